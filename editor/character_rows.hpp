@@ -1,0 +1,38 @@
+// The font editing model: one character's pixel rows and the changes the
+// editor makes to them, on plain data, for any font height up to 32 rows.
+// It knows nothing of screens or keys; the editors that show it do.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace dorven::editor {
+
+constexpr int kMaxRows = 32;
+constexpr int kColumns = 8;   // a row is one byte, bit 7 the leftmost pixel
+
+struct CharacterRows {
+    int height = 14;                        // rows in use, 1..kMaxRows
+    std::array<uint8_t, kMaxRows> row{};    // rows from `height` on stay 0
+
+    bool operator==(const CharacterRows&) const = default;
+};
+
+// The bit of pixel column m (0 = left) in a row.
+constexpr uint8_t ColumnBit(int column) { return uint8_t(0x80u >> column); }
+
+bool PixelOn(const CharacterRows& c, int row, int column);
+
+// Block keys on the pixel at (row, column).
+enum class BlockChange { On = 1, Off = 2, Swap = 3 };
+void ChangeBlock(CharacterRows& c, BlockChange change, int row, int column);
+
+// Rolls of the whole character: what leaves one edge comes back at the other.
+enum class Roll { Up = 1, Down = 2, Left = 3, Right = 4 };
+void RollCharacter(CharacterRows& c, Roll roll);
+
+// Whole-character changes.
+enum class Transform { Clear = 1, Set = 2, Flip = 3, Invert = 4, Mirror = 5 };
+void TransformCharacter(CharacterRows& c, Transform transform);
+
+}  // namespace dorven::editor

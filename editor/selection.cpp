@@ -1,0 +1,24 @@
+#include "editor/selection.hpp"
+
+#include <algorithm>
+
+#include "editor/character_rows.hpp"
+
+namespace dorven::editor {
+
+namespace {
+
+int Wrap(int value, int size) { return ((value % size) + size) % size; }
+
+}  // namespace
+
+int StepSelection(int code, int rowStep, int columnStep) {
+    return Wrap(code + kTableColumns * rowStep + columnStep, kCharacters);
+}
+
+GridCursor MoveCursor(GridCursor cursor, int rowStep, int columnStep, int height) {
+    const int rows = std::clamp(height, 1, kMaxRows);
+    return {Wrap(cursor.row + rowStep, rows), Wrap(cursor.column + columnStep, kColumns)};
+}
+
+}  // namespace dorven::editor
