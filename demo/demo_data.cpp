@@ -95,7 +95,19 @@ platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::st
         7, " ",
     });
 
-    b.add("CustomCharacterData", {});
+    // Big letters from pieces of the demo font: code, x, y.
+    b.add("CustomCharacterData", {
+        208, 386, 188,
+        209, 394, 188,
+        210, 386, 202,
+        211, 394, 202,
+        224, 408, 188,
+        225, 408, 202,
+        226, 420, 188,
+        228, 420, 202,
+        227, 428, 188,
+        229, 428, 202,
+    });
     // Eight placements of the figure around (550, 270): x0, y0, angle in radians.
     b.add("FigureData", {
         581, 275, 0.0000,
