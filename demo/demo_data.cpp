@@ -169,4 +169,18 @@ platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::st
     return b;
 }
 
+// The menu bar, then each item's text and its column in the bar.
+platform::DataBlocks FontEditorData() {
+    platform::DataBlocks b;
+    b.add("MenuBarData", {
+        "[  Edit  ]   [  Load  ]   [ System ]   [  Save  ]   [  Quit  ] ",
+        "[  Edit  ]", 0,
+        "[  Load  ]", 13,
+        "[ System ]", 26,
+        "[  Save  ]", 39,
+        "[  Quit  ]", 52,
+    });
+    return b;
+}
+
 }  // namespace dorven::demo

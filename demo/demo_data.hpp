@@ -11,4 +11,7 @@ namespace dorven::demo {
 // The closing page's two address lines are passed in (they are a setting).
 platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::string& addressLine2);
 
+// The font editor demo's own blocks: MenuBarData.
+platform::DataBlocks FontEditorData();
+
 }  // namespace dorven::demo

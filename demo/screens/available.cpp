@@ -6,7 +6,7 @@ namespace dorven::demo {
 // them and goes on with the next one.
 bool ScreenAvailable(void (*screen)(Demo&)) {
     void (*const pending[])(Demo&) = {
-        FontEditorDemo, ColorChangingScreen, ImageHandlingScreen,
+        ColorChangingScreen, ImageHandlingScreen,
     };
     for (auto p : pending)
         if (p == screen) return false;

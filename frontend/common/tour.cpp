@@ -16,8 +16,19 @@ wait:1s space
 wait:1s space
 wait:1s space
 # font page 2 stays in the info panel while the font editor runs: no key of its own
-# font editor: along the menu to QUIT
-wait:1s right*4 wait:500ms enter
+# font editor: Edit, down twice to the letter A (64) and edit it: an accent of
+# two blocks, mirrored, inverted and back; keep it, Esc to the menu, Load and
+# its message until the space bar, then QUIT (left from Edit)
+wait:1s enter
+wait:500ms down wait:500ms down
+wait:500ms enter
+wait:300ms right*5 wait:300ms ins wait:300ms down wait:300ms left wait:300ms ins
+wait:500ms alt+m wait:500ms alt+i wait:500ms alt+i
+wait:1s enter
+wait:1s esc
+wait:500ms right wait:500ms enter
+wait:1s space
+wait:500ms left wait:500ms enter
 # colour changing: the introduction, four bit planes, the second routine,
 # fifteen colours to white, then the colour cycling
 wait:1s space
