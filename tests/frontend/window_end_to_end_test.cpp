@@ -341,6 +341,36 @@ TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {
     EXPECT_EQ(size_t(count("00 48") + count("62")) + 2, keys.size()) << ReadFile(dir_ / "keys.log");
 }
 
+// The font editor in the window: Edit, down twice and right to character
+// 65, Enter to edit it, Alt+I, Enter to keep, Esc, then Quit.
+TEST_F(WindowEndToEnd, AltITypedInTheWindowInvertsTheEditedCharacterInTheFont) {
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "editor",
+                                (dir_ / "editor.log").string()},
+                               clientEnv(), dir_, dir_ / "helper.out"));
+    ASSERT_FALSE(waitForWindow("window-test-helper").empty()) << ReadFile(dir_ / "helper.out");
+    typeKeys({"Return", "Down", "Down", "Right", "Return", "alt+i", "Return", "Escape", "Left", "Return"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+    std::stringstream log(ReadFile(dir_ / "editor.log"));
+    std::string line, before, after, others;
+    while (std::getline(log, line)) {
+        if (line.rfind("before ", 0) == 0) before = line.substr(7);
+        if (line.rfind("after ", 0) == 0) after = line.substr(6);
+        if (line.rfind("others changed ", 0) == 0) others = line.substr(15);
+    }
+    // Row r of character 65 was 65 XOR 17r; inverted, every row XOR FFh.
+    std::string expectedBefore, expectedAfter;
+    for (int r = 0; r < 14; ++r) {
+        char cell[8];
+        std::snprintf(cell, sizeof cell, "%s%02x", r ? " " : "", unsigned((65 ^ (17 * r)) & 0xFF));
+        expectedBefore += cell;
+        std::snprintf(cell, sizeof cell, "%s%02x", r ? " " : "", unsigned(~(65 ^ (17 * r)) & 0xFF));
+        expectedAfter += cell;
+    }
+    EXPECT_EQ(before, expectedBefore) << ReadFile(dir_ / "editor.log");
+    EXPECT_EQ(after, expectedAfter) << ReadFile(dir_ / "editor.log");
+    EXPECT_EQ(others, "0");
+}
+
 TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
     ASSERT_TRUE(startHelper());
     const std::string window = waitForWindow("window-test-helper");

@@ -6,6 +6,11 @@
 //       ("00 13" for Alt+R), until Esc arrives or SECONDS (default 20) pass.
 //       Last line "exit N"; exits with N (0 after Esc, 130 after Ctrl+C,
 //       0 when the window was closed, 3 on time-out, 2 without a window).
+//   window-test-helper editor LOG
+//       Runs the font editor demo in the window on a demo font of its own
+//       (row r of character k is k XOR 17r) and, after Quit, writes the rows
+//       of character 65 before and after and how many other characters
+//       changed. Ends like `keys` when the window is closed or on Ctrl+C.
 //   window-test-helper close WINDOW
 //       Asks the X window WINDOW to close, as a window manager's close button
 //       does (WM_DELETE_WINDOW).
@@ -16,6 +21,11 @@
 #include <memory>
 #include <string>
 
+#include "demo/demo.hpp"
+#include "demo/demo_data.hpp"
+#include "demo/demo_font.hpp"
+#include "demo/furniture.hpp"
+#include "demo/screens/screens.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
@@ -84,6 +94,67 @@ int LogKeys(const char* path, double seconds, int mode) {
     return code;
 }
 
+uint8_t TestFontRow(int code, int row) { return uint8_t(code ^ (17 * row)); }
+
+void LogRows(std::FILE* log, const char* what, demo::Demo& d, int code) {
+    std::fprintf(log, "%s", what);
+    for (int r = 0; r < demo::kDemoFontHeight; ++r) std::fprintf(log, " %02x", unsigned(demo::DemoFontRow(d, code, r)));
+    std::fprintf(log, "\n");
+}
+
+int RunFontEditor(const char* path) {
+    std::FILE* log = std::fopen(path, "w");
+    if (!log) {
+        std::perror(path);
+        return 2;
+    }
+    auto machine = std::make_unique<platform::Machine>();
+    std::string error;
+    frontend::WindowSettings settings;
+    settings.scale = 1;
+    auto console = frontend::WindowConsole::Open(*machine, settings, error);
+    if (!console) {
+        std::fprintf(stderr, "window-test-helper: %s\n", error.c_str());
+        std::fprintf(log, "no window\n");
+        std::fclose(log);
+        return 2;
+    }
+    machine->attach(console.get());
+    int code = 0;
+    try {
+        demo::Demo d(*machine);
+        machine->host.SetScreenMode(9);
+        demo::SetColorRoles(d, 9);
+        d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
+        d.PreparingNotice = "                       Preparing Demonstration Screen...";
+        d.data = demo::MainDemoData("", "");
+        machine->host.UseData(d.data);
+        d.DataBufferSegment = machine->host.AllocateArray(demo::Demo::kDataBufferBytes);
+        for (int k = 0; k < 256; ++k)
+            for (int r = 0; r < demo::kDemoFontHeight; ++r) demo::SetDemoFontRow(d, k, r, TestFontRow(k, r));
+        demo::DrawScreenFrame(d);
+        std::fprintf(log, "ready\n");
+        std::fflush(log);
+        LogRows(log, "before", d, 65);
+        demo::FontEditorDemo(d);
+        LogRows(log, "after", d, 65);
+        int others = 0;
+        for (int k = 0; k < 256; ++k)
+            for (int r = 0; r < demo::kDemoFontHeight && k != 65; ++r)
+                others += demo::DemoFontRow(d, k, r) != TestFontRow(k, r);
+        std::fprintf(log, "others changed %d\n", others);
+    } catch (const platform::ProgramExit& e) {
+        code = e.code;
+    } catch (const platform::HostError& e) {
+        std::fprintf(stderr, "window-test-helper: host error %d\n", e.code());
+        code = 2;
+    }
+    std::fprintf(log, "exit %d\n", code);
+    std::fclose(log);
+    machine->attach(nullptr);
+    return code;
+}
+
 int CloseWindow(const char* id) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -109,7 +180,8 @@ int CloseWindow(const char* id) {
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "keys") == 0)
         return LogKeys(argv[2], argc >= 4 ? std::atof(argv[3]) : 20.0, argc >= 5 ? std::atoi(argv[4]) : 9);
+    if (argc == 3 && std::strcmp(argv[1], "editor") == 0) return RunFontEditor(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return CloseWindow(argv[2]);
-    std::fprintf(stderr, "usage: window-test-helper keys LOG [SECONDS [MODE]] | close WINDOW\n");
+    std::fprintf(stderr, "usage: window-test-helper keys LOG [SECONDS [MODE]] | editor LOG | close WINDOW\n");
     return 64;
 }
