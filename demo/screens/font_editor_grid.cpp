@@ -29,7 +29,8 @@ void FontEditorScreen::SelectCharacter(int& current) {
     DrawCellBox(current, 3);
     LoadCharToGrid(current);
     ClearMessageBox();
-    PrintAt("Use Arrow Keys To Highlight Character, Press ENTER To Edit", 22, 15, 2, 0);
+    // Green as a role, not colour 2, which the monochrome modes do not show.
+    PrintAt("Use Arrow Keys To Highlight Character, Press ENTER To Edit", 22, 15, d_.ColorGreen, 0);
     DrawLabel(current);
     for (;;) {
         const int key = GetKey(d_);
@@ -89,8 +90,8 @@ void FontEditorScreen::EditCharacter(int code) {
     using Kind = editor::EditCommand::Kind;
     DrawCharInTable(code, 4, 0);
     ClearMessageBox();
-    PrintAt("Insert = Block On   Delete = Block Off    Space = Swap Block", 22, 15, 2, 0);
-    PrintAt("For Demo of Special Functions --> Alt+[RLUDCSFIM]", 23, 15, 2, 0);
+    PrintAt("Insert = Block On   Delete = Block Off    Space = Swap Block", 22, 15, d_.ColorGreen, 0);
+    PrintAt("For Demo of Special Functions --> Alt+[RLUDCSFIM]", 23, 15, d_.ColorGreen, 0);
     SavedRows = CharRows;
     editor::GridCursor cursor;
     DrawGridCell(cursor.row, cursor.column, true);

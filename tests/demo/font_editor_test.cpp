@@ -299,5 +299,22 @@ TEST_F(FontEditorTest, RunsInEveryMode) {
     }
 }
 
+// The instructions are green by role: colour 2 would be black in the
+// monochrome modes.
+TEST_F(FontEditorTest, TheInstructionsShowInTheMonochromeModes) {
+    for (int mode : {10, 11}) {
+        SCOPED_TRACE(mode);
+        startWithFont(mode);
+        DrawScreenFrame(d);
+        runUntilKeysEnd({kEnter});
+        expectPrintAt("Use Arrow Keys To Highlight Character, Press ENTER To Edit", 22, 15, 1, 0);
+        startWithFont(mode);
+        DrawScreenFrame(d);
+        runUntilKeysEnd({kEnter, kEnter});
+        expectPrintAt("Insert = Block On   Delete = Block Off    Space = Swap Block", 22, 15, 1, 0);
+        expectPrintAt("For Demo of Special Functions --> Alt+[RLUDCSFIM]", 23, 15, 1, 0);
+    }
+}
+
 }  // namespace
 }  // namespace dorven::demo::testing
