@@ -40,7 +40,29 @@ platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::st
         7, "that are ON in the given bit-plane to the new color, while DCHANGE2 changes a",
         7, "single color to a new color.  The routines are NOT palette commands, since the",
         7, "color is changed only in the specified rectangular region of the screen.",
-        // the colour demo's message lines follow
+        // the first routine, line 5 empty
+        " This demonstration shows the power of the first DORVEN's color changing ",
+        " routine.  DCHANGE1 changes all colors in a given rectangle that are ON in",
+        " a specified bit-plane (BLUE, GREEN, RED, or INTENSITY) to any specified",
+        " color. Applications are numerous as the following demonstration shows:",
+        "",
+        // the four plane prompts, one a line, piling up
+        " Press the SPACE BAR to clear bit plane 3 (the INTENSITY bit plane)...",
+        " Press the SPACE BAR to clear bit plane 2 (the RED bit plane)...",
+        " Press the SPACE BAR to clear bit plane 1 (the GREEN bit plane)...",
+        " Press the SPACE BAR to clear bit plane 0 (the BLUE bit plane)...",
+        // the second routine
+        " The second DORVEN color changing routine allows any ONE color in a given",
+        " rectangle to be changed to any second color.  Now colors can be changed",
+        " without knowledge of screen contents as demonstrated using the collection",
+        " of random stars.  This is a much faster way to change colors than trying",
+        " to redraw the features.",
+        // how it works
+        " The method to this hocus-pocus is simple.  The user need only define",
+        " a rectangular area in which to search.  Then, by specifying the color",
+        " to change and the new color, the DORVEN routines sweep that area and",
+        " change all bits to the chosen color in Assembly Language.  For more",
+        " information, see the routines DCHANGE1 and DCHANGE2 in DORVEN.DOC.",
     });
 
     b.add("ImageDemoData", {
@@ -51,7 +73,30 @@ platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::st
         7, "horizontal-line format that can be saved to disk.  This gives incredibly fast",
         7, "image placement times!  Furthermore, there are special DGET and DPUT routines",
         7, "that allow an image to be separated into its respective bit plane images. ",
-        // the image demos' message lines and comparison table follow
+        // the two forms of image storage
+        "Image storage in the DORVEN library is composed of two types.  DGET/DPUT",
+        "are similiar to QuickBasic's GET/PUT, except with the option of only",
+        "storing specific bit planes.  The routine DIMAGE stores images as a series",
+        "of horizontal lines, a method that can offer a substantial improvement in",
+        "efficiency over GET/PUT for many images.",
+        // the sample overlay (read before the line-image demo)
+        "To create a DIMAGE overlay, simply call the CreateImage Subroutine and",
+        "send the rectangular screen coordinates that define the window to be",
+        "processed and stored.  For example, to create an overlay of the area",
+        "(100,110) - (320,250) simply code: Call CreateImage(150, 150, 300, 250)",
+        "Press the space bar to create a sample image overlay...",
+        // the plane captures (read after it)
+        "The DORVEN library also contains DGET/DPUT routines which can GET/PUT only",
+        "specific bit planes.  For example, it is wasteful to store all four bit",
+        "planes (BLUE, GREEN, RED and INTENSITY) for the test image displayed here,",
+        "since the image uses only the green and blue bit planes.  Therefore it is",
+        "much more efficient to just store these two bit planes.",
+        // the comparison table: fixed text, header first
+        "   Image Placement Method      Memory     Savings   Display Time   Savings",
+        "         QuickBasic GET/PUT  43248 bytes   -----      0.253 sec.    -----",
+        "         DORVEN's DGET/DPUT  43248 bytes   -----      0.181 sec.    28.4%",
+        " DORVEN's Plane DGET2/DPUT2  21628 bytes   50.0%      0.093 sec.    63.2%",
+        "            DORVEN's DIMAGE   7430 bytes   82.5%      0.110 sec.    56.5%",
     });
 
     b.add("StrokePageData", {
