@@ -1,6 +1,5 @@
 // The fixed sequence of screens. Each is named on the machine before it runs,
 // so snapshots, window titles and error reports can say where the run is.
-// Screens not built yet are skipped.
 #include "demo/furniture.hpp"
 #include "demo/screens/screens.hpp"
 #include "demo/startup.hpp"
@@ -10,7 +9,6 @@ namespace dorven::demo {
 namespace {
 
 void RunScreen(Demo& d, const char* name, void (*screen)(Demo&)) {
-    if (!ScreenAvailable(screen)) return;
     d.m.setScreen(name);
     screen(d);
 }

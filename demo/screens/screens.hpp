@@ -15,10 +15,8 @@ void CustomCharactersScreen(Demo& d); // "custom-characters"
 // the page of FontPage2Data             "font-page-2"
 void FontEditorDemo(Demo& d);         // "font-editor"
 void ColorChangingScreen(Demo& d);    // "colour-changing"
-void ImageHandlingScreen(Demo& d);    // "image-handling" (runs LineImageScreen, "line-image")
+void ImageHandlingScreen(Demo& d);    // "image-handling"
+void LineImageScreen(Demo& d);        // "line-image", inside ImageHandlingScreen
 void ShowClosingPage(Demo& d);        // "closing"
-
-// True once a screen has been built; the sequence skips the others.
-bool ScreenAvailable(void (*screen)(Demo&));
 
 }  // namespace dorven::demo

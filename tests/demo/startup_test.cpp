@@ -302,28 +302,13 @@ private:
     bool lastEmpty = false;
 };
 
-TEST_F(Startup, SequenceNamesTheBuiltScreensInOrder) {
+TEST_F(Startup, SequenceNamesTheScreensInOrder) {
     WriteGoodData();
-    struct Entry {
-        const char* name;
-        void (*screen)(Demo&);
+    const std::vector<std::string> expected = {
+        "title",           "introduction",   "text-features", "text-effects",
+        "stroke-font",     "custom-characters", "font-page-2", "font-editor",
+        "colour-changing", "image-handling", "closing",
     };
-    const Entry order[] = {
-        {"title", ShowTitleScreen},
-        {"introduction", ShowIntroduction},
-        {"text-features", TextFeaturesScreen},
-        {"text-effects", TextEffectsScreen},
-        {"stroke-font", StrokeFontScreen},
-        {"custom-characters", CustomCharactersScreen},
-        {"font-page-2", nullptr},
-        {"font-editor", FontEditorDemo},
-        {"colour-changing", ColorChangingScreen},
-        {"image-handling", ImageHandlingScreen},
-        {"closing", ShowClosingPage},
-    };
-    std::vector<std::string> expected;
-    for (const Entry& e : order)
-        if (!e.screen || ScreenAvailable(e.screen)) expected.push_back(e.name);
 
     SpaceConsole console;
     m_->attach(&console);
