@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class ScriptedConsole : public platform::Console {
 public:
     std::deque<Key> keys;
     int pollsAfterScript = 0;
+    // Called with the key's number (0 for the first) just before it is typed:
+    // the screen is then waiting for it, showing what the user would see.
+    std::function<void(size_t)> beforeKey;
+    size_t typed = 0;
 
     void present(Machine&) override {}
     void idle(Machine&) override {}
@@ -44,6 +49,8 @@ public:
             return;
         }
         if (armed_ && !keys.empty()) {
+            if (beforeKey) beforeKey(typed);
+            ++typed;
             keyboard.push(keys.front());
             keys.pop_front();
             armed_ = false;
@@ -74,6 +81,7 @@ protected:
         d.ScreenMode = int16_t(mode);
         m.host.SetScreenMode(mode);
         useRoles(mode);
+        for (size_t i = 1; i <= 5; ++i) d.MessageColors[i] = d.ColorGreen;   // as at start-up
         d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
         d.PreparingNotice = "                       Preparing Demonstration Screen...";
         d.data = MainDemoData("", "");
@@ -94,6 +102,28 @@ protected:
     }
 
     int px(int x, int y) const { return m.adapter.pixel(x, y); }
+
+    // Reads back `count` cells of 8-line ROM text drawn at (x, y) with
+    // foreground `fg` (both colours drawn): '?' where no glyph matches.
+    std::string textAt(int x, int y, int count, int fg) const {
+        std::string out;
+        for (int i = 0; i < count; ++i) {
+            uint8_t rows[8];
+            for (int r = 0; r < 8; ++r) {
+                rows[r] = 0;
+                for (int c = 0; c < 8; ++c)
+                    if (px(x + 8 * i + c, y + r) == (fg & 15)) rows[r] |= uint8_t(0x80 >> c);
+            }
+            char found = '?';
+            for (int code = 32; code < 127 && found == '?'; ++code) {
+                bool same = true;
+                for (int r = 0; r < 8 && same; ++r) same = romRow(8, uint8_t(code), r) == rows[r];
+                if (same) found = char(code);
+            }
+            out += found;
+        }
+        return out;
+    }
 
     uint16_t fontHeight() { return m.memory.read16(0x40, 0x85); }
     bool romFontCurrent(int height) {
