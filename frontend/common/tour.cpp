@@ -29,8 +29,9 @@ wait:1s esc
 wait:500ms right wait:500ms enter
 wait:1s space
 wait:500ms left wait:500ms enter
-# colour changing: the introduction, four bit planes, the second routine,
-# fifteen colours to white, then the colour cycling
+# colour changing: its introduction, the four bit-plane clears, the prompt
+# after them, the second routine, fifteen colours to white, the staircase,
+# then the colour swaps (the one flat-out loop) for two seconds
 wait:1s space
 wait:1s space wait:1s space wait:1s space wait:1s space
 wait:1s space
@@ -40,10 +41,14 @@ wait:500ms space wait:500ms space wait:500ms space wait:500ms space wait:500ms s
 wait:500ms space wait:500ms space wait:500ms space wait:500ms space wait:500ms space
 wait:1s space
 wait:2s space
-# image handling, with the horizontal-line image demo inside it
+# image handling: the two forms of storage, the sample overlay
 wait:1s space
 wait:1s space
+# the line-image demo inside it: the scan, the timed drawing, the placement
+# at x = 384, the XOR copy, and a look at it
 wait:1s space wait:1s space wait:1s space wait:1s space wait:1s space
+# the plane captures: the test image again, blue, green, the other planes,
+# the four copies, then the comparison table
 wait:1s space
 wait:1s space
 wait:1s space
