@@ -3,6 +3,7 @@
 // no star left), the paired-colour swaps of the final loop, and mode 8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -163,6 +164,45 @@ TEST_F(ColourScreenTest, TheFinalLoopSwapsPairedColoursAndEndsOnlyOnTheSpaceBar)
     // The black blocks cover the rows between the bars too.
     EXPECT_EQ(px(160, 100), 0);
     EXPECT_EQ(px(480, 160), 0);
+}
+
+// The final loop runs flat out: a paced front end must still get its ticks,
+// and the keyboard must be looked at after every pass, so that the space bar
+// is answered at once. Measured in bus time at the period's costs.
+class FinalLoopConsole : public ScriptedConsole {
+public:
+    bool recording = false;
+    std::vector<uint64_t> pollsAt;   // bus time of each keyboard poll
+    int ticks = 0;
+    void tick(Machine&) override { ticks += recording; }
+    void pollKeys(Machine& m, Keyboard& k) override {
+        if (recording) pollsAt.push_back(m.busNs());
+        ScriptedConsole::pollKeys(m, k);
+    }
+};
+
+TEST_F(ColourScreenTest, TheFinalLoopGivesTheFrontEndTicksAndLooksAtTheKeyboardEveryPass) {
+    start();
+    m.costs = platform::BusCosts::Period();
+    FinalLoopConsole timing;
+    m.attach(&timing);
+    timing.keys.assign(kFinalKey, kSpace);
+    timing.keys.insert(timing.keys.end(), 10, Char('a'));
+    timing.keys.push_back(kSpace);
+    timing.beforeKey = [&](size_t key) {
+        if (key == kFinalKey) timing.recording = true;
+    };
+    ColorChangingScreen(d);
+    EXPECT_TRUE(timing.keys.empty());
+
+    ASSERT_GE(timing.pollsAt.size(), 20u);
+    uint64_t longest = 0;
+    for (size_t i = 1; i < timing.pollsAt.size(); ++i)
+        longest = std::max(longest, timing.pollsAt[i] - timing.pollsAt[i - 1]);
+    EXPECT_GT(longest, 0u);
+    EXPECT_LT(longest, 50'000'000u);   // one pass: well under a twentieth of a second
+    // Several ticks a pass: the window paces inside the loop, not only at polls.
+    EXPECT_GE(timing.ticks, 4 * int(timing.pollsAt.size()));
 }
 
 TEST_F(ColourScreenTest, Mode8LeavesOutTheStarsAndTheBoxButClearsTheBars) {
