@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend/common/frame.hpp"
+#include "frontend/files/snapshot_png.hpp"
 #include "lib/dorven.hpp"
 #include "platform/machine.hpp"
 

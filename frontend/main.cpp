@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/common/options.hpp"
-#include "frontend/common/run.hpp"
+#include "frontend/cli/options.hpp"
+#include "frontend/core/run.hpp"
+#include "frontend/files/run_setup.hpp"
 #include "frontend/headless/headless_run.hpp"
 #include "platform/machine.hpp"
 #ifdef DORVEN_HAVE_WINDOW
-#include "frontend/common/window_factory.hpp"
+#include "frontend/window/window_factory.hpp"
 #endif
 
 using namespace dorven;

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "frontend/common/run.hpp"
+#include "frontend/core/run.hpp"
 #include "platform/clock.hpp"
 
 namespace dorven::frontend {

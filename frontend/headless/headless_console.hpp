@@ -6,9 +6,9 @@
 
 #include <cstddef>
 
-#include "frontend/common/key_script.hpp"
-#include "frontend/common/pacer.hpp"
-#include "frontend/common/recorder.hpp"
+#include "frontend/core/key_script.hpp"
+#include "frontend/core/pacer.hpp"
+#include "frontend/core/recorder.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
 

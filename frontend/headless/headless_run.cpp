@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "frontend/common/key_script.hpp"
-#include "frontend/common/run.hpp"
-#include "frontend/common/tour.hpp"
+#include "frontend/core/key_script.hpp"
+#include "frontend/core/run.hpp"
+#include "frontend/core/tour.hpp"
 #include "frontend/headless/headless_console.hpp"
 
 namespace dorven::frontend {

@@ -3,8 +3,8 @@
 
 #include <iosfwd>
 
-#include "frontend/common/options.hpp"
-#include "frontend/common/recorder.hpp"
+#include "frontend/core/run_options.hpp"
+#include "frontend/core/recorder.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {

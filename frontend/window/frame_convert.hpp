@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/common/frame.hpp"
+#include "frontend/core/frame.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {

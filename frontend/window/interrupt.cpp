@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "frontend/common/options.hpp"
+#include "frontend/core/exit_codes.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/common/key_names.hpp"
+#include "frontend/core/key_names.hpp"
 
 namespace dorven::frontend {
 

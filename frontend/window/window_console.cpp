@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "frontend/common/key_names.hpp"
+#include "frontend/core/key_names.hpp"
+#include "frontend/files/snapshot_png.hpp"
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/key_map.hpp"
 #include "platform/address_space.hpp"

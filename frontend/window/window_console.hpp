@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "frontend/common/frame.hpp"
-#include "frontend/common/pacer.hpp"
+#include "frontend/core/frame.hpp"
+#include "frontend/core/pacer.hpp"
 #include "frontend/window/frame_convert.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"

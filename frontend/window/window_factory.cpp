@@ -1,4 +1,4 @@
-#include "frontend/common/window_factory.hpp"
+#include "frontend/window/window_factory.hpp"
 
 #include "frontend/window/window_console.hpp"
 

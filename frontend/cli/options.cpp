@@ -1,0 +1,152 @@
+// The command line. Option words go to CLI11; every other word is the DOS
+// command tail. Which words are options is decided here first, since a DOS
+// switch like "/S=" or a value like "-1" is no option of ours.
+#include "frontend/cli/options.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <ostream>
+#include <set>
+
+#include "frontend/cli/key_script_argument.hpp"
+#include "frontend/core/key_script.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+// Options that take the next word as their value.
+const std::set<std::string>& ValuedOptions() {
+    static const std::set<std::string> names = {
+        "--keys",  "--snapshots", "--speed",      "--clock",       "--start-time", "--scale",
+        "--trace", "-C",          "--rom-font8", "--rom-font14", "--rom-font16",
+    };
+    return names;
+}
+
+bool IsOptionWord(const std::string& word) {
+    return word.rfind("--", 0) == 0 || word == "-C" || word == "-h";
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? path : p.lexically_normal().string();
+}
+
+bool ParseSpeed(const std::string& text, Options& o) {
+    if (text == "max") o.speed = Speed::Max;
+    else if (text == "period") o.speed = Speed::Period;
+    else if (text == "clone") o.speed = Speed::Clone;
+    else {
+        if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        o.speed = Speed::Custom;
+        o.customNs = uint32_t(std::stoul(text));
+    }
+    o.speedGiven = true;
+    return true;
+}
+
+int Usage(std::ostream& err, const std::string& message) {
+    err << "dorven-demo: " << message << "\n"
+        << "Usage: dorven-demo [OPTIONS] [/S=MODE]\n"
+        << "Run 'dorven-demo --help' for the options.\n";
+    return kExitUsage;
+}
+
+}  // namespace
+
+int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
+                 std::ostream& err) {
+    std::vector<std::string> optionWords;
+    std::vector<std::string> tail;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word == "--") {
+            tail.insert(tail.end(), args.begin() + long(i) + 1, args.end());
+            break;
+        }
+        if (!IsOptionWord(word)) {
+            tail.push_back(word);
+            continue;
+        }
+        optionWords.push_back(word);
+        if (ValuedOptions().count(word) && i + 1 < args.size()) optionWords.push_back(args[++i]);
+    }
+
+    Options o;
+    std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16;
+    bool version = false;
+    CLI::App app{"The DORVEN graphics library's demonstration program.", "dorven-demo"};
+    app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots");
+    auto* keysOption = app.add_option("--keys", keys, "Key script file, or the script itself")->type_name("SCRIPT");
+    auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR");
+    auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
+    auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK");
+    auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS");
+    app.add_option("--scale", o.scale, "Window scale, 1 to 16")->type_name("N");
+    app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
+    app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
+    auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE");
+    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for")->type_name("DIR");
+    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf");
+    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf");
+    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf");
+    app.add_flag("--version", version, "Print the version");
+    app.footer(
+        "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
+        "Exit codes: 0 done, 1 no data file or screen mode, 2 run-time error,\n"
+        "3 key script ran out, 64 bad command line or key script.");
+
+    std::vector<std::string> reversed(optionWords.rbegin(), optionWords.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        return Usage(err, e.what());
+    }
+    if (version) {
+        out << "dorven-demo " << DORVEN_VERSION << "\n";
+        return 0;
+    }
+
+    if (o.scale < 1 || o.scale > 16) return Usage(err, "--scale takes 1 to 16, not " + std::to_string(o.scale));
+    if (speedOption->count() && !ParseSpeed(speed, o))
+        return Usage(err, "--speed takes max, period, clone or a number of nanoseconds, not '" + speed + "'");
+    if (clockOption->count()) {
+        if (clock == "real") o.clock = platform::Clock::Kind::Real;
+        else if (clock == "virtual") o.clock = platform::Clock::Kind::Virtual;
+        else return Usage(err, "--clock takes real or virtual, not '" + clock + "'");
+        o.clockGiven = true;
+    }
+    if (startOption->count() && !ParseTimeOfDay(startTime, o.startTime))
+        return Usage(err, "--start-time takes HH:MM:SS, not '" + startTime + "'");
+    if (keysOption->count()) {
+        std::string error;
+        KeyScript script;
+        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error) ||
+            !ParseKeyScript(o.keyScriptText, script, error))
+            return Usage(err, error);
+        o.keysScript = keys;
+    }
+    if (snapshotsOption->count()) o.snapshotsDir = Absolute(snapshots);
+    if (traceOption->count()) o.traceFile = Absolute(trace);
+    if (dirOption->count()) o.workDir = workDir;
+    if (font8Option->count()) o.romFont8 = Absolute(font8);
+    if (font14Option->count()) o.romFont14 = Absolute(font14);
+    if (font16Option->count()) o.romFont16 = Absolute(font16);
+
+    for (size_t i = 0; i < tail.size(); ++i) {
+        if (i) o.commandTail += ' ';
+        o.commandTail += tail[i];
+    }
+    if (o.headless) UseHeadlessDefaults(o);
+    options = std::move(o);
+    return kRunProgram;
+}
+
+}  // namespace dorven::frontend

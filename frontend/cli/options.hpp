@@ -1,0 +1,23 @@
+// The front end's command line (CLI11). Whatever is not an option (after
+// "--", or any word that does not begin with "--") is joined with blanks into
+// the DOS command tail, so `dorven-demo /s=10` works as it did.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "frontend/core/exit_codes.hpp"
+#include "frontend/core/run_options.hpp"
+
+namespace dorven::frontend {
+
+// Parses the command line (without the program name). Returns kRunProgram
+// when the program should run, else the exit code: 0 after --help or
+// --version, kExitUsage after a usage message on `err`. Paths are made
+// absolute, so -C changes only where BINARY.BIN is looked for.
+constexpr int kRunProgram = -1;
+int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
+                 std::ostream& err);
+
+}  // namespace dorven::frontend

@@ -1,0 +1,26 @@
+#include "frontend/core/recorder.hpp"
+
+#include <cstdio>
+
+namespace dorven::frontend {
+
+void Recorder::point(platform::Machine& machine, std::string_view what) {
+    ++count_;
+    const std::string& screen = machine.screen();
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", count_);
+    const std::string name = std::string(number) + "-" + (screen.empty() ? std::string("start") : screen) +
+                             "-" + std::string(what);
+    if (!sink_) return;
+    Frame frame;
+    const bool withFrame = sink_->wantsFrames();
+    if (withFrame) RenderFrame(machine, frame);
+    std::string error;
+    if (!sink_->record(name, withFrame ? &frame : nullptr, error) && error_.empty()) error_ = error;
+}
+
+void Recorder::flush() {
+    if (sink_) sink_->flush();
+}
+
+}  // namespace dorven::frontend

@@ -1,0 +1,47 @@
+// What a run records beside the program's own output: numbered snapshot
+// points NNN-SCREEN-WHAT, each with the frame on the screen then. Where they
+// go is the sink's business (PNG files and trace marks, a test's list, a web
+// page's download), so the run itself writes no files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frontend/core/frame.hpp"
+#include "platform/machine.hpp"
+
+namespace dorven::frontend {
+
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    // Whether record() wants the frame: rendering one reads the whole screen.
+    virtual bool wantsFrames() const = 0;
+    // One point; `frame` is nullptr unless wantsFrames(). False with the
+    // reason when it could not be kept.
+    virtual bool record(const std::string& name, const Frame* frame, std::string& error) = 0;
+    // The run has ended: whatever is buffered goes out.
+    virtual void flush() {}
+};
+
+class Recorder {
+public:
+    // No sink: the points are only counted.
+    void setSink(RecordSink* sink) { sink_ = sink; }
+
+    // A snapshot point: `what` is the key word, or "exit" at the end.
+    // SCREEN is the machine's current screen, "start" before the first.
+    void point(platform::Machine& machine, std::string_view what);
+    void flush();
+
+    int points() const { return count_; }
+    // The first point that could not be kept ("" when none).
+    const std::string& error() const { return error_; }
+
+private:
+    RecordSink* sink_ = nullptr;
+    int count_ = 0;
+    std::string error_;
+};
+
+}  // namespace dorven::frontend

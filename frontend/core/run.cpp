@@ -1,0 +1,49 @@
+#include "frontend/core/run.hpp"
+
+#include <iostream>
+
+#include "demo/demo.hpp"
+#include "platform/host_error.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+std::string ScreenOf(const platform::Machine& machine) {
+    return machine.screen().empty() ? std::string("start") : machine.screen();
+}
+
+}  // namespace
+
+void ConfigureClock(platform::Machine& machine, const Options& options) {
+    machine.costs = CostsOf(options);
+    machine.clock.configure(options.clock, options.startTime);
+}
+
+int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& err) {
+    int code = 0;
+    try {
+        demo::RunDemo(machine);
+    } catch (const platform::ProgramExit& exit) {
+        code = exit.code;
+    } catch (const platform::HostError& e) {
+        err << "dorven-demo: " << platform::HostErrorMessage(e.code());
+        if (!e.routine().empty()) err << " in " << e.routine();
+        err << " (screen " << ScreenOf(machine) << ")\n";
+        code = kExitHostError;
+    } catch (const KeyScriptEnded&) {
+        err << "dorven-demo: the key script ran out while the program waited for a key"
+            << " (screen " << ScreenOf(machine) << ")\n";
+        code = kExitScriptEnded;
+    } catch (const std::exception& e) {
+        err << "dorven-demo: internal error: " << e.what() << " (screen " << ScreenOf(machine) << ")\n";
+        code = kExitInternal;
+    }
+    std::cout.flush();
+    recorder.point(machine, "exit");
+    if (!recorder.error().empty()) err << "dorven-demo: snapshot: " << recorder.error() << "\n";
+    recorder.flush();
+    return code;
+}
+
+}  // namespace dorven::frontend

@@ -1,0 +1,48 @@
+// What a run is asked to do, however a front end learnt it (a command line,
+// a web page's address, a test).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/clock.hpp"
+
+namespace dorven::frontend {
+
+enum class Speed { Max, Period, Clone, Custom };
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> keysScript;   // text of --keys (a file path or inline words)
+    std::optional<std::string> snapshotsDir;
+    Speed speed = Speed::Period;             // headless default: Max
+    bool speedGiven = false;
+    uint32_t customNs = 1000;
+    platform::Clock::Kind clock = platform::Clock::Kind::Real;   // headless default: Virtual
+    bool clockGiven = false;
+    double startTime = 9 * 3600.0;           // --start-time HH:MM:SS, virtual clock
+    int scale = 2;
+    bool fullscreen = false;
+    bool noAspect = false;
+    std::optional<std::string> traceFile;
+    std::optional<std::string> workDir;      // -C DIR
+    std::optional<std::string> romFont8, romFont14, romFont16;
+    std::string commandTail;                 // the DOS command tail
+    // The key script itself: the file's contents when --keys named a file.
+    // The command line has checked it.
+    std::string keyScriptText;
+};
+
+// What a headless run uses where the command line said nothing: unpaced, on
+// the virtual clock.
+void UseHeadlessDefaults(Options& options);
+
+// Bus time per access for the speed (max still charges the period costs: the
+// virtual clock and the timed drawing go by them, only the pacing is off).
+platform::BusCosts CostsOf(const Options& options);
+
+// "HH:MM:SS" as seconds since midnight; false when malformed.
+bool ParseTimeOfDay(const std::string& text, double& seconds);
+
+}  // namespace dorven::frontend

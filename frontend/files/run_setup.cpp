@@ -1,0 +1,70 @@
+#include "frontend/files/run_setup.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/bios.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height,
+                 std::string& error) {
+    if (!path) return true;
+    platform::RomFont font;
+    std::string why;
+    if (!platform::LoadPsfRomFont(*path, height, font, why)) {
+        error = "--rom-font" + std::to_string(height) + " " + *path + ": " + why;
+        return false;
+    }
+    machine.bios.replaceRomFont(font);
+    return true;
+}
+
+}  // namespace
+
+RunSetup::~RunSetup() {
+    if (trace_) std::fclose(trace_);
+}
+
+bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
+    if (!LoadRomFont(machine, options.romFont8, 8, error) ||
+        !LoadRomFont(machine, options.romFont14, 14, error) ||
+        !LoadRomFont(machine, options.romFont16, 16, error))
+        return false;
+
+    machine.host.SetCommandTail(options.commandTail);
+    machine.host.setTerminal(std::cout, isatty(STDOUT_FILENO) == 1);
+
+    if (options.snapshotsDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*options.snapshotsDir, ec);
+        if (!std::filesystem::is_directory(*options.snapshotsDir)) {
+            error = "--snapshots " + *options.snapshotsDir + ": cannot make the folder" +
+                    (ec ? ": " + ec.message() : std::string());
+            return false;
+        }
+        files_.setSnapshotsDir(options.snapshotsDir);
+    }
+    if (options.traceFile) {
+        trace_ = std::fopen(options.traceFile->c_str(), "w");
+        if (!trace_) {
+            error = "--trace " + *options.traceFile + ": " + std::strerror(errno);
+            return false;
+        }
+        machine.adapter.setTrace(trace_);
+        files_.setTrace(trace_);
+    }
+    if (options.workDir && chdir(options.workDir->c_str()) != 0) {
+        error = "-C " + *options.workDir + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dorven::frontend

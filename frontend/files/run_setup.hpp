@@ -1,0 +1,34 @@
+// Everything a run on this computer needs before the program starts: the
+// ROM fonts from their files, the DOS command tail and the terminal, the
+// snapshots folder, the trace file, then the working folder (-C).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "frontend/core/recorder.hpp"
+#include "frontend/core/run_options.hpp"
+#include "frontend/files/snapshot_files.hpp"
+#include "platform/machine.hpp"
+
+namespace dorven::frontend {
+
+class RunSetup {
+public:
+    RunSetup() { recorder_.setSink(&files_); }
+    RunSetup(const RunSetup&) = delete;
+    RunSetup& operator=(const RunSetup&) = delete;
+    ~RunSetup();
+
+    // False with a message when one of them cannot be had.
+    bool prepare(platform::Machine& machine, const Options& options, std::string& error);
+    // Writes the snapshots and the trace's marks.
+    Recorder& recorder() { return recorder_; }
+
+private:
+    SnapshotFiles files_;
+    Recorder recorder_;
+    std::FILE* trace_ = nullptr;
+};
+
+}  // namespace dorven::frontend

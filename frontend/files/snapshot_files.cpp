@@ -1,0 +1,17 @@
+#include "frontend/files/snapshot_files.hpp"
+
+#include "frontend/files/snapshot_png.hpp"
+
+namespace dorven::frontend {
+
+bool SnapshotFiles::record(const std::string& name, const Frame* frame, std::string& error) {
+    if (trace_) std::fprintf(trace_, "mark %s\n", name.c_str());
+    if (!dir_ || !frame) return true;
+    return WritePng(*frame, *dir_ + "/" + name + ".png", true, error);
+}
+
+void SnapshotFiles::flush() {
+    if (trace_) std::fflush(trace_);
+}
+
+}  // namespace dorven::frontend

@@ -1,0 +1,29 @@
+// The recorder's points as files: NNN-SCREEN-WHAT.png in the snapshots
+// folder and a "mark NNN-SCREEN-WHAT" line in the adapter trace, so trace and
+// pictures line up.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "frontend/core/recorder.hpp"
+
+namespace dorven::frontend {
+
+class SnapshotFiles final : public RecordSink {
+public:
+    // No folder: no pictures, but the trace still gets its marks.
+    void setSnapshotsDir(std::optional<std::string> dir) { dir_ = std::move(dir); }
+    void setTrace(std::FILE* trace) { trace_ = trace; }
+
+    bool wantsFrames() const override { return dir_.has_value(); }
+    bool record(const std::string& name, const Frame* frame, std::string& error) override;
+    void flush() override;
+
+private:
+    std::optional<std::string> dir_;
+    std::FILE* trace_ = nullptr;
+};
+
+}  // namespace dorven::frontend

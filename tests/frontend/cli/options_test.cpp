@@ -1,0 +1,148 @@
+// The command line: options, their checks, and the DOS command tail.
+#include "frontend/cli/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace dorven::frontend {
+namespace {
+
+using Kind = platform::Clock::Kind;
+
+struct Parsed {
+    int code;
+    Options options;
+    std::string out, err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    Parsed p;
+    std::ostringstream out, err;
+    p.code = ParseOptions(args, p.options, out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+struct TailCase {
+    std::vector<std::string> args;
+    const char* tail;
+};
+
+const TailCase kTails[] = {
+    {{}, ""},
+    {{"/s=10"}, "/s=10"},
+    {{"/S", "=", "10"}, "/S = 10"},
+    {{"--headless", "/S=", "-1"}, "/S= -1"},
+    {{"/S=8", "--headless", "extra"}, "/S=8 extra"},
+    {{"--keys", "space", "/S=11"}, "/S=11"},
+    {{"--", "--headless", "/S=12"}, "--headless /S=12"},
+    {{"-x", "-C", ".", "word"}, "-x word"},
+};
+
+TEST(Options, WordsThatAreNoOptionsFormTheCommandTail) {
+    for (const TailCase& c : kTails) {
+        const Parsed p = Parse(c.args);
+        ASSERT_EQ(p.code, kRunProgram) << p.err;
+        EXPECT_EQ(p.options.commandTail, c.tail);
+    }
+    EXPECT_FALSE(Parse({"--", "--headless"}).options.headless);
+}
+
+TEST(Options, HeadlessAndWindowDefaults) {
+    const Parsed window = Parse({});
+    EXPECT_FALSE(window.options.headless);
+    EXPECT_EQ(window.options.speed, Speed::Period);
+    EXPECT_EQ(window.options.clock, Kind::Real);
+    const Parsed headless = Parse({"--headless"});
+    EXPECT_TRUE(headless.options.headless);
+    EXPECT_EQ(headless.options.speed, Speed::Max);
+    EXPECT_EQ(headless.options.clock, Kind::Virtual);
+    EXPECT_DOUBLE_EQ(headless.options.startTime, 9 * 3600.0);
+    const Parsed given = Parse({"--headless", "--speed", "clone", "--clock", "real"});
+    EXPECT_EQ(given.options.speed, Speed::Clone);
+    EXPECT_EQ(given.options.clock, Kind::Real);
+}
+
+TEST(Options, Values) {
+    const Parsed p = Parse({"--headless", "--speed=250", "--start-time", "23:59:58", "--scale", "3",
+                            "--fullscreen", "--no-aspect", "--snapshots", "shots", "--trace", "/tmp/t.txt",
+                            "-C", "data", "--keys", "wait:2s space"});
+    ASSERT_EQ(p.code, kRunProgram) << p.err;
+    const Options& o = p.options;
+    EXPECT_EQ(o.speed, Speed::Custom);
+    EXPECT_EQ(o.customNs, 250u);
+    EXPECT_EQ(CostsOf(o).writeNs, 250u);
+    EXPECT_DOUBLE_EQ(o.startTime, 23 * 3600.0 + 59 * 60 + 58);
+    EXPECT_EQ(o.scale, 3);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.noAspect);
+    // Made absolute, so that -C changes only where BINARY.BIN is looked for.
+    EXPECT_EQ(*o.snapshotsDir, (std::filesystem::current_path() / "shots").string());
+    EXPECT_EQ(*o.traceFile, "/tmp/t.txt");
+    EXPECT_EQ(*o.workDir, "data");
+    EXPECT_EQ(o.keyScriptText, "wait:2s space");
+    EXPECT_EQ(CostsOf(Parse({"--speed", "max"}).options).readNs, 1000u);   // max: period time, unpaced
+    EXPECT_EQ(CostsOf(Parse({"--speed", "clone"}).options).readNs, 625u);
+}
+
+TEST(Options, KeyScriptFromAFile) {
+    const auto path = std::filesystem::temp_directory_path() / "dorven-options-keys.txt";
+    std::ofstream(path) << "wait:1s\nspace\n";
+    const Parsed p = Parse({"--headless", "--keys", path.string()});
+    std::filesystem::remove(path);
+    ASSERT_EQ(p.code, kRunProgram) << p.err;
+    EXPECT_EQ(p.options.keyScriptText, "wait:1s\nspace\n");
+}
+
+const std::vector<std::string> kBadLines[] = {
+    {"--bogus"},
+    {"--headless", "--keys", "space nokey"},
+    {"--keys", "space*0"},
+    {"--speed", "fast"},
+    {"--speed", "-5"},
+    {"--clock", "wall"},
+    {"--start-time", "9:00"},
+    {"--start-time", "24:00:00"},
+    {"--start-time", "12:60:00"},
+    {"--scale", "0"},
+    {"--scale", "many"},
+    {"--keys"},
+};
+
+TEST(Options, BadCommandLinesGiveAUsageMessage) {
+    for (const auto& args : kBadLines) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        const Parsed p = Parse(args);
+        EXPECT_EQ(p.code, kExitUsage);
+        EXPECT_NE(p.err.find("Usage: dorven-demo"), std::string::npos) << p.err;
+        EXPECT_EQ(p.out, "");
+    }
+    EXPECT_NE(Parse({"--keys", "space nokey"}).err.find("nokey"), std::string::npos);
+}
+
+TEST(Options, HelpAndVersion) {
+    const Parsed help = Parse({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--keys"), std::string::npos);
+    EXPECT_NE(help.out.find("--rom-font16"), std::string::npos);
+    const Parsed version = Parse({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("dorven-demo ") + DORVEN_VERSION + "\n");
+}
+
+TEST(Options, TimeOfDay) {
+    double s = 0;
+    EXPECT_TRUE(ParseTimeOfDay("00:00:00", s));
+    EXPECT_EQ(s, 0);
+    EXPECT_TRUE(ParseTimeOfDay("9:05:07", s));
+    EXPECT_EQ(s, 9 * 3600 + 5 * 60 + 7);
+    for (const char* bad : {"", "9", "09:00", "09:00:00:00", "09:0:00", "ab:cd:ef", "09:00:00 ", "-1:00:00"})
+        EXPECT_FALSE(ParseTimeOfDay(bad, s)) << bad;
+}
+
+}  // namespace
+}  // namespace dorven::frontend

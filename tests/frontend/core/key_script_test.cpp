@@ -1,0 +1,122 @@
+// Key scripts and the key table behind them.
+#include "frontend/core/key_script.hpp"
+
+#include <gtest/gtest.h>
+
+#include "frontend/core/key_names.hpp"
+#include "frontend/core/tour.hpp"
+
+namespace dorven::frontend {
+namespace {
+
+using platform::Key;
+
+struct Named {
+    const char* word;
+    Key key;
+};
+
+// The (character, scan code) pairs a PC keyboard gives.
+const Named kKeys[] = {
+    {"space", {0x20, 0x39}}, {"enter", {0x0D, 0x1C}}, {"esc", {0x1B, 0x01}},  {"tab", {0x09, 0x0F}},
+    {"backspace", {0x08, 0x0E}}, {"up", {0, 0x48}},   {"down", {0, 0x50}},    {"left", {0, 0x4B}},
+    {"right", {0, 0x4D}},    {"home", {0, 0x47}},     {"end", {0, 0x4F}},     {"pgup", {0, 0x49}},
+    {"pgdn", {0, 0x51}},     {"ins", {0, 0x52}},      {"del", {0, 0x53}},     {"f1", {0, 0x3B}},
+    {"f10", {0, 0x44}},      {"a", {'a', 0x1E}},      {"A", {'A', 0x1E}},     {"z", {'z', 0x2C}},
+    {"m", {'m', 0x32}},      {"q", {'q', 0x10}},      {"0", {'0', 0x0B}},     {"1", {'1', 0x02}},
+    {"9", {'9', 0x0A}},      {"alt+r", {0, 0x13}},    {"alt+u", {0, 0x16}},   {"alt+a", {0, 0x1E}},
+    {"comma", {',', 0x33}},  {"period", {'.', 0x34}}, {"minus", {'-', 0x0C}}, {"slash", {'/', 0x35}},
+    {"plus", {'+', 0x0D}},   {"asterisk", {'*', 0x09}},
+};
+
+TEST(KeyNames, GiveThePcKeyboardsCodes) {
+    for (const Named& n : kKeys) {
+        SCOPED_TRACE(n.word);
+        Key key;
+        ASSERT_TRUE(LookUpKey(n.word, key));
+        EXPECT_EQ(key, n.key);
+        EXPECT_EQ(KeyWord(n.key), n.word);
+    }
+    Key key;
+    for (const char* bad : {"", "Space", "f11", "alt+1", "ctrl+c", "spacebar"}) EXPECT_FALSE(LookUpKey(bad, key)) << bad;
+}
+
+TEST(KeyNames, NoTwoNamesShareAKey) {
+    const auto names = KeyNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            EXPECT_FALSE(names[i].key == names[j].key) << names[i].word << " " << names[j].word;
+            EXPECT_NE(std::string(names[i].word), names[j].word);
+        }
+}
+
+TEST(KeyScript, ParsesKeysRepeatsWaitsAndTypeAhead) {
+    KeyScript s;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript("wait:3s space  enter*3\n# a comment right*9\n\twait:500ms type:alt+r wait:1.5s "
+                               "wait:250ms A wait:2s",
+                               s, error))
+        << error;
+    ASSERT_EQ(s.keys.size(), 6u);
+    EXPECT_EQ(s.keys[0].word, "space");
+    EXPECT_DOUBLE_EQ(s.keys[0].waitSeconds, 3.0);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.keys[size_t(i)].word, "enter");
+        EXPECT_EQ(s.keys[size_t(i)].key, (Key{0x0D, 0x1C}));
+        EXPECT_EQ(s.keys[size_t(i)].waitSeconds, 0.0);
+        EXPECT_FALSE(s.keys[size_t(i)].typeAhead);
+    }
+    EXPECT_EQ(s.keys[4].word, "alt+r");
+    EXPECT_TRUE(s.keys[4].typeAhead);
+    EXPECT_DOUBLE_EQ(s.keys[4].waitSeconds, 0.5);
+    EXPECT_EQ(s.keys[5].word, "A");
+    EXPECT_DOUBLE_EQ(s.keys[5].waitSeconds, 1.75);   // waits in a row add up
+    EXPECT_DOUBLE_EQ(s.trailingWaitSeconds, 2.0);
+}
+
+TEST(KeyScript, EmptyScriptHasNoKeys) {
+    KeyScript s;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript("  \n # nothing\n", s, error));
+    EXPECT_TRUE(s.keys.empty());
+    EXPECT_EQ(s.trailingWaitSeconds, 0.0);
+}
+
+TEST(KeyScript, RefusesBadWordsAndNamesThem) {
+    const char* bad[] = {"spacebar", "space*0", "space*", "space*x", "*3", "space*99999", "wait:",
+                         "wait:5",   "wait:-1s", "wait:1.s", "wait:s", "wait:2h", "type:", "type:nope",
+                         "wait:100000s", "Enter"};
+    for (const char* word : bad) {
+        SCOPED_TRACE(word);
+        KeyScript s;
+        s.keys.push_back({});
+        std::string error;
+        EXPECT_FALSE(ParseKeyScript(std::string("space ") + word + " enter", s, error));
+        EXPECT_NE(error.find("key script"), std::string::npos) << error;
+        EXPECT_EQ(s.keys.size(), 1u);   // the result is left as it was
+    }
+}
+
+TEST(KeyScript, Durations) {
+    double s = -1;
+    EXPECT_TRUE(ParseDuration("500ms", s));
+    EXPECT_DOUBLE_EQ(s, 0.5);
+    EXPECT_TRUE(ParseDuration("2s", s));
+    EXPECT_DOUBLE_EQ(s, 2.0);
+    EXPECT_TRUE(ParseDuration("1.25s", s));
+    EXPECT_DOUBLE_EQ(s, 1.25);
+    EXPECT_TRUE(ParseDuration("0ms", s));
+    EXPECT_DOUBLE_EQ(s, 0.0);
+    for (const char* bad : {"", "ms", "s", "1", "1m", "1.5.2s", ".5s", "1e3s", " 1s", "2 s"}) EXPECT_FALSE(ParseDuration(bad, s)) << bad;
+}
+
+TEST(KeyScript, BuiltInTourParses) {
+    KeyScript s;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript(kBuiltInTour, s, error)) << error;
+    ASSERT_FALSE(s.keys.empty());
+    EXPECT_EQ(s.keys.front().word, "space");
+}
+
+}  // namespace
+}  // namespace dorven::frontend

@@ -1,0 +1,80 @@
+// Setting a run up: ROM fonts from PSF files, the command tail, the folders.
+#include "frontend/files/run_setup.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/address_space.hpp"
+#include "platform/bios.hpp"
+
+namespace dorven::frontend {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFonts = DORVEN_SOURCE_DIR "/data/fonts/";
+
+TEST(RunSetup, RomFontFromAPsfFileReplacesTheBuiltInOne) {
+    auto m = std::make_unique<platform::Machine>();
+    Options o;
+    o.romFont16 = kFonts + "FullGreek-VGA16.psf.gz";
+    o.commandTail = "/S=10";
+    RunSetup setup;
+    std::string error;
+    ASSERT_TRUE(setup.prepare(*m, o, error)) << error;
+    platform::RomFont font;
+    ASSERT_TRUE(platform::LoadPsfRomFont(*o.romFont16, 16, font, error)) << error;
+    const uint32_t base = platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
+    for (uint32_t i = 0; i < 256 * 16; ++i) ASSERT_EQ(m->memory.peek(base + i), font.glyphs[i]) << i;
+    EXPECT_EQ(m->host.GetCommandLine(), "/S=10");
+}
+
+TEST(RunSetup, RefusesFontsThatAreNoneOrOfTheWrongHeight) {
+    for (const std::string& path : {kFonts + "FullGreek-VGA8.psf.gz", kFonts + "NOTICE", kFonts + "missing.psf"}) {
+        auto m = std::make_unique<platform::Machine>();
+        Options o;
+        o.romFont14 = path;
+        RunSetup setup;
+        std::string error;
+        EXPECT_FALSE(setup.prepare(*m, o, error)) << path;
+        EXPECT_NE(error.find("--rom-font14 " + path), std::string::npos) << error;
+    }
+}
+
+TEST(RunSetup, WorkingFolderSnapshotsAndTrace) {
+    const fs::path old = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("dorven-setup-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "work");
+    {
+        auto m = std::make_unique<platform::Machine>();
+        Options o;
+        o.workDir = (dir / "work").string();
+        o.snapshotsDir = (dir / "shots" / "deeper").string();
+        o.traceFile = (dir / "trace.txt").string();
+        RunSetup setup;
+        std::string error;
+        ASSERT_TRUE(setup.prepare(*m, o, error)) << error;
+        EXPECT_EQ(fs::current_path(), dir / "work");
+        EXPECT_TRUE(fs::is_directory(dir / "shots" / "deeper"));
+        EXPECT_NE(m->adapter.trace(), nullptr);
+        m->adapter.setTrace(nullptr);
+    }
+    fs::current_path(old);
+    EXPECT_TRUE(fs::exists(dir / "trace.txt"));
+
+    auto m = std::make_unique<platform::Machine>();
+    Options o;
+    o.traceFile = (dir / "no" / "such" / "trace.txt").string();
+    RunSetup setup;
+    std::string error;
+    EXPECT_FALSE(setup.prepare(*m, o, error));
+    EXPECT_NE(error.find("--trace"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace dorven::frontend

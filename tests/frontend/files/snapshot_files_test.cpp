@@ -1,0 +1,89 @@
+// The recorder's points as files: one PNG a point, and marks in the adapter
+// trace between the adapter's own lines.
+#include "frontend/files/snapshot_files.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace dorven::frontend {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SnapshotFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("dorven-snapshot-files-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        trace_ = std::fopen((dir_ / "trace.txt").c_str(), "w");
+        ASSERT_NE(trace_, nullptr);
+        m_ = std::make_unique<platform::Machine>();
+        m_->adapter.setTrace(trace_);
+        files_.setTrace(trace_);
+        recorder_.setSink(&files_);
+    }
+    void TearDown() override {
+        m_->adapter.setTrace(nullptr);
+        if (trace_) std::fclose(trace_);
+        fs::remove_all(dir_);
+    }
+    std::vector<std::string> Pngs() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string Trace() {
+        m_->adapter.setTrace(nullptr);
+        std::fclose(trace_);
+        trace_ = nullptr;
+        std::ifstream in(dir_ / "trace.txt");
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+    fs::path dir_;
+    std::FILE* trace_ = nullptr;
+    std::unique_ptr<platform::Machine> m_;
+    SnapshotFiles files_;
+    Recorder recorder_;
+};
+
+TEST_F(SnapshotFilesTest, OnePngAPointAndItsMarkInTheTrace) {
+    files_.setSnapshotsDir(dir_.string());
+    recorder_.point(*m_, "space");
+    m_->setScreen("title");
+    m_->host.SetScreenMode(9);
+    recorder_.point(*m_, "enter");
+    recorder_.point(*m_, "exit");
+    EXPECT_EQ(recorder_.error(), "");
+    EXPECT_EQ(Pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
+    EXPECT_EQ(Trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
+}
+
+TEST_F(SnapshotFilesTest, WithoutAFolderOnlyTheMarks) {
+    recorder_.point(*m_, "space");
+    EXPECT_TRUE(Pngs().empty());
+    EXPECT_EQ(Trace(), "mark 001-start-space\n");
+}
+
+// The first picture that could not be written is the one reported.
+TEST_F(SnapshotFilesTest, AFolderThatIsGoneIsReported) {
+    files_.setSnapshotsDir((dir_ / "gone").string());
+    recorder_.point(*m_, "space");
+    recorder_.point(*m_, "enter");
+    EXPECT_NE(recorder_.error().find("001-start-space.png"), std::string::npos) << recorder_.error();
+    EXPECT_EQ(recorder_.points(), 2);
+}
+
+}  // namespace
+}  // namespace dorven::frontend
