@@ -1,11 +1,9 @@
 #include "tools/picture.hpp"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "png/indexed_png.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
@@ -42,24 +40,13 @@ static std::string ColourText(uint32_t rgb) {
 }
 
 Picture ReadEgaPng(const std::string& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        throw InputError(path + ": not a readable PNG (" + image.message + ")");
-    image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 4096 || image.height > 4096) {
-        png_image_free(&image);
-        throw InputError(path + ": picture size out of range (1..4096 pixels each way)");
-    }
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
-        throw InputError(path + ": damaged PNG (" + image.message + ")");
-
-    Picture picture(int(image.width), int(image.height));
+    png::RgbaPicture rgba;
+    std::string error;
+    if (!png::ReadPngAsRgba(path, 4096, rgba, error)) throw InputError(path + ": " + error);
+    Picture picture(rgba.width, rgba.height);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const uint8_t* p = &rgba[(size_t(y) * picture.width + x) * 4];
+            const uint8_t* p = &rgba.rgba[(size_t(y) * picture.width + x) * 4];
             uint32_t rgb = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
             int index = -1;
             for (int c = 0; c < 16; ++c)
@@ -77,23 +64,15 @@ Picture ReadEgaPng(const std::string& path) {
 }
 
 void WriteEgaPng(const std::string& path, const Picture& picture) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(picture.width);
-    image.height = png_uint_32(picture.height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = 16;
-    uint8_t colormap[16 * 3];
-    for (int c = 0; c < 16; ++c) {
-        colormap[c * 3] = uint8_t(kEgaColours[c] >> 16);
-        colormap[c * 3 + 1] = uint8_t(kEgaColours[c] >> 8);
-        colormap[c * 3 + 2] = uint8_t(kEgaColours[c]);
-    }
     std::vector<uint8_t> indices(picture.pixels);
     for (uint8_t& v : indices) v &= 0x0F;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, indices.data(), 0, colormap))
-        throw InputError("cannot write " + path + " (" + image.message + ")");
+    png::IndexedPicture out;
+    out.width = picture.width;
+    out.height = picture.height;
+    out.pixels = indices;
+    out.palette = kEgaColours;
+    std::string error;
+    if (!png::WriteIndexedPng(path, out, error)) throw InputError(error);
 }
 
 }  // namespace dorven::tools
