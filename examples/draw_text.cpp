@@ -1,11 +1,47 @@
 // Draws a few strings with the text routines in mode 9 and writes the screen
-// to a PNG: draw_text OUTPUT.png
-#include <cstdio>
-#include <string>
+// to a PNG: draw_text OUTPUT.png. It uses only the installed package
+// (dorven::dorven_lib) and libpng.
+#include <png.h>
 
-#include "frontend/files/snapshot_png.hpp"
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "lib/dorven.hpp"
+#include "platform/ega_palette.hpp"
 #include "platform/machine.hpp"
+
+namespace {
+
+// The screen as the monitor shows it, one palette index a pixel, into an
+// indexed PNG of the 16 colours (libpng's simplified API).
+bool WriteScreen(const dorven::platform::Machine& m, const char* path) {
+    const dorven::platform::DisplayMode& mode = m.adapter.mode();
+    std::vector<uint8_t> pixels(size_t(mode.width) * size_t(mode.height));
+    m.adapter.renderGraphics(pixels.data());
+    uint8_t colourMap[16 * 3];
+    for (int c = 0; c < 16; ++c) {
+        const uint32_t rgb = dorven::platform::kEgaColours[size_t(c)];
+        colourMap[c * 3] = uint8_t(rgb >> 16);
+        colourMap[c * 3 + 1] = uint8_t(rgb >> 8);
+        colourMap[c * 3 + 2] = uint8_t(rgb);
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(mode.width);
+    image.height = png_uint_32(mode.height);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 16;
+    if (!png_image_write_to_file(&image, path, 0, pixels.data(), 0, colourMap)) {
+        std::fprintf(stderr, "%s: %s\n", path, image.message);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -50,12 +86,5 @@ int main(int argc, char** argv) {
         DCHAR(m, int16_t(uint8_t(bold[i])), int16_t(241 + 9 * i), 170, 15, 16, 0, kVideoSegment);
     }
 
-    dorven::frontend::Frame frame;
-    dorven::frontend::RenderFrame(m, frame);
-    std::string error;
-    if (!dorven::frontend::WritePng(frame, argv[1], true, error)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
-        return 1;
-    }
-    return 0;
+    return WriteScreen(m, argv[1]) ? 0 : 1;
 }
