@@ -268,18 +268,36 @@ protected:
         return true;
     }
 
-    bool waitForFile(const fs::path& path, std::chrono::milliseconds timeout) {
+    // Polls `done` until it holds or the deadline passes: a busy machine
+    // makes the test slower, never wrong.
+    template <typename Condition>
+    static bool waitUntil(Condition done, std::chrono::milliseconds timeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::error_code ec;
-            // Written in one go; give the writer a moment to finish.
-            if (fs::exists(path, ec) && fs::file_size(path, ec) > 0) {
-                std::this_thread::sleep_for(100ms);
-                return true;
-            }
+        for (;;) {
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
             std::this_thread::sleep_for(20ms);
         }
-        return false;
+    }
+
+    bool waitForTitle(const std::string& window, const std::string& title, std::chrono::milliseconds timeout) {
+        return waitUntil([&] { return windowName(window) == title; }, timeout);
+    }
+
+    // F12, then the window's title saying the file is written (it says so
+    // once the file is closed): screenshot number n, read back.
+    PngInfo screenshot(const std::string& window, int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "dorven-%03d.png", n);
+        typeKeys({"F12"});
+        if (!waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 saved " + std::string(name), 10000ms))
+            return {};
+        return LoadPng(dir_ / name);
+    }
+
+    size_t countLogged(const std::string& key) {
+        const std::vector<std::string> keys = loggedKeys();
+        return size_t(std::count(keys.begin(), keys.end(), key));
     }
 
     bool startHelper(int mode = 9) {
@@ -325,12 +343,13 @@ TEST_F(WindowEndToEnd, KeysReachTheProgramAsThePcGaveThemAndTheFrontEndKeysDoNot
 TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {
     ASSERT_TRUE(startHelper());
     ASSERT_FALSE(waitForWindow("window-test-helper").empty()) << ReadFile(dir_ / "helper.out");
-    // The X server repeats after 660 ms, 25 times a second.
+    // The X server repeats after 660 ms, 25 times a second: each key is held
+    // until the program has had it four times.
     xdotool({"keydown", "Up"});
-    std::this_thread::sleep_for(1300ms);
+    EXPECT_TRUE(waitUntil([&] { return countLogged("00 48") >= 4; }, 10000ms)) << ReadFile(dir_ / "keys.log");
     xdotool({"keyup", "Up"});
     xdotool({"keydown", "b"});
-    std::this_thread::sleep_for(1300ms);
+    EXPECT_TRUE(waitUntil([&] { return countLogged("62") >= 4; }, 10000ms)) << ReadFile(dir_ / "keys.log");
     xdotool({"keyup", "b"});
     typeKeys({"Escape"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
@@ -423,11 +442,8 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     EXPECT_EQ(windowName(window), "DORVEN Demo \u2014 mode 9");
 
     // The title screen, animating: its own pixels, with their aspect.
-    typeKeys({"F12"});
-    ASSERT_TRUE(waitForFile(dir_ / "dorven-001.png", 5000ms)) << ReadFile(dir_ / "demo.out");
-    EXPECT_EQ(windowName(window), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-001.png");
-    const PngInfo title = LoadPng(dir_ / "dorven-001.png");
-    ASSERT_TRUE(title.ok);
+    const PngInfo title = screenshot(window, 1);
+    ASSERT_TRUE(title.ok) << windowName(window) << "\n" << ReadFile(dir_ / "demo.out");
     EXPECT_EQ(title.width, 640);
     EXPECT_EQ(title.height, 350);
     EXPECT_TRUE(title.indexed);
@@ -441,14 +457,20 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     // Pixels 1.37 times taller than wide: 640 x 350 fills 4:3.
     EXPECT_EQ(uint64_t(physX) * 350 * 4, uint64_t(physY) * 640 * 3);
 
-    // The space bar reaches the program; the introduction waits at its prompt.
+    // The space bar reaches the program; the introduction waits at its
+    // prompt. Screenshots until it is drawn (its red frame and panel).
     typeKeys({"space"});
-    std::this_thread::sleep_for(1500ms);
-    typeKeys({"F12"});
-    ASSERT_TRUE(waitForFile(dir_ / "dorven-002.png", 5000ms)) << ReadFile(dir_ / "demo.out");
-    const PngInfo intro = LoadPng(dir_ / "dorven-002.png");
-    ASSERT_TRUE(intro.ok);
     const auto& ega = EgaPalette();
+    PngInfo intro;
+    int shots = 1;
+    const bool drawn = waitUntil(
+        [&] {
+            intro = screenshot(window, ++shots);
+            return intro.ok && intro.at(0, 150) == ega[4] && intro.at(320, 30) == ega[8];
+        },
+        15000ms);
+    ASSERT_TRUE(drawn) << "after " << shots << " screenshots: " << windowName(window) << "\n"
+                       << ReadFile(dir_ / "demo.out");
     EXPECT_EQ(intro.at(0, 150), ega[4]);     // the red frame
     EXPECT_EQ(intro.at(320, 30), ega[8]);    // the information panel
     EXPECT_EQ(intro.at(320, 110), ega[0]);   // the demo panel
