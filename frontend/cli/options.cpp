@@ -49,6 +49,17 @@ bool ParseSpeed(const std::string& text, Options& o) {
     return true;
 }
 
+// The command tail, and every exit code from the one table of them.
+std::string Footer() {
+    std::string text = "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n\nExit codes:";
+    for (const ExitCode& e : kExitCodes) {
+        std::string code = std::to_string(e.code);
+        code.insert(0, 5 - code.size(), ' ');
+        text += "\n" + code + "  " + e.meaning;
+    }
+    return text;
+}
+
 int Usage(std::ostream& err, const std::string& message) {
     err << "dorven-demo: " << message << "\n"
         << "Usage: dorven-demo [OPTIONS] [/S=MODE]\n"
@@ -95,10 +106,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf");
     auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf");
     app.add_flag("--version", version, "Print the version");
-    app.footer(
-        "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
-        "Exit codes: 0 done, 1 no data file or screen mode, 2 run-time error,\n"
-        "3 key script ran out, 64 bad command line or key script.");
+    app.footer(Footer());
 
     std::vector<std::string> reversed(optionWords.rbegin(), optionWords.rend());
     try {

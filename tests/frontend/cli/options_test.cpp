@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -132,6 +133,39 @@ TEST(Options, HelpAndVersion) {
     const Parsed version = Parse({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, std::string("dorven-demo ") + DORVEN_VERSION + "\n");
+}
+
+// The README's list of exit codes ("Exit codes: 0 after ..., 1 when ...")
+// and --help's agree: every code the README names has its line in the help.
+TEST(Options, HelpListsEveryExitCodeTheReadmeLists) {
+    std::ifstream in(DORVEN_SOURCE_DIR "/README.md");
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string readme = all.str();
+    const size_t start = readme.find("\nExit codes: ");
+    ASSERT_NE(start, std::string::npos);
+    const std::string paragraph = readme.substr(start, readme.find("\n\n", start + 1) - start);
+    std::vector<int> codes;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
+        // A code is a number standing after the colon or after ", " / "or ".
+        const bool startsWord = i > 0 && (paragraph[i - 1] == ' ' || paragraph[i - 1] == '\n');
+        if (!startsWord || !std::isdigit(static_cast<unsigned char>(paragraph[i]))) continue;
+        const std::string before = paragraph.substr(0, i);
+        if (!(before.ends_with(": ") || before.ends_with(", ") || before.ends_with(",\n") ||
+              before.ends_with("and ")))
+            continue;
+        size_t end = i;
+        while (end < paragraph.size() && std::isdigit(static_cast<unsigned char>(paragraph[end]))) ++end;
+        codes.push_back(std::stoi(paragraph.substr(i, end - i)));
+        i = end;
+    }
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 64, 70, 130})) << paragraph;
+    const Parsed help = Parse({"--help"});
+    for (int code : codes) {
+        std::string line = std::to_string(code);
+        line.insert(0, 5 - line.size(), ' ');
+        EXPECT_NE(help.out.find("\n" + line + "  "), std::string::npos) << code << "\n" << help.out;
+    }
 }
 
 TEST(Options, TimeOfDay) {
