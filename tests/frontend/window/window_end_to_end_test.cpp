@@ -414,7 +414,7 @@ TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
     ASSERT_TRUE(startHelper(0));
     const std::string window = waitForWindow("window-test-helper");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
-    EXPECT_EQ(windowName(window), "DORVEN Demo \u2014 mode 0");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 0", 10000ms)) << windowName(window);
     typeKeys({"F12", "Escape"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
     const PngInfo shot = LoadPng(dir_ / "dorven-001.png");
@@ -439,7 +439,7 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
                                clientEnv(), dir_, dir_ / "demo.out"));
     const std::string window = waitForWindow("dorven-demo");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_EQ(windowName(window), "DORVEN Demo \u2014 mode 9");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9", 10000ms)) << windowName(window);
 
     // The title screen, animating: its own pixels, with their aspect.
     const PngInfo title = screenshot(window, 1);
