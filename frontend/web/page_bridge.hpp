@@ -1,0 +1,38 @@
+// What the program asks of the page (site/page.js, `Module.page`): the
+// canvas, the key queue, the browser's clock and the ways to give the
+// browser its turn. The three waits suspend the program (ASYNCIFY) and
+// return when the page resumes it.
+#pragma once
+
+#include <cstdint>
+
+namespace dorven::frontend::page {
+
+// Milliseconds on the browser's monotonic clock.
+double NowMs();
+// Draws w x h RGBA pixels on the canvas (its size becomes w x h).
+void Blit(const uint8_t* rgba, int w, int h);
+// Lets the browser run its pending tasks (input, rendering) and comes back
+// at once: a MessageChannel round trip, not a timer.
+void Yield();
+// Comes back after `ms`, or sooner when a key arrives.
+void WaitForKey(double ms);
+// Comes back after `ms` (a timer; browsers round it up to a few ms).
+void Sleep(double ms);
+
+// The next key event from the page, false when there is none. `code` and
+// `key` get KeyboardEvent.code and .key (zero-terminated, cut to size).
+struct KeyEventFlags {
+    bool alt, ctrl, shift, altGraph;
+};
+bool NextKey(char* code, int codeSize, char* key, int keySize, KeyEventFlags& flags);
+
+// What the page shows beside the canvas and what a test can read.
+void NoteScreen(const char* name);
+void NoteMode(int mode);
+void NoteKey(int character, int scanCode);
+void NoteWaiting(bool waiting);
+void NoteFrame();
+void NoteEnded(int exitCode);
+
+}  // namespace dorven::frontend::page

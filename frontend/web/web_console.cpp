@@ -1,0 +1,138 @@
+#include "frontend/web/web_console.hpp"
+
+#include "frontend/web/dom_keys.hpp"
+#include "frontend/web/page_bridge.hpp"
+#include "platform/address_space.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+using platform::Machine;
+
+constexpr double kFrameMs = 1000.0 / 60;
+// The browser gets its turn at least this often while the program draws.
+constexpr double kYieldEveryMs = kFrameMs;
+// A pacing wait shorter than this is left to add up: browser timers are
+// not finer.
+constexpr int64_t kShortestSleepNs = 4'000'000;
+
+bool ShowsText(const Machine& m) { return m.adapter.mode().text || m.host.onDosScreen(); }
+
+const uint32_t kTextCells = platform::AddressSpace::linear(platform::AddressSpace::kTextSegment, 0);
+
+}  // namespace
+
+WebConsole::WebConsole(Machine& machine, bool paced)
+    : pacer_(paced), virtualClock_(machine.clock.kind() == platform::Clock::Kind::Virtual) {
+    lastYieldMs_ = page::NowMs();
+}
+
+void WebConsole::present(Machine& machine) { presentIfDue(machine); }
+
+void WebConsole::pollKeys(Machine& machine, platform::Keyboard& keyboard) {
+    takeKeys(machine, keyboard);
+    yieldIfDue(machine);
+    takeKeys(machine, keyboard);
+}
+
+void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
+    char code[32], key[32];
+    page::KeyEventFlags flags{};
+    while (page::NextKey(code, sizeof code, key, sizeof key, flags)) {
+        platform::Key k;
+        if (!MapDomKey({code, key, flags.alt, flags.ctrl, flags.shift, flags.altGraph}, k)) continue;
+        keyboard.push(k);   // a full buffer drops it, as the BIOS did
+        page::NoteKey(k.character, k.scanCode);
+        setWaiting(false);
+    }
+}
+
+void WebConsole::idle(Machine& machine) {
+    const uint64_t bus = machine.busNs();
+    // Finish the stretch drawn before the wait; the wait itself is not owed.
+    if (const int64_t owed = pacer_.owedNs(bus); owed > 0) {
+        presentIfDue(machine);
+        page::Sleep(double(owed) / 1e6);
+    }
+    pacer_.stop(bus);
+    if (frameChanged(machine)) drawFrame(machine);
+    setWaiting(true);
+    // The virtual clock moves by a millisecond a poll: keep its waits short.
+    page::WaitForKey(virtualClock_ ? 1.0 : kFrameMs);
+    lastYieldMs_ = page::NowMs();
+    pacer_.start(bus);
+}
+
+void WebConsole::tick(Machine& machine) {
+    const int64_t owed = pacer_.owedNs(machine.busNs());
+    if (owed >= kShortestSleepNs) {
+        presentIfDue(machine);
+        page::Sleep(double(owed) / 1e6);
+        lastYieldMs_ = page::NowMs();
+        return;
+    }
+    yieldIfDue(machine);
+}
+
+void WebConsole::modeChanged(Machine&, int mode) {
+    dirty_ = true;
+    page::NoteMode(mode);
+}
+
+void WebConsole::screenChanged(Machine&, const char* name) { page::NoteScreen(name); }
+
+void WebConsole::yieldIfDue(Machine& machine) {
+    const double now = page::NowMs();
+    if (now - lastYieldMs_ < kYieldEveryMs) return;
+    presentIfDue(machine);
+    page::Yield();
+    lastYieldMs_ = page::NowMs();
+}
+
+void WebConsole::setWaiting(bool waiting) {
+    if (waiting == waiting_) return;
+    waiting_ = waiting;
+    page::NoteWaiting(waiting);
+}
+
+bool WebConsole::frameChanged(const Machine& machine) const {
+    if (dirty_) return true;
+    const bool text = ShowsText(machine);
+    if (text != drawnText_) return true;
+    if (text) {
+        for (uint32_t i = 0; i < drawnCells_.size(); ++i)
+            if (machine.memory.peek(kTextCells + i) != drawnCells_[i]) return true;
+        return false;
+    }
+    return machine.adapter.mode().number != drawnMode_ || machine.adapter.counters().writes != drawnWrites_;
+}
+
+void WebConsole::noteDrawn(const Machine& machine) {
+    dirty_ = false;
+    drawnText_ = ShowsText(machine);
+    drawnMode_ = machine.adapter.mode().number;
+    drawnWrites_ = machine.adapter.counters().writes;
+    if (drawnText_)
+        for (uint32_t i = 0; i < drawnCells_.size(); ++i) drawnCells_[i] = machine.memory.peek(kTextCells + i);
+}
+
+void WebConsole::presentIfDue(Machine& machine) {
+    if (page::NowMs() - lastDrawMs_ < kFrameMs) return;
+    if (frameChanged(machine)) drawFrame(machine);
+}
+
+void WebConsole::drawFrame(Machine& machine) {
+    int w, h;
+    FrameConverter::FrameSize(machine, w, h);
+    pixels_.resize(size_t(w) * size_t(h));
+    converter_.convert(machine, pixels_.data(), w * 4);
+    // 0xAARRGGBB words -> the canvas's R, G, B, A bytes.
+    for (uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    page::Blit(reinterpret_cast<const uint8_t*>(pixels_.data()), w, h);
+    noteDrawn(machine);
+    lastDrawMs_ = page::NowMs();
+    page::NoteFrame();
+}
+
+}  // namespace dorven::frontend

@@ -1,0 +1,55 @@
+// The page's address query -> the run's options.
+#include <gtest/gtest.h>
+
+#include "frontend/web/page_query.hpp"
+
+namespace dorven::frontend {
+namespace {
+
+using platform::Clock;
+
+TEST(PageQuery, NothingAskedIsThePeriodRunOnTheRealClock) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParsePageQuery("", o, error));
+    EXPECT_EQ(o.commandTail, "");
+    EXPECT_EQ(o.clock, Clock::Kind::Real);
+    EXPECT_EQ(o.speed, Speed::Period);
+}
+
+TEST(PageQuery, ModeClockStartAndSpeed) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParsePageQuery("?s=10&clock=virtual&start=09%3A30%3A05&speed=max&other=1", o, error)) << error;
+    EXPECT_EQ(o.commandTail, "/S=10");
+    EXPECT_EQ(o.clock, Clock::Kind::Virtual);
+    EXPECT_DOUBLE_EQ(o.startTime, 9 * 3600 + 30 * 60 + 5);
+    EXPECT_EQ(o.speed, Speed::Max);
+    EXPECT_EQ(CostsOf(o).writeNs, 1000u);   // the clocks still go by the period costs
+
+    ASSERT_TRUE(ParsePageQuery("speed=clone", o, error));
+    EXPECT_EQ(CostsOf(o).writeNs, platform::BusCosts::Clone().writeNs);
+    ASSERT_TRUE(ParsePageQuery("speed=250", o, error));
+    EXPECT_EQ(o.speed, Speed::Custom);
+    EXPECT_EQ(CostsOf(o).readNs, 250u);
+}
+
+TEST(PageQuery, NonsenseIsReportedAndTheRestStillApplies) {
+    struct Bad {
+        const char* query;
+        const char* says;
+    };
+    for (const Bad& b : {Bad{"s=7", "s=7"}, Bad{"s=13", "s=13"}, Bad{"s=ten", "s=ten"},
+                         Bad{"clock=sundial", "clock=sundial"}, Bad{"start=24:00:00", "start="},
+                         Bad{"start=9:00", "start="}, Bad{"speed=0", "speed=0"},
+                         Bad{"speed=99999999999", "speed="}}) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(ParsePageQuery(std::string(b.query) + "&s=12", o, error)) << b.query;
+        EXPECT_NE(error.find(b.says), std::string::npos) << b.query << ": " << error;
+        EXPECT_EQ(o.commandTail, "/S=12") << b.query;
+    }
+}
+
+}  // namespace
+}  // namespace dorven::frontend

@@ -1,0 +1,36 @@
+// A static file server on 127.0.0.1 for the browser test: the page's folder,
+// and any extra folders under their own names.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize, sep } from "node:path";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
+  ".css": "text/css", ".wasm": "application/wasm", ".png": "image/png",
+  ".bin": "application/octet-stream", ".BIN": "application/octet-stream",
+};
+
+// roots: { "/": "/path/site", "/native/": "/tmp/shots" }
+export function serve(roots) {
+  const prefixes = Object.keys(roots).sort((a, b) => b.length - a.length);
+  const server = createServer(async (req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
+    const prefix = prefixes.find((p) => path.startsWith(p));
+    const rest = normalize(path.slice(prefix.length) || "index.html");
+    if (rest.startsWith("..") || rest.includes(".." + sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(join(roots[prefix], rest));
+      res.writeHead(200, { "Content-Type": TYPES[extname(rest)] || "application/octet-stream",
+                           "Cache-Control": "no-store" });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end("not found");
+    }
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
