@@ -15,7 +15,6 @@ namespace dorven::demo {
 
 namespace {
 
-constexpr int kSolid = 0xFFFF;
 constexpr uint8_t kFullBlock = 219, kSmallSquare = 254;
 
 // The grid's frame in code page 437 box characters, at text column 2.
