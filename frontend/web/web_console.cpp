@@ -11,6 +11,10 @@ namespace {
 using platform::Machine;
 
 constexpr double kFrameMs = 1000.0 / 60;
+// A frame is due a little before a whole display frame has passed: the
+// program is looked at only at its ticks, polls and the ends of waits, so
+// waiting for the full period would miss every third or fourth frame.
+constexpr double kDrawEveryMs = kFrameMs - 2.5;
 // The browser gets its turn at least this often while the program draws.
 constexpr double kYieldEveryMs = kFrameMs;
 // A pacing wait shorter than this is left to add up: browser timers are
@@ -118,7 +122,7 @@ void WebConsole::noteDrawn(const Machine& machine) {
 }
 
 void WebConsole::presentIfDue(Machine& machine) {
-    if (page::NowMs() - lastDrawMs_ < kFrameMs) return;
+    if (page::NowMs() - lastDrawMs_ < kDrawEveryMs) return;
     if (frameChanged(machine)) drawFrame(machine);
 }
 

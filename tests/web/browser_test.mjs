@@ -9,7 +9,7 @@
 // --screenshot writes a picture of the page (for the README); --measure
 // prints the page's load time to the title screen and its frame rates.
 import { spawnSync } from "node:child_process";
-import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { accessSync, constants, copyFileSync, mkdtempSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { delimiter, join, resolve } from "node:path";
 import { chromium } from "playwright-core";
@@ -59,7 +59,11 @@ const run = spawnSync(join(native, "dorven-demo"),
   ["--headless", "--start-time", START, "--snapshots", shots, "--keys", SCRIPT], { cwd: native, encoding: "utf8" });
 check(run.status === 3, "the native headless run of the script ends where the script does (exit code 3)");
 
-const { server, url } = await serve({ "/": site, "/native/": shots });
+// The page without BINARY.BIN beside it.
+const bare = mkdtempSync(join(tmpdir(), "dorven-web-bare-"));
+for (const f of readdirSync(site)) if (f !== "BINARY.BIN") copyFileSync(join(site, f), join(bare, f));
+
+const { server, url } = await serve({ "/": site, "/native/": shots, "/bare/": bare });
 const browser = await chromium.launch({
   executablePath: findChromium(),
   args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -117,6 +121,23 @@ try {
             (result.size ? ` (size ${result.size})` : result.differing ? ` (${result.differing} pixels differ, the first at ${result.first.x},${result.first.y})` : ""));
       await page.keyboard.press("Space");
     }
+    // On to the closing page, which ends the program: the page says so.
+    for (let i = 0; i < 200; ++i) {
+      await page.waitForFunction(() => window.dorven.waiting || window.dorven.ended !== null, null, { timeout: 20000 });
+      if (await page.evaluate(() => window.dorven.ended !== null)) break;
+      const [screen, typed] = await page.evaluate(() => [window.dorven.screen, window.dorven.keysTyped]);
+      if (screen === "font-editor") {
+        for (let r = 0; r < 4; ++r) await page.keyboard.press("ArrowRight");
+        await page.keyboard.press("Enter");   // QUIT
+      } else {
+        await page.keyboard.press("Space");
+      }
+      await page.waitForFunction((n) => window.dorven.keysTyped > n || window.dorven.ended !== null, typed, { timeout: 20000 });
+    }
+    const ended = await page.evaluate(() => ({ code: window.dorven.ended, screen: window.dorven.screen,
+      shown: !document.getElementById("ended").hidden, again: !!document.getElementById("again") }));
+    check(ended.code === 0 && ended.screen === "closing" && ended.shown && ended.again,
+          `the closing page ends the program and the page offers to start again (${JSON.stringify(ended)})`);
     await page.close();
   }
 
@@ -142,10 +163,21 @@ try {
     await page.close();
   }
 
-  // 3. The README's picture and the measurements: the page as a visitor
+  // 3. Without its data file the program says so, on the page, and ends.
+  {
+    const page = await openPage("bare/");
+    await page.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 20000 });
+    const said = await page.evaluate(() => ({ code: window.dorven.ended,
+      text: document.getElementById("output").hidden ? "" : document.getElementById("output").textContent }));
+    check(said.code === 1 && said.text.includes("Unable to load binary data file"),
+          `a page without BINARY.BIN shows the program's error and its exit code 1 (${JSON.stringify(said)})`);
+    await page.close();
+  }
+
+  // 4. The README's picture and the measurements: the page as a visitor
   // gets it (real clock, period speed).
   if (screenshot || measure) {
-    const page = await openPage("", { width: 1440, height: 1080 });
+    const page = await openPage("", { width: 1400, height: 1080 });
     await waitForScreen(page, "title");
     const loaded = await page.evaluate(() => window.dorven.titleFrameMs);
     // Frames drawn, and frames the browser showed, over three seconds of the
@@ -164,13 +196,18 @@ try {
     if (measure)
       console.log(`page load to the title's first frame: ${loaded.toFixed(0)} ms; title animation: ` +
                   `${rates.drawn.toFixed(1)} frames drawn a second, ${rates.shown.toFixed(1)} shown`);
-    if (screenshot) await page.screenshot({ path: screenshot });
+    if (screenshot) {
+      await page.keyboard.press("Space");
+      await waitForScreen(page, "introduction");
+      await page.screenshot({ path: screenshot });
+    }
     await page.close();
   }
 } finally {
   await browser.close();
   server.close();
   rmSync(shots, { recursive: true, force: true });
+  rmSync(bare, { recursive: true, force: true });
 }
 
 console.log(failures ? `${failures} check(s) failed` : "all browser checks passed");

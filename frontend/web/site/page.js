@@ -12,7 +12,7 @@
 
   // What the program told the page; tests read it too.
   const state = {
-    screen: "", mode: -1, waiting: false, frames: 0, keys: [], ended: null,
+    screen: "", mode: -1, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
     titleFrameMs: null,
   };
   window.dorven = state;
@@ -111,6 +111,7 @@
     noteMode(mode) { state.mode = mode; },
     noteKey(character, scanCode) {
       state.waiting = false;
+      ++state.keysTyped;
       state.keys.push([character, scanCode]);
       if (state.keys.length > 100) state.keys.shift();
     },
@@ -121,14 +122,21 @@
     },
     noteEnded(code) {
       state.ended = code;
+      if (code !== 0) output.hidden = false;
       showEnded(code);
     },
   };
 
+  // What the program writes to its terminal. The text screen is on the
+  // canvas already; the terminal is shown when the program failed (the
+  // error screens write only there) or wrote to its error stream.
   function print(text) {
     console.log(text);
-    output.hidden = false;
     output.textContent += text + "\n";
+  }
+  function printError(text) {
+    print(text);
+    output.hidden = false;
   }
 
   // --- The program ---------------------------------------------------------
@@ -137,7 +145,7 @@
     canvas,
     arguments: [location.search],
     print,
-    printErr: print,
+    printErr: printError,
     // BINARY.BIN goes into the program's working folder before it starts; a
     // missing file is the program's to report.
     preRun: [() => {
