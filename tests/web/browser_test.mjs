@@ -123,7 +123,9 @@ try {
     }
     // On to the closing page, which ends the program: the page says so.
     for (let i = 0; i < 200; ++i) {
-      await page.waitForFunction(() => window.dorven.waiting || window.dorven.ended !== null, null, { timeout: 20000 });
+      // Some screens animate while they wait for a key: no idle poll says so.
+      await page.waitForFunction(() => window.dorven.waiting || window.dorven.ended !== null, null, { timeout: 2000 })
+        .catch(() => {});
       if (await page.evaluate(() => window.dorven.ended !== null)) break;
       const [screen, typed] = await page.evaluate(() => [window.dorven.screen, window.dorven.keysTyped]);
       if (screen === "font-editor") {
