@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/dorven.hpp"
 #include "platform/data_blocks.hpp"
 #include "platform/machine.hpp"
 
@@ -30,8 +31,8 @@ struct Demo {
     std::array<std::string, 6> MessageLines{};   // entries 1..5
 
     // DataBuffer: 10,701 words in conventional memory.
-    static constexpr uint32_t kDataBufferWords = 10701;
-    static constexpr uint32_t kDataBufferBytes = kDataBufferWords * 2;
+    static constexpr uint32_t kDataBufferWords = lib::kDataBufferWords;
+    static constexpr uint32_t kDataBufferBytes = lib::kDataBufferBytes;
     uint16_t DataBufferSegment = 0;
 
     platform::DataBlocks data;   // the main demo's blocks, in their order

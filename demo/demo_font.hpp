@@ -10,7 +10,7 @@
 namespace dorven::demo {
 
 // 256 glyphs of 14 rows, one byte a row, from this byte of DataBuffer on.
-constexpr uint16_t kDemoFontByte = 17800;
+constexpr uint16_t kDemoFontByte = lib::kDemoFontOffset;
 constexpr int kDemoFontHeight = 14;
 
 // Points the INT 43h vector at the demo font through the BIOS (INT 10h

@@ -3,6 +3,9 @@
 // a start that failed must not report success.
 #include "demo/startup.hpp"
 
+#include <filesystem>
+#include <ostream>
+
 namespace dorven::demo {
 
 namespace {
@@ -18,9 +21,31 @@ namespace {
     h.EndProgram(1);
 }
 
+// The screen's own words say "the default directory"; the places the file
+// was really looked for go beside them, so a user knows where to put it.
+void ReportDataFolders(Demo& d, int code) {
+    std::ostream* out = d.host.diagnostics();
+    if (!out) return;
+    std::vector<std::string> folders = d.host.dataFolders();
+    if (folders.empty()) folders.push_back(".");
+    namespace fs = std::filesystem;
+    *out << kDataFileName
+         << (code == platform::kFileNotFound ? " is in none of: " : " is damaged or too large (the first found in: ");
+    for (size_t i = 0; i < folders.size(); ++i) {
+        std::error_code ec;
+        fs::path where = fs::absolute(folders[i], ec);
+        if (ec) where = folders[i];
+        where = where.lexically_normal();
+        if (where.filename().empty() && where.has_relative_path()) where = where.parent_path();
+        *out << (i ? ", " : "") << where.string();
+    }
+    *out << (code == platform::kFileNotFound ? "" : ")") << "\n" << std::flush;
+}
+
 }  // namespace
 
-void ShowDataFileError(Demo& d) {
+void ShowDataFileError(Demo& d, int code) {
+    ReportDataFolders(d, code);
     ShowStartError(d, "ERROR!  Unable to load binary data file BINARY.  The binary file must",
                    "        be present in the default directory.");
 }

@@ -42,18 +42,20 @@ void StartDemo(Demo& d) {
     d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
     d.PreparingNotice = "                       Preparing Demonstration Screen...";
 
-    d.DataBufferSegment = host.ReallocateArray(d.DataBufferSegment, Demo::kDataBufferBytes);
-    m.dataBufferSegment = d.DataBufferSegment;
-    m.dataBufferWords = Demo::kDataBufferWords;
+    d.DataBufferSegment = lib::PrepareDataBuffer(m);
 
     const std::optional<int16_t> requested = ReadScreenModeSwitch(host.GetCommandLine());
     // A number beyond 16 bits names no mode: it must not read as the default 9.
     d.ScreenMode = requested ? *requested : int16_t{0};
 
-    // A file longer than DataBuffer is refused like one that cannot be read;
-    // the host writes nothing of a file it refuses.
-    host.SetErrorHandler([&d] { ShowDataFileError(d); }, [&] {
-        host.LoadMemoryImage(kDataFileName, d.DataBufferSegment, 0, Demo::kDataBufferBytes);
+    int loadError = 0;
+    host.SetErrorHandler([&] { ShowDataFileError(d, loadError); }, [&] {
+        try {
+            lib::LoadDataFile(m, kDataFileName);
+        } catch (const HostError& e) {
+            loadError = e.code();
+            throw;
+        }
     });
 
     host.SetErrorHandler([&d] { ShowModeError(d); }, [&] {

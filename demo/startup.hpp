@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "demo/demo.hpp"
+#include "platform/host_error.hpp"
 
 namespace dorven::demo {
 
-// Looked for in the current directory.
-inline constexpr const char* kDataFileName = "BINARY.BIN";
+// Looked for in the host's data folders, the working folder first.
+using lib::kDataFileName;
 
 // The mode the /S= (or /S =) switch of an upper-cased command line names, 9
 // without a switch; nullopt when the number does not fit in 16 bits.
@@ -26,7 +27,9 @@ void StartDemo(Demo& d);
 // then EndProgram.
 [[noreturn]] void RunScreenSequence(Demo& d);
 
-[[noreturn]] void ShowDataFileError(Demo& d);
+// `code` is the host error that stopped the load (53 no file, 54 damaged);
+// the places looked go to the host's diagnostics beside the screen's text.
+[[noreturn]] void ShowDataFileError(Demo& d, int code = platform::kFileNotFound);
 [[noreturn]] void ShowModeError(Demo& d);
 
 }  // namespace dorven::demo

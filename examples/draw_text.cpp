@@ -1,90 +1,56 @@
-// Draws a few strings with the text routines in mode 9 and writes the screen
-// to a PNG: draw_text OUTPUT.png. It uses only the installed package
-// (dorven::dorven_lib) and libpng.
-#include <png.h>
-
+// A complete program on the installed package (dorven::dorven_lib and
+// dorven::dorven_png): loads BINARY.BIN, draws text,
+// a stroke-font string and the logo, and writes the screen as a PNG.
+//   draw_text OUTPUT.png [BINARY.BIN]
+// Exit codes: 0 done, 1 the data file or the picture could not be had,
+// 64 wrong arguments.
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "lib/dorven.hpp"
-#include "platform/ega_palette.hpp"
-#include "platform/machine.hpp"
-
-namespace {
-
-// The screen as the monitor shows it, one palette index a pixel, into an
-// indexed PNG of the 16 colours (libpng's simplified API).
-bool WriteScreen(const dorven::platform::Machine& m, const char* path) {
-    const dorven::platform::DisplayMode& mode = m.adapter.mode();
-    std::vector<uint8_t> pixels(size_t(mode.width) * size_t(mode.height));
-    m.adapter.renderGraphics(pixels.data());
-    uint8_t colourMap[16 * 3];
-    for (int c = 0; c < 16; ++c) {
-        const uint32_t rgb = dorven::platform::kEgaColours[size_t(c)];
-        colourMap[c * 3] = uint8_t(rgb >> 16);
-        colourMap[c * 3 + 1] = uint8_t(rgb >> 8);
-        colourMap[c * 3 + 2] = uint8_t(rgb);
-    }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(mode.width);
-    image.height = png_uint_32(mode.height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = 16;
-    if (!png_image_write_to_file(&image, path, 0, pixels.data(), 0, colourMap)) {
-        std::fprintf(stderr, "%s: %s\n", path, image.message);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "lib/screen_png.hpp"
+#include "platform/host_error.hpp"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
-        return 2;
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [BINARY.BIN]\n", argv[0]);
+        return 64;
     }
     using namespace dorven::lib;
     dorven::platform::Machine m;
-    m.host.SetScreenMode(9);
+    m.host.SetScreenMode(9);   // 640 x 350, 16 colours
 
-    // Any ROM font size, any pixel position, both colours written.
-    DSIZEDTEXT(m, "Text at any pixel, in any size", 20, 10, 14, 1, 16);
+    uint16_t data = 0;
+    try {
+        data = LoadDataFile(m, argc == 3 ? argv[2] : kDataFileName);
+    } catch (const dorven::platform::HostError& e) {
+        std::fprintf(stderr, "%s: %s\n", argc == 3 ? argv[2] : kDataFileName,
+                     dorven::platform::HostErrorMessage(e.code()));
+        return 1;
+    }
+
+    // The logo, a horizontal-line image from the data file.
+    DIMAGE(m, 100, 20, 0, data, kLogoOffset, kReplace, kVideoSegment);
+
+    // Bitmap text at any pixel, in the ROM fonts.
+    DSIZEDTEXT(m, "Text at any pixel, in any size", 20, 180, kYellow, kBlue, 16);
+    for (int16_t c = 0; c < 16; ++c)   // a band of the 16 colours
+        for (int16_t i = 0; i < 36; ++i)
+            DLINE(m, int16_t(20 + 36 * c + i), 212, int16_t(20 + 36 * c + i), 240, c, kReplace, kVideoSegment);
     DFONT(m, 14);
-    DPRINT(m, "8 x 14 on blue", 21, 40, 15, 1);
-    DFONT(m, 8);
-    DPRINT(m, "8 x 8 on black", 163, 46, 10, 0);
+    DTEXT(m, "   XOR over every colour, on a transparent background   ", 0, 88, 219, kWhite, kTransparent, kXor,
+          kDropLeadingBlanks | kDropTrailingBlanks, kVideoSegment);
+    DROTATE(m, "TURNED", 0, 400, 260, kLightCyan, kBlack, kTurnClockwise, kReplace, kVideoSegment);
 
-    // Transparent background, XOR over a band of colours.
-    for (int c = 0; c < 16; ++c) {
-        m.host.SetFirstPoint(20 + 36 * c, 80);
-        m.host.SetSecondPoint(55 + 36 * c, 110);
-        m.host.DrawLine(c, dorven::platform::Host::kFilledBox);
+    // A stroke-font string, twice the size, drawn through the host's lines.
+    int16_t x = 20, y = 320;
+    DSTROKETEXT(m, "Stroke fonts scale", x, y, kLightGreen, kRight, 2.0f, 2.0f);
+    DLINE(m, 20, 330, x, 330, kLightRed, kReplace, kVideoSegment);   // x is now past the text
+
+    std::string error;
+    if (!WriteScreenPng(m, argv[1], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
     }
-    DFONT(m, 16);
-    DTEXT(m, "XOR over every colour: the bars show through", 0, 30, 87, 15, 16, 3, 0,
-          kVideoSegment);
-
-    // Turned characters, one at a time: a column read upwards, one read
-    // downwards, and a reversed string turned upside down.
-    DFONT(m, 8);
-    const std::string up = "UPWARDS", down = "DOWNWARDS";
-    for (size_t i = 0; i < up.size(); ++i)
-        DROTATE(m, up.substr(i), 1, 40, int16_t(200 - 8 * i), 11, 0, 1, 0, kVideoSegment);
-    for (size_t i = 0; i < down.size(); ++i)
-        DROTATE(m, down.substr(i), 1, 60, int16_t(144 + 8 * i), 13, 0, 3, 0, kVideoSegment);
-    DROTATE(m, "NWOD EDISPU", 0, 90, 200, 12, 0, 2, 0, kVideoSegment);
-
-    // Single characters placed one pixel apart make bold text.
-    const std::string bold = "Bold by drawing twice";
-    for (size_t i = 0; i < bold.size(); ++i) {
-        DCHAR(m, int16_t(uint8_t(bold[i])), int16_t(240 + 9 * i), 170, 15, 16, 0, kVideoSegment);
-        DCHAR(m, int16_t(uint8_t(bold[i])), int16_t(241 + 9 * i), 170, 15, 16, 0, kVideoSegment);
-    }
-
-    return WriteScreen(m, argv[1]) ? 0 : 1;
+    return 0;
 }

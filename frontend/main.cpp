@@ -37,7 +37,8 @@ void SayHeadless(const Options& options, const std::string& why) {
 
 int main(int argc, char** argv) {
     Options options;
-    const int parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr);
+    const int parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr,
+                                    DefaultConfigPath());
     if (parsed != kRunProgram) return parsed;
 
     auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
@@ -51,11 +52,14 @@ int main(int argc, char** argv) {
     if (!options.headless) {
 #ifdef DORVEN_HAVE_WINDOW
         std::unique_ptr<platform::Console> window;
-        if (HaveDisplay(error)) window = MakeWindowConsole(*machine, options, error);
+        if (HaveDisplay(error)) window = MakeWindowConsole(*machine, options, setup.gif(), error);
         if (window) {
             ConfigureClock(*machine, options);
             machine->attach(window.get());
-            const int code = RunDemoToEnd(*machine, setup.recorder(), std::cerr);
+            int code = RunDemoToEnd(*machine, setup.recorder(), std::cerr);
+            // A window user would never see the closing page otherwise.
+            if (code == kExitDone && !WindowClosedByUser(*window) && HoldWindowUntilKey(*window, *machine) != 0)
+                code = kExitInterrupted;
             machine->attach(nullptr);
             return code;
         }

@@ -6,11 +6,6 @@ namespace dorven::lib {
 
 namespace {
 
-constexpr int kLowerCase = 1;
-constexpr int kUpperCase = 2;
-constexpr int kDropTrailing = 4;
-constexpr int kDropLeading = 8;
-
 constexpr bool Blank(char c) { return c == ' ' || c == '\0'; }
 
 // Case flags touch only the glyph code, and only the ASCII letters.
@@ -35,9 +30,9 @@ void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t
     detail::SetUpTextRegisters(m, mode);
     std::string_view drawn = detail::Leading(text, length);
     if (!drawn.empty() && x >= 0 && y >= 0) {
-        if (flags & kDropTrailing)
+        if (flags & kDropTrailingBlanks)
             while (!drawn.empty() && Blank(drawn.back())) drawn.remove_suffix(1);
-        if (flags & kDropLeading)
+        if (flags & kDropLeadingBlanks)
             while (!drawn.empty() && Blank(drawn.front())) drawn.remove_prefix(1);
         detail::CellWriter writer(m, videoSegment, x, foreground, background, true);
         uint16_t address = detail::CellAddress(x, y);

@@ -15,7 +15,7 @@ namespace dorven::lib {
 
 namespace {
 
-constexpr int32_t kFontStart = 7000;
+constexpr int32_t kFontStart = kStrokeFontOffset / 2;
 // DataBuffer holds elements 0 to 10700; nothing past it is ever read.
 constexpr int32_t kDataBufferLast = 10700;
 constexpr int kSolid = 0xFFFF;

@@ -75,8 +75,14 @@ public:
     // Error 53 when the file cannot be opened, 54 when it is no memory image
     // (marker other than FDh, short header, fewer data bytes than announced)
     // or would not fit in `maxBytes`. Nothing is written on failure.
+    // A name without a folder is looked for in each data folder in turn;
+    // the first that has it (in any spelling) is loaded.
     void LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset,
                          uint32_t maxBytes = 0xFFFF);
+    // Where a file named without a folder is looked for, in order ("." is
+    // the working folder). Empty: the working folder alone, as DOS did.
+    void setDataFolders(std::vector<std::string> folders) { dataFolders_ = std::move(folders); }
+    const std::vector<std::string>& dataFolders() const { return dataFolders_; }
 
     // --- Arrays in conventional memory ------------------------------------
     // Paragraph-aligned blocks from 1000:0000 up to 9FFF:FFFF, zero-filled;
@@ -97,6 +103,10 @@ public:
 
     // Where terminal output (the DOS screen) goes, and whether it is a tty.
     void setTerminal(std::ostream& out, bool colour) { terminal_ = &out; terminalColour_ = colour; }
+    // Notes for the user beside the program's own output (the front end's
+    // standard error); nullptr, the default, drops them.
+    void setDiagnostics(std::ostream* out) { diagnostics_ = out; }
+    std::ostream* diagnostics() const { return diagnostics_; }
 
     // The text screen's cell (row 0..24, column 0..79), for front ends.
     uint8_t textCharacter(int row, int column) const;
@@ -138,6 +148,8 @@ private:
     DataBlocks* data_ = nullptr;
     std::string commandTail_;
     std::ostream* terminal_ = nullptr;
+    std::ostream* diagnostics_ = nullptr;
+    std::vector<std::string> dataFolders_;
     bool terminalColour_ = false;
     int terminalForeground_ = 7, terminalBackground_ = 0;   // as last sent to the terminal
     uint64_t lastPollAccesses_ = ~uint64_t(0);

@@ -80,8 +80,19 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
     // The length word cannot announce more than this, so nothing further is read.
     constexpr size_t kMostUseful = kHeader + 0xFFFF;
 
-    const fs::path path = FindFile(fileName);
     std::error_code ec;
+    fs::path path = FindFile(fileName);
+    if (!fs::path(fileName).has_parent_path() && !dataFolders_.empty()) {
+        path.clear();
+        for (const std::string& folder : dataFolders_) {
+            const fs::path candidate = FindFile((fs::path(folder) / fileName).string());
+            if (fs::exists(candidate, ec)) {
+                path = candidate;
+                break;
+            }
+        }
+        if (path.empty()) throw HostError(kFileNotFound, kRoutine);
+    }
     // Only a regular file opens: a directory, device or pipe could not be loaded.
     if (!fs::is_regular_file(path, ec)) throw HostError(kFileNotFound, kRoutine);
     std::ifstream in(path, std::ios::binary);

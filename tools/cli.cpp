@@ -7,8 +7,12 @@
 namespace dorven::tools {
 
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
+    app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return 0;
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return 0;

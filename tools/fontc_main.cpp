@@ -16,14 +16,14 @@ int main(int argc, char** argv) {
     std::string input, output, preview;
 
     CLI::App* compile = app.add_subcommand("compile", "text art -> font");
-    compile->add_option("input", input, "text art")->required();
-    compile->add_option("-o,--output", output, "font to write (3584 bytes)")->required();
-    compile->add_option("--preview", preview, "PNG of the 32 x 8 character table");
+    compile->add_option("input", input, "text art")->type_name("FILE")->required();
+    compile->add_option("-o,--output", output, "font to write (3584 bytes)")->type_name("FILE")->required();
+    compile->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
 
     CLI::App* decode = app.add_subcommand("decode", "font -> text art");
-    decode->add_option("input", input, "font (3584 bytes)")->required();
-    decode->add_option("-o,--output", output, "text art to write")->required();
-    decode->add_option("--preview", preview, "PNG of the 32 x 8 character table");
+    decode->add_option("input", input, "font (3584 bytes)")->type_name("FILE")->required();
+    decode->add_option("-o,--output", output, "text art to write")->type_name("FILE")->required();
+    decode->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
 
     return RunTool(app, argc, argv, [&] {
         std::vector<uint8_t> font;

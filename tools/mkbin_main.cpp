@@ -15,15 +15,15 @@ int main(int argc, char** argv) {
     std::string testImage, logo, strokeFont, figure, demoFont, output;
     std::vector<std::string> extras;
     unsigned segment = 0, offset = 0;
-    app.add_option("--test-image", testImage, "horizontal-line image, colours 0..3, at most 8000 bytes")->required();
-    app.add_option("--logo", logo, "horizontal-line image, at most 6000 bytes")->required();
-    app.add_option("--stroke-font", strokeFont, "stroke font region (from dorven-strokec)")->required();
-    app.add_option("--figure", figure, "figure, 44 bytes (from dorven-strokec)")->required();
-    app.add_option("--demo-font", demoFont, "demo font, 3584 bytes (from dorven-fontc)")->required();
-    app.add_option("--place", extras, "further data as OFFSET:FILE (byte offset in the data buffer)");
-    app.add_option("--segment", segment, "segment word of the header")->check(CLI::Range(0, 0xFFFF));
-    app.add_option("--offset", offset, "offset word of the header")->check(CLI::Range(0, 0xFFFF));
-    app.add_option("-o,--output", output, "file to write")->required();
+    app.add_option("--test-image", testImage, "horizontal-line image, colours 0..3, at most 8000 bytes")->type_name("FILE")->required();
+    app.add_option("--logo", logo, "horizontal-line image, at most 6000 bytes")->type_name("FILE")->required();
+    app.add_option("--stroke-font", strokeFont, "stroke font region (from dorven-strokec)")->type_name("FILE")->required();
+    app.add_option("--figure", figure, "figure, 44 bytes (from dorven-strokec)")->type_name("FILE")->required();
+    app.add_option("--demo-font", demoFont, "demo font, 3584 bytes (from dorven-fontc)")->type_name("FILE")->required();
+    app.add_option("--place", extras, "further data as OFFSET:FILE (byte offset in the data buffer)")->type_name("OFFSET:FILE");
+    app.add_option("--segment", segment, "segment word of the header, 0 to 65535")->type_name("N")->check(CLI::Range(0, 0xFFFF).description(""));
+    app.add_option("--offset", offset, "offset word of the header, 0 to 65535")->type_name("N")->check(CLI::Range(0, 0xFFFF).description(""));
+    app.add_option("-o,--output", output, "file to write")->type_name("FILE")->required();
 
     return RunTool(app, argc, argv, [&] {
         std::vector<Placement> placements;

@@ -16,17 +16,17 @@ int main(int argc, char** argv) {
     std::string input, output, figureFile, preview, figurePreview;
 
     CLI::App* compile = app.add_subcommand("compile", "source -> region (offset table and records) and figure");
-    compile->add_option("input", input, "stroke font source")->required();
-    compile->add_option("-o,--output", output, "region to write (starts at element 7000)")->required();
-    compile->add_option("--figure", figureFile, "figure to write (44 bytes, for elements 7937..7958)");
-    compile->add_option("--preview", preview, "PNG of all 256 codes");
-    compile->add_option("--figure-preview", figurePreview, "PNG of the figure wheel");
+    compile->add_option("input", input, "stroke font source")->type_name("FILE")->required();
+    compile->add_option("-o,--output", output, "region to write (starts at element 7000)")->type_name("FILE")->required();
+    compile->add_option("--figure", figureFile, "figure to write (44 bytes, for elements 7937..7958)")->type_name("FILE");
+    compile->add_option("--preview", preview, "PNG of all 256 codes")->type_name("FILE");
+    compile->add_option("--figure-preview", figurePreview, "PNG of the figure wheel")->type_name("FILE");
 
     CLI::App* decode = app.add_subcommand("decode", "region -> source");
-    decode->add_option("input", input, "stroke font region")->required();
-    decode->add_option("-o,--output", output, "source to write")->required();
-    decode->add_option("--figure", figureFile, "figure to decode with it");
-    decode->add_option("--preview", preview, "PNG of all 256 codes");
+    decode->add_option("input", input, "stroke font region")->type_name("FILE")->required();
+    decode->add_option("-o,--output", output, "source to write")->type_name("FILE")->required();
+    decode->add_option("--figure", figureFile, "figure to decode with it")->type_name("FILE");
+    decode->add_option("--preview", preview, "PNG of all 256 codes")->type_name("FILE");
 
     return RunTool(app, argc, argv, [&] {
         StrokeFont font;

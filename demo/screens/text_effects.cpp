@@ -16,18 +16,16 @@ using lib::kVideoSegment;
 using platform::CharCode;
 using platform::Substring;
 
-constexpr int16_t kTransparent = 16;
-
 void Rotate(Demo& d, std::string_view text, int length, int x, int y, int foreground,
             int rotation) {
     lib::DROTATE(d.m, text, int16_t(length), int16_t(x), int16_t(y), int16_t(foreground),
-                 kTransparent, int16_t(rotation), 0, kVideoSegment);
+                 lib::kTransparent, int16_t(rotation), 0, kVideoSegment);
 }
 
 // A square of labels: upright on top, upside down below, and the two side
 // columns stacked one turned character at a time.
 void DrawRotatedLabels(Demo& d) {
-    lib::DSIZEDTEXT(d.m, "ROTATE TEXT STRINGS", 350, 110, d.ColorYellow, kTransparent, 16);
+    lib::DSIZEDTEXT(d.m, "ROTATE TEXT STRINGS", 350, 110, d.ColorYellow, lib::kTransparent, 16);
     Rotate(d, "000 DEGREES", 0, 366, 140, d.ColorLightBlue, 0);
     Rotate(d, "SEERGED 081", 0, 366, 230, d.ColorGreen, 2);
     for (int i = 1; i <= 11; ++i) {
@@ -56,7 +54,7 @@ void DrawTextBox(Demo& d) {
 int16_t CodeAt(std::string_view text, int i) { return int16_t(CharCode(Substring(text, i, 1))); }
 
 void Char(Demo& d, int code, int x, int y, int colour, int mode = 0) {
-    lib::DCHAR(d.m, int16_t(code), int16_t(x), int16_t(y), int16_t(colour), kTransparent,
+    lib::DCHAR(d.m, int16_t(code), int16_t(x), int16_t(y), int16_t(colour), lib::kTransparent,
                int16_t(mode), kVideoSegment);
 }
 
@@ -106,10 +104,10 @@ void DrawEffects(Demo& d) {
 
 // Three sizes in one line, bottoms close together.
 void DrawMixedSizes(Demo& d) {
-    lib::DSIZEDTEXT(d.m, "Combine", 24, 305, d.ColorCyan, kTransparent, 16);
-    lib::DSIZEDTEXT(d.m, "Different Size", 88, 306, d.ColorCyan, kTransparent, 14);
+    lib::DSIZEDTEXT(d.m, "Combine", 24, 305, d.ColorCyan, lib::kTransparent, 16);
+    lib::DSIZEDTEXT(d.m, "Different Size", 88, 306, d.ColorCyan, lib::kTransparent, 14);
     lib::DFONT(d.m, 8);
-    lib::DPRINT(d.m, "Fonts", 208, 310, d.ColorCyan, kTransparent);
+    lib::DPRINT(d.m, "Fonts", 208, 310, d.ColorCyan, lib::kTransparent);
 }
 
 }  // namespace

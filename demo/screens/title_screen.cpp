@@ -11,7 +11,7 @@ namespace {
 
 using platform::RoundToInteger;
 
-constexpr uint16_t kLogoOffset = 8000;   // byte offset of the logo in DataBuffer
+using lib::kLogoOffset;
 constexpr int kMaxX = 639, kMaxY = 349;
 
 // RND * 15 + 1: colours 1..16, the host draws 16 as 15.

@@ -5,11 +5,13 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <set>
 
 #include "frontend/cli/key_script_argument.hpp"
+#include "frontend/core/key_names.hpp"
 #include "frontend/core/key_script.hpp"
 
 namespace dorven::frontend {
@@ -20,7 +22,8 @@ namespace {
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
         "--keys",  "--snapshots", "--speed",      "--clock",       "--start-time", "--scale",
-        "--trace", "-C",          "--rom-font8", "--rom-font14", "--rom-font16",
+        "--trace", "-C",          "--rom-font8", "--rom-font14", "--rom-font16", "--record",
+        "--config",
     };
     return names;
 }
@@ -49,9 +52,24 @@ bool ParseSpeed(const std::string& text, Options& o) {
     return true;
 }
 
-// The command tail, and every exit code from the one table of them.
+// The command tail, the data file, the window's keys, and every exit code
+// from the one table of them.
 std::string Footer() {
-    std::string text = "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n\nExit codes:";
+    std::string text =
+        "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
+        "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
+        "its installed share/dorven/.\n"
+        "\n"
+        "Keys of the window (never passed to the program):\n"
+        "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
+        "  Shift+F12     start or stop recording dorven-NNN.gif\n"
+        "  F11           speed: period, clone, max\n"
+        "  Shift+F11     aspect: 4:3 monitor or square pixels\n"
+        "  Ctrl+F11      whole-number scaling on or off\n"
+        "  Pause         hold the program until the next key\n"
+        "  Alt+Enter     full screen\n"
+        "\n"
+        "Exit codes:";
     for (const ExitCode& e : kExitCodes) {
         std::string code = std::to_string(e.code);
         code.insert(0, 5 - code.size(), ' ');
@@ -69,8 +87,16 @@ int Usage(std::ostream& err, const std::string& message) {
 
 }  // namespace
 
+std::string DefaultConfigPath() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/dorven/dorven-demo.ini";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.config/dorven/dorven-demo.ini";
+    return "";
+}
+
 int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, const std::string& config) {
     std::vector<std::string> optionWords;
     std::vector<std::string> tail;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -88,24 +114,39 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     }
 
     Options o;
-    std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16;
-    bool version = false;
-    CLI::App app{"The DORVEN graphics library's demonstration program.", "dorven-demo"};
-    app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots");
-    auto* keysOption = app.add_option("--keys", keys, "Key script file, or the script itself")->type_name("SCRIPT");
-    auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR");
+    std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16, record;
+    bool version = false, listKeys = false;
+    CLI::App app{"The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
+                 "window, or headless with a key script.\n"
+                 "dorven-demo [OPTIONS] [/S=MODE]   (MODE 8, 9, 10, 11 or 12; 9 by default)",
+                 "dorven-demo"};
+    app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots")->configurable(false);
+    auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")->type_name("SCRIPT")->configurable(false);
+    auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
+    auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")->type_name("FILE.gif")->configurable(false);
     auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
-    auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK");
-    auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS");
+    auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
+    auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
     app.add_option("--scale", o.scale, "Window scale, 1 to 16")->type_name("N");
     app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
     app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
-    auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE");
-    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for")->type_name("DIR");
-    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf");
-    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf");
-    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf");
-    app.add_flag("--version", version, "Print the version");
+    app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
+    app.add_flag("--pause-on-focus-loss", o.pauseOnFocusLoss, "Pause while the window is not in front");
+    auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
+    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")->type_name("DIR")->configurable(false);
+    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
+    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
+    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
+    bool headlessWord = false;
+    for (const std::string& w : optionWords) headlessWord = headlessWord || w == "--headless";
+    // A headless run reads a settings file only when told to.
+    app.set_config("--config", headlessWord ? std::string() : config,
+                   "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
+                   "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
+                   "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
+        ->type_name("FILE");
+    app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
+    app.add_flag("--version", version, "Print the version")->configurable(false);
     app.footer(Footer());
 
     std::vector<std::string> reversed(optionWords.rbegin(), optionWords.rend());
@@ -119,6 +160,10 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     }
     if (version) {
         out << "dorven-demo " << DORVEN_VERSION << "\n";
+        return 0;
+    }
+    if (listKeys) {
+        for (const KeyName& k : KeyNames()) out << k.word << "\n";
         return 0;
     }
 
@@ -143,6 +188,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     }
     if (snapshotsOption->count()) o.snapshotsDir = Absolute(snapshots);
     if (traceOption->count()) o.traceFile = Absolute(trace);
+    if (recordOption->count()) o.recordFile = Absolute(record);
     if (dirOption->count()) o.workDir = workDir;
     if (font8Option->count()) o.romFont8 = Absolute(font8);
     if (font14Option->count()) o.romFont14 = Absolute(font14);

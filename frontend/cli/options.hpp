@@ -17,7 +17,14 @@ namespace dorven::frontend {
 // --version, kExitUsage after a usage message on `err`. Paths are made
 // absolute, so -C changes only where BINARY.BIN is looked for.
 constexpr int kRunProgram = -1;
+// Window settings (scale, aspect, speed, full screen, scaling, pause on focus
+// loss) are also read from the settings file, under the command line:
+// `config` is its path ("" for none); a headless run reads it only when
+// --config names it, so that it stays reproducible.
 int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
-                 std::ostream& err);
+                 std::ostream& err, const std::string& config = "");
+
+// $XDG_CONFIG_HOME/dorven/dorven-demo.ini, else ~/.config/dorven/dorven-demo.ini.
+std::string DefaultConfigPath();
 
 }  // namespace dorven::frontend

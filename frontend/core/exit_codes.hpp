@@ -10,7 +10,7 @@ constexpr int kExitDone = 0;
 constexpr int kExitErrorScreen = 1;    // the demo's own error screens: no data file, no such mode
 constexpr int kExitHostError = 2;      // an untrapped run-time error of the host
 constexpr int kExitScriptEnded = 3;    // the key script ran out while the program waited
-constexpr int kExitUsage = 64;         // bad command line or key script
+constexpr int kExitUsage = 64;         // bad command line, key script or output file
 constexpr int kExitInternal = 70;      // a C++ fault that is no host error (a bug of ours)
 constexpr int kExitInterrupted = 130;  // Ctrl+C
 
@@ -24,7 +24,7 @@ constexpr ExitCode kExitCodes[] = {
     {kExitErrorScreen, "the data file or the screen mode cannot be had"},
     {kExitHostError, "run-time error of the host"},
     {kExitScriptEnded, "the key script ran out while the program waited for a key"},
-    {kExitUsage, "bad command line or key script"},
+    {kExitUsage, "bad command line, key script or output file"},
     {kExitInternal, "internal fault of the program itself"},
     {kExitInterrupted, "interrupted (Ctrl+C)"},
 };

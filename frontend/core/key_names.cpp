@@ -3,6 +3,7 @@
 #include "frontend/core/key_names.hpp"
 
 #include <array>
+#include <cctype>
 
 namespace dorven::frontend {
 
@@ -85,9 +86,28 @@ const Table& TheTable() {
 
 std::span<const KeyName> KeyNames() { return TheTable().names; }
 
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+// Names are case-insensitive ("Space", "ALT+R", "F1"), but a single letter
+// is the key it types: "a" and "A" are two keys.
 bool LookUpKey(std::string_view word, platform::Key& key) {
     for (const KeyName& k : KeyNames())
         if (word == k.word) {
+            key = k.key;
+            return true;
+        }
+    if (word.size() < 2) return false;
+    for (const KeyName& k : KeyNames())
+        if (SameIgnoringCase(word, k.word)) {
             key = k.key;
             return true;
         }

@@ -18,7 +18,8 @@ struct KeyName {
 // digits, punctuation by name ("comma", "period", ...), Alt+letter.
 std::span<const KeyName> KeyNames();
 
-// False when no key has that name.
+// False when no key has that name. Case does not matter, except for single
+// letters ("a" and "A" are two keys).
 bool LookUpKey(std::string_view word, platform::Key& key);
 
 // The name of a key, or "" when it has none (the first name where two share a key).

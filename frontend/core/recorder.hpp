@@ -24,10 +24,27 @@ public:
     virtual void flush() {}
 };
 
+// A recording of the screen as it changes (an animated GIF, on this computer).
+class MovieSink {
+public:
+    virtual ~MovieSink() = default;
+    virtual bool recording() const = 0;
+    // The front end calls this often; the sink decides when to look.
+    virtual void sample(const platform::Machine& machine) = 0;
+    // Ends the recording with the screen as it is now; false with the reason.
+    virtual bool stop(const platform::Machine& machine, std::string& error) = 0;
+};
+
 class Recorder {
 public:
     // No sink: the points are only counted.
     void setSink(RecordSink* sink) { sink_ = sink; }
+    // No movie: nothing is recorded between the points.
+    void setMovie(MovieSink* movie) { movie_ = movie; }
+    MovieSink* movie() const { return movie_; }
+    void sampleMovie(const platform::Machine& machine) {
+        if (movie_ && movie_->recording()) movie_->sample(machine);
+    }
 
     // A snapshot point: `what` is the key word, or "exit" at the end.
     // SCREEN is the machine's current screen, "start" before the first.
@@ -40,6 +57,7 @@ public:
 
 private:
     RecordSink* sink_ = nullptr;
+    MovieSink* movie_ = nullptr;
     int count_ = 0;
     std::string error_;
 };

@@ -43,6 +43,9 @@ int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& e
     recorder.point(machine, "exit");
     if (!recorder.error().empty()) err << "dorven-demo: snapshot: " << recorder.error() << "\n";
     recorder.flush();
+    std::string movieError;
+    if (MovieSink* movie = recorder.movie(); movie && movie->recording() && !movie->stop(machine, movieError))
+        err << "dorven-demo: --record: " << movieError << "\n";
     return code;
 }
 

@@ -25,7 +25,10 @@ struct Options {
     int scale = 2;
     bool fullscreen = false;
     bool noAspect = false;
+    bool strictScaling = false;              // whole-number enlargement only
+    bool pauseOnFocusLoss = false;
     std::optional<std::string> traceFile;
+    std::optional<std::string> recordFile;   // --record FILE.gif
     std::optional<std::string> workDir;      // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;
     std::string commandTail;                 // the DOS command tail

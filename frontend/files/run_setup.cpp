@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "platform/bios.hpp"
 
@@ -24,6 +26,33 @@ bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& p
     }
     machine.bios.replaceRomFont(font);
     return true;
+}
+
+// Where BINARY.BIN is looked for: the working folder (as on DOS), then
+// beside the program (a build folder, an unpacked archive), then the
+// installed data folder, found from the program's place first so that a
+// moved installation still works.
+std::vector<std::string> DataFolders() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders = {"."};
+    std::vector<fs::path> more;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && program.has_parent_path()) {
+        more.push_back(program.parent_path());
+        more.push_back(program.parent_path().parent_path() / "share" / "dorven");
+    }
+#ifdef DORVEN_DATA_DIR
+    more.push_back(DORVEN_DATA_DIR);
+#endif
+    std::vector<fs::path> seen = {fs::weakly_canonical(".", ec)};
+    for (const fs::path& folder : more) {
+        const fs::path canonical = fs::weakly_canonical(folder, ec);
+        if (ec || std::find(seen.begin(), seen.end(), canonical) != seen.end()) continue;
+        seen.push_back(canonical);
+        folders.push_back(canonical.string());
+    }
+    return folders;
 }
 
 }  // namespace
@@ -64,6 +93,12 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
         error = "-C " + *options.workDir + ": " + std::strerror(errno);
         return false;
     }
+    if (options.recordFile && !gif_.start(*options.recordFile, error)) {
+        error = "--record " + error;
+        return false;
+    }
+    machine.host.setDataFolders(DataFolders());
+    machine.host.setDiagnostics(&std::cerr);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
+#include "frontend/files/gif_recorder.hpp"
 #include "frontend/files/snapshot_files.hpp"
 #include "platform/machine.hpp"
 
@@ -15,7 +16,10 @@ namespace dorven::frontend {
 
 class RunSetup {
 public:
-    RunSetup() { recorder_.setSink(&files_); }
+    RunSetup() {
+        recorder_.setSink(&files_);
+        recorder_.setMovie(&gif_);
+    }
     RunSetup(const RunSetup&) = delete;
     RunSetup& operator=(const RunSetup&) = delete;
     ~RunSetup();
@@ -24,9 +28,12 @@ public:
     bool prepare(platform::Machine& machine, const Options& options, std::string& error);
     // Writes the snapshots and the trace's marks.
     Recorder& recorder() { return recorder_; }
+    // The run's GIF (--record, or the window's hot key).
+    GifRecorder& gif() { return gif_; }
 
 private:
     SnapshotFiles files_;
+    GifRecorder gif_;
     Recorder recorder_;
     std::FILE* trace_ = nullptr;
 };

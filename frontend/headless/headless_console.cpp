@@ -46,6 +46,7 @@ void HeadlessConsole::deliver(platform::Machine& machine, platform::Keyboard& ke
 }
 
 void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) {
+    recorder_.sampleMovie(machine);
     deliver(machine, keyboard);
     if (!keyboard.empty()) {
         sawEmpty_ = false;
@@ -69,6 +70,9 @@ void HeadlessConsole::idle(platform::Machine& machine) {
     }
 }
 
-void HeadlessConsole::tick(platform::Machine& machine) { pacer_.pace(MachineNs(machine)); }
+void HeadlessConsole::tick(platform::Machine& machine) {
+    recorder_.sampleMovie(machine);
+    pacer_.pace(MachineNs(machine));
+}
 
 }  // namespace dorven::frontend

@@ -137,7 +137,9 @@ MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
     const bool shift = (mod & KMOD_SHIFT) != 0;
 
     // The front end's own keys.
-    if (scancode == SDL_SCANCODE_F12) return {KeyAction::Screenshot, {}};
+    if (scancode == SDL_SCANCODE_F12) return {shift ? KeyAction::ToggleRecording : KeyAction::Screenshot, {}};
+    if (scancode == SDL_SCANCODE_F11)
+        return {ctrl ? KeyAction::ToggleStrictScaling : shift ? KeyAction::ToggleAspect : KeyAction::CycleSpeed, {}};
     if (scancode == SDL_SCANCODE_PAUSE) return {KeyAction::Pause, {}};
     const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
     if (enter && alt) return {KeyAction::ToggleFullscreen, {}};

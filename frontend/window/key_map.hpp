@@ -24,6 +24,10 @@ enum class KeyAction {
     ToggleFullscreen,   // Alt+Enter: the front end's
     Screenshot,         // F12: the front end's
     Pause,              // Pause: the front end's
+    ToggleRecording,    // Shift+F12: start or stop dorven-NNN.gif
+    CycleSpeed,         // F11: period, clone, max
+    ToggleAspect,       // Shift+F11: 4:3 or square pixels
+    ToggleStrictScaling,   // Ctrl+F11: whole-number enlargement only
 };
 
 struct MappedKey {

@@ -1,6 +1,8 @@
 #include "frontend/window/view_geometry.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdint>
 
 namespace dorven::frontend {
@@ -30,6 +32,20 @@ ViewRect AspectRect(int outW, int outH, int frameW, int frameH, bool aspect) {
     }
     r.w = std::clamp(r.w, 1, outW);
     r.h = std::clamp(r.h, 1, outH);
+    r.x = (outW - r.w) / 2;
+    r.y = (outH - r.h) / 2;
+    return r;
+}
+
+ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect) {
+    ViewRect r;
+    if (outW <= 0 || outH <= 0 || frameW <= 0 || frameH <= 0) return r;
+    const double tall = aspect ? (3.0 * frameW) / (4.0 * frameH) : 1.0;
+    auto down = [&](int n) { return std::max(1, int(std::lround(n * tall))); };
+    int n = 1;
+    while (int64_t(n + 1) * frameW <= outW && int64_t(down(n + 1)) * frameH <= outH) ++n;
+    r.w = n * frameW;
+    r.h = down(n) * frameH;
     r.x = (outW - r.w) / 2;
     r.y = (outH - r.h) / 2;
     return r;

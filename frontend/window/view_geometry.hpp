@@ -23,6 +23,11 @@ ViewRect AspectRect(int outW, int outH, int frameW, int frameH, bool aspect);
 void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx,
                     int& sy);
 
+// With strict scaling: whole multiples only, n across and the nearest whole
+// multiple to n times the pixel's height down (1 with square pixels), the
+// largest n that fits (at least 1), centred.
+ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect);
+
 // The window's size at the start: `scale` times the picture (640 x 480 with
 // the aspect, else the frame), one scale step smaller at a time until it fits within fitW x
 // fitH when those are known (> 0), never below scale 1.

@@ -12,6 +12,7 @@
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/key_map.hpp"
 #include "platform/address_space.hpp"
+#include "platform/bios.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {
@@ -89,7 +90,7 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
     int fitW = 0, fitH = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         fitW = usable.w;
-        fitH = usable.h - usable.h / 20;   // room for the title bar
+        fitH = usable.h - usable.h / 20;   // room for a title bar, until its real size is known
     }
     int winW, winH;
     InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, fitW, fitH, winW, winH);
@@ -102,6 +103,19 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 160, 120);
+    // The desktop's decorations are known once the window is there: with
+    // them the picture must still fit the usable area, else it is cut off.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!settings.fullscreen && fitW > 0 &&
+        SDL_GetWindowBordersSize(w->window_, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+        int fitW2 = 0, fitH2 = 0;
+        InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, usable.w - left - right,
+                          usable.h - top - bottom, fitW2, fitH2);
+        if (fitW2 != winW || fitH2 != winH) {
+            SDL_SetWindowSize(w->window_, fitW2, fitH2);
+            SDL_SetWindowPosition(w->window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
 
     w->renderer_ = SDL_CreateRenderer(w->window_, -1,
                                       SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -218,9 +232,17 @@ void WindowConsole::waitForEvents(Machine& machine, int64_t ns) {
 
 void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: throw platform::ProgramExit{0};
+    case SDL_QUIT:
+        closed_ = true;
+        throw platform::ProgramExit{0};
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw platform::ProgramExit{0};
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            closed_ = true;
+            throw platform::ProgramExit{0};
+        }
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && settings_.pauseOnFocusLoss && !paused_ && !holding_)
+            pauseUntilKey(machine, true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pausedForFocus_) paused_ = false;
         dirty_ = true;   // resized, shown, exposed: draw again
         break;
     case SDL_RENDER_DEVICE_RESET:
@@ -237,6 +259,11 @@ void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
 void WindowConsole::handleKeyDown(Machine& machine, const SDL_KeyboardEvent& key) {
     const MappedKey mapped = MapKeyDown(key.keysym.scancode, key.keysym.sym, key.keysym.mod);
     textState_ = TextState::Consumed;
+    if (holding_) {
+        if (!IsModifier(key.keysym.scancode) && mapped.action != KeyAction::Screenshot) holding_ = false;
+        if (mapped.action == KeyAction::Screenshot && !key.repeat) screenshot(machine);
+        return;
+    }
     if (paused_ && mapped.action != KeyAction::Screenshot && mapped.action != KeyAction::ToggleFullscreen) {
         // Any key but a shift key ends the pause, and goes no further.
         if (!IsModifier(key.keysym.scancode) && mapped.action != KeyAction::Pause) paused_ = false;
@@ -257,6 +284,26 @@ void WindowConsole::handleKeyDown(Machine& machine, const SDL_KeyboardEvent& key
     case KeyAction::Pause:
         if (!key.repeat) pauseUntilKey(machine);
         break;
+    case KeyAction::ToggleRecording:
+        if (!key.repeat) toggleRecording(machine);
+        break;
+    case KeyAction::CycleSpeed:
+        if (!key.repeat) cycleSpeed(machine);
+        break;
+    case KeyAction::ToggleAspect:
+        if (!key.repeat) {
+            settings_.aspect = !settings_.aspect;
+            showMessage(settings_.aspect ? "4:3 monitor" : "square pixels");
+            dirty_ = true;
+        }
+        break;
+    case KeyAction::ToggleStrictScaling:
+        if (!key.repeat) {
+            settings_.strictScaling = !settings_.strictScaling;
+            showMessage(settings_.strictScaling ? "whole-number scaling" : "scaled to fit");
+            dirty_ = true;
+        }
+        break;
     case KeyAction::Ignore: break;
     }
 }
@@ -275,25 +322,101 @@ void WindowConsole::handleText(Machine& machine, const char* utf8) {
 
 // --- Front-end keys --------------------------------------------------------
 
-void WindowConsole::screenshot(Machine& machine) {
-    RenderFrame(machine, shot_);
-    std::string name;
+// The first dorven-NNN name of the pattern's kind that is free, "" when none.
+std::string WindowConsole::freeName(const char* pattern) const {
     for (int n = 1; n <= 999; ++n) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "dorven-%03d.png", n);
+        std::snprintf(buffer, sizeof buffer, pattern, n);
         std::error_code ec;
-        if (!std::filesystem::exists(buffer, ec) && !ec) {
-            name = buffer;
-            break;
-        }
+        if (!std::filesystem::exists(buffer, ec) && !ec) return buffer;
     }
+    return "";
+}
+
+// The mode's own pixels, and beside them the picture at 4:3 (640 x 480 for
+// every mode), since most viewers ignore the aspect chunk.
+void WindowConsole::screenshot(Machine& machine) {
+    RenderFrame(machine, shot_);
+    const std::string name = freeName("dorven-%03d.png");
     std::string error;
-    if (name.empty())
+    if (name.empty()) {
         showMessage("no screenshot: dorven-001.png to dorven-999.png all exist");
-    else if (WritePng(shot_, name, true, error))
-        showMessage("saved " + name);
-    else
+        return;
+    }
+    if (!WritePng(shot_, name, true, error)) {
         showMessage("no screenshot: " + error);
+        return;
+    }
+    Frame square;
+    square.mode = shot_.mode;
+    square.width = shot_.width;
+    square.height = shot_.width * 3 / 4;
+    square.pixels.resize(size_t(square.width) * size_t(square.height));
+    for (int y = 0; y < square.height; ++y) {
+        const int from = std::min(shot_.height - 1, y * shot_.height / square.height);
+        std::copy_n(&shot_.pixels[size_t(from) * size_t(shot_.width)], shot_.width,
+                    &square.pixels[size_t(y) * size_t(square.width)]);
+    }
+    const std::string fourByThree = name.substr(0, name.size() - 4) + "-4x3.png";
+    if (WritePng(square, fourByThree, false, error))
+        showMessage("saved " + name + " and " + fourByThree);
+    else
+        showMessage("saved " + name + "; not " + error);
+}
+
+void WindowConsole::toggleRecording(Machine& machine) {
+    if (!settings_.gif) return;
+    GifRecorder& gif = *settings_.gif;
+    std::string error;
+    if (gif.recording()) {
+        const std::string path = gif.path();
+        showMessage(gif.stop(machine, error) ? "recorded " + path : "recording failed: " + error);
+        return;
+    }
+    const std::string name = freeName("dorven-%03d.gif");
+    if (name.empty()) showMessage("no recording: dorven-001.gif to dorven-999.gif all exist");
+    else if (gif.start(name, error)) showMessage("recording " + name);
+    else showMessage("no recording: " + error);
+}
+
+// Period, clone, max and round again; a speed of the user's own joins the
+// round after max.
+void WindowConsole::cycleSpeed(Machine& machine) {
+    const uint64_t bus = machine.busNs();
+    pacer_.pace(bus);
+    pacer_.stop(bus);
+    switch (settings_.speed) {
+    case Speed::Period: settings_.speed = Speed::Clone; break;
+    case Speed::Clone: settings_.speed = Speed::Max; break;
+    case Speed::Max:
+    case Speed::Custom: settings_.speed = Speed::Period; break;
+    }
+    Options o;
+    o.speed = settings_.speed;
+    o.customNs = settings_.customNs;
+    machine.costs = CostsOf(o);
+    pacer_.setEnabled(settings_.speed != Speed::Max);
+    pacer_.start(machine.busNs());
+    static const char* const kNames[] = {"max", "period", "clone", "custom"};
+    showMessage(std::string("speed ") + kNames[int(settings_.speed)]);
+}
+
+int WindowConsole::holdUntilKeyOrClose(Machine& machine) {
+    if (closed_) return 0;
+    holding_ = true;
+    dirty_ = true;
+    updateTitle();
+    try {
+        while (holding_) {
+            ThrowIfInterrupted();
+            presentIfDue(machine);
+            waitForEvents(machine, framePeriodNs_);
+        }
+    } catch (const platform::ProgramExit& exit) {
+        holding_ = false;   // the window was closed (0) or Ctrl+C (130)
+        return exit.code;
+    }
+    return 0;
 }
 
 void WindowConsole::toggleFullscreen() {
@@ -304,12 +427,14 @@ void WindowConsole::toggleFullscreen() {
 
 // The PC's pause key: the program stops until the next key, which is not
 // passed on.
-void WindowConsole::pauseUntilKey(Machine& machine) {
+void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
     if (paused_) return;
     const uint64_t bus = machine.busNs();
     pacer_.pace(bus);
     pacer_.stop(bus);
     paused_ = true;
+    pausedForFocus_ = untilFocus;
+    dirty_ = true;
     updateTitle();
     try {
         while (paused_) {
@@ -319,8 +444,11 @@ void WindowConsole::pauseUntilKey(Machine& machine) {
         }
     } catch (...) {
         paused_ = false;
+        pausedForFocus_ = false;
         throw;
     }
+    pausedForFocus_ = false;
+    dirty_ = true;
     updateTitle();
     pacer_.start(bus);
 }
@@ -331,6 +459,8 @@ std::string WindowConsole::title() const {
     std::string t = kProgramName;
     if (mode_ >= 0) t += " \u2014 mode " + std::to_string(mode_);
     if (paused_) t += " \u2014 paused";
+    if (holding_) t += " \u2014 ended: press a key to close";
+    if (settings_.gif && settings_.gif->recording()) t += " \u2014 recording";
     if (!message_.empty()) t += " \u2014 " + message_;
     return t;
 }
@@ -379,6 +509,7 @@ void WindowConsole::noteDrawn(const Machine& machine) {
 }
 
 void WindowConsole::presentIfDue(Machine& machine) {
+    if (settings_.gif && !paused_ && settings_.gif->recording()) settings_.gif->sample(machine);
     const int64_t now = NowNs();
     if (!message_.empty() && now >= messageUntilNs_) updateTitle();
     if (now - lastDrawNs_ < framePeriodNs_) return;
@@ -437,7 +568,8 @@ void WindowConsole::drawFrame(Machine& machine) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (uploaded) {
-        const ViewRect r = AspectRect(outW, outH, streamW_, streamH_, settings_.aspect);
+        const ViewRect r = settings_.strictScaling ? StrictRect(outW, outH, streamW_, streamH_, settings_.aspect)
+                                                   : AspectRect(outW, outH, streamW_, streamH_, settings_.aspect);
         const SDL_Rect dst{r.x, r.y, r.w, r.h};
         int sx, sy;
         UpscaleFactors(r, streamW_, streamH_, maxTextureW_, maxTextureH_, sx, sy);
@@ -452,7 +584,33 @@ void WindowConsole::drawFrame(Machine& machine) {
             SDL_RenderCopy(renderer_, stream_, nullptr, &dst);
         }
     }
+    if (paused_) drawPauseMark(machine, outW, outH);
     SDL_RenderPresent(renderer_);
+}
+
+// "PAUSED" in the 8 x 16 ROM font on a dark band across the middle, so a
+// pause shows where the user looks, not only in the title.
+void WindowConsole::drawPauseMark(Machine& machine, int outW, int outH) {
+    static const char kWord[] = "PAUSED";
+    const int cell = std::max(2, std::min(outW / 160, outH / 100));
+    const int textW = 6 * 8 * cell, textH = 16 * cell;
+    const int x0 = (outW - textW) / 2, y0 = (outH - textH) / 2;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 192);
+    const SDL_Rect band{0, y0 - cell * 4, outW, textH + cell * 8};
+    SDL_RenderFillRect(renderer_, &band);
+    SDL_SetRenderDrawColor(renderer_, 0xFF, 0xFF, 0x55, 255);
+    const uint32_t font = platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
+    for (int i = 0; i < 6; ++i)
+        for (int row = 0; row < 16; ++row) {
+            const uint8_t bits = machine.memory.peek(font + uint32_t(uint8_t(kWord[i])) * 16u + uint32_t(row));
+            for (int col = 0; col < 8; ++col)
+                if (bits & (0x80 >> col)) {
+                    const SDL_Rect px{x0 + (i * 8 + col) * cell, y0 + row * cell, cell, cell};
+                    SDL_RenderFillRect(renderer_, &px);
+                }
+        }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace dorven::frontend

@@ -16,6 +16,8 @@
 
 #include "frontend/core/frame.hpp"
 #include "frontend/core/pacer.hpp"
+#include "frontend/core/run_options.hpp"
+#include "frontend/files/gif_recorder.hpp"
 #include "frontend/window/frame_convert.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
@@ -28,6 +30,11 @@ struct WindowSettings {
     bool fullscreen = false;
     bool aspect = true;   // false: square pixels (--no-aspect)
     bool paced = true;    // false: --speed max
+    bool strictScaling = false;
+    bool pauseOnFocusLoss = false;
+    Speed speed = Speed::Period;
+    uint32_t customNs = 1000;
+    GifRecorder* gif = nullptr;   // where Shift+F12 records (the run's own)
 };
 
 class WindowConsole final : public platform::Console {
@@ -49,6 +56,12 @@ public:
     // texture; and all of it (convert, scale, present) at once.
     bool uploadFrame(platform::Machine& machine);
     void drawFrame(platform::Machine& machine);
+
+    // After the program ended by itself: the last page stays on show until
+    // a key or the window's close.
+    // Returns the exit code of an interruption (130), else 0.
+    int holdUntilKeyOrClose(platform::Machine& machine);
+    bool closedByUser() const { return closed_; }
 
     const Pacer& pacer() const { return pacer_; }
     Pacer& pacer() { return pacer_; }
@@ -73,7 +86,11 @@ private:
     void showMessage(std::string message);
     void screenshot(platform::Machine& machine);
     void toggleFullscreen();
-    void pauseUntilKey(platform::Machine& machine);
+    void pauseUntilKey(platform::Machine& machine, bool untilFocus = false);
+    void cycleSpeed(platform::Machine& machine);
+    void toggleRecording(platform::Machine& machine);
+    void drawPauseMark(platform::Machine& machine, int outW, int outH);
+    std::string freeName(const char* pattern) const;
     bool ensureStream(int w, int h);
     bool ensureTarget(int w, int h);
     void dropTextures();
@@ -89,6 +106,9 @@ private:
     bool vsync_ = false;
     bool fullscreen_ = false;
     bool paused_ = false;
+    bool pausedForFocus_ = false;
+    bool closed_ = false;
+    bool holding_ = false;   // the last page, waiting for a key
     int64_t framePeriodNs_ = 1'000'000'000 / 60;
     int64_t lastDrawNs_ = 0;
     int64_t lastPumpNs_ = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/core/run_options.hpp"
+#include "frontend/files/gif_recorder.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
 
@@ -12,7 +13,13 @@ namespace dorven::frontend {
 
 // A console that shows the machine in a window and takes keys from the user;
 // nullptr with the reason when no window can be had (no display, ...).
+// `gif` is where the window's recording hot key records.
 std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, const Options& options,
-                                                     std::string& error);
+                                                     GifRecorder& gif, std::string& error);
+
+// After the program ended by itself: its last page stays in the window until
+// a key or the window's close. Returns 130 after Ctrl+C, else 0.
+int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine);
+bool WindowClosedByUser(const platform::Console& window);
 
 }  // namespace dorven::frontend

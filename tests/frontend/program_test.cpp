@@ -56,7 +56,7 @@ protected:
 
     // `as`: a command that runs the program as another user ("" for none).
     Result Run(const std::vector<std::string>& args, const std::string& as = "") {
-        std::string command = as + Quote(DORVEN_BUILD_DIR "/dorven-demo");
+        std::string command = as + Quote(program_.string());
         for (const std::string& a : args) command += " " + Quote(a);
         command += " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string()) + " </dev/null";
         const int status = std::system(command.c_str());
@@ -67,6 +67,14 @@ protected:
         return r;
     }
     std::string Data() const { return (dir_ / "data").string(); }
+    // Runs a copy of the program from `folder` instead of the build folder,
+    // where BINARY.BIN lies beside it.
+    void RunCopyIn(const fs::path& folder) {
+        fs::create_directories(folder);
+        program_ = folder / "dorven-demo";
+        fs::copy_file(DORVEN_BUILD_DIR "/dorven-demo", program_, fs::copy_options::overwrite_existing);
+    }
+    fs::path program_ = DORVEN_BUILD_DIR "/dorven-demo";
     std::vector<std::string> Pngs(const fs::path& folder) {
         std::vector<std::string> names;
         if (!fs::is_directory(folder)) return names;
@@ -84,12 +92,31 @@ protected:
 };
 
 TEST_F(Program, MissingDataFile) {
+    RunCopyIn(dir_ / "bin");
     const Result r = Run({"--headless", "-C", (dir_ / "empty").string(), "--snapshots", (dir_ / "shots").string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, kDataFileError);
-    EXPECT_EQ(r.err, "");
+    // The screen's own text stays; the places looked go to standard error.
+    EXPECT_EQ(r.err.rfind("BINARY.BIN is in none of: " + (dir_ / "empty").string() + ", " +
+                              (dir_ / "bin").string() + ", " + (dir_ / "share" / "dorven").string(), 0),
+              0u) << r.err;
     EXPECT_EQ(Pngs(dir_ / "shots"), std::vector<std::string>{"001-start-exit.png"});
     EXPECT_EQ(PngHeight(dir_ / "shots" / "001-start-exit.png"), 400);   // the DOS text screen
+}
+
+// Without one in the working folder, the file is found beside the program,
+// else in the installed data folder beside its bin/.
+TEST_F(Program, DataFileFoundBesideTheProgramOrInstalled) {
+    for (const fs::path& data : {dir_ / "bin", dir_ / "share" / "dorven"}) {
+        fs::remove_all(dir_ / "bin");
+        fs::remove_all(dir_ / "share");
+        RunCopyIn(dir_ / "bin");
+        fs::create_directories(data);
+        fs::copy_file(dir_ / "data" / "BINARY.BIN", data / "BINARY.BIN");
+        const Result r = Run({"--headless", "-C", (dir_ / "empty").string(), "--keys", "wait:1s"});
+        EXPECT_EQ(r.code, 3) << data << r.err;
+        EXPECT_EQ(r.out.find("ERROR!"), std::string::npos) << data;
+    }
 }
 
 TEST_F(Program, ModeThatCannotBeShown) {

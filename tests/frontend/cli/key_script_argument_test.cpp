@@ -16,10 +16,17 @@ TEST(KeyScriptArgument, ArgumentIsAFileOrTheScriptItself) {
     ASSERT_TRUE(ReadKeyScriptArgument(path.string(), text, error));
     EXPECT_EQ(text, "# keys\nwait:1s space\n");
     std::filesystem::remove(path);
-    ASSERT_TRUE(ReadKeyScriptArgument(path.string(), text, error));
-    EXPECT_EQ(text, path.string());   // no such file: the words themselves
     ASSERT_TRUE(ReadKeyScriptArgument("space enter", text, error));
     EXPECT_EQ(text, "space enter");
+    ASSERT_TRUE(ReadKeyScriptArgument("wait:1.5s", text, error));
+    EXPECT_EQ(text, "wait:1.5s");
+    ASSERT_TRUE(ReadKeyScriptArgument("period", text, error));
+    // A value that names a file that is not there is a missing file, not a script.
+    for (const std::string& missing : {path.string(), std::string("tour.keys"), std::string("scripts/tour")}) {
+        error.clear();
+        EXPECT_FALSE(ReadKeyScriptArgument(missing, text, error)) << missing;
+        EXPECT_EQ(error, "no key script file " + missing);
+    }
 }
 
 }  // namespace

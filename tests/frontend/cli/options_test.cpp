@@ -19,10 +19,10 @@ struct Parsed {
     std::string out, err;
 };
 
-Parsed Parse(std::vector<std::string> args) {
+Parsed Parse(std::vector<std::string> args, const std::string& config = "") {
     Parsed p;
     std::ostringstream out, err;
-    p.code = ParseOptions(args, p.options, out, err);
+    p.code = ParseOptions(args, p.options, out, err, config);
     p.out = out.str();
     p.err = err.str();
     return p;
@@ -51,6 +51,33 @@ TEST(Options, WordsThatAreNoOptionsFormTheCommandTail) {
         EXPECT_EQ(p.options.commandTail, c.tail);
     }
     EXPECT_FALSE(Parse({"--", "--headless"}).options.headless);
+}
+
+// The window's settings from the file, the command line over them; a
+// headless run reads the file only when --config names it, and a file may
+// not set what belongs to one run (keys, snapshots, ...).
+TEST(Options, SettingsFileUnderTheCommandLine) {
+    const std::string path = (std::filesystem::temp_directory_path() / "dorven-options-test.ini").string();
+    std::ofstream(path) << "scale=3\nspeed=clone\nno-aspect=true\nstrict-scaling=true\npause-on-focus-loss=true\n";
+    const Parsed file = Parse({}, path);
+    ASSERT_EQ(file.code, kRunProgram) << file.err;
+    EXPECT_EQ(file.options.scale, 3);
+    EXPECT_EQ(file.options.speed, Speed::Clone);
+    EXPECT_TRUE(file.options.noAspect);
+    EXPECT_TRUE(file.options.strictScaling);
+    EXPECT_TRUE(file.options.pauseOnFocusLoss);
+    const Parsed over = Parse({"--scale", "2", "--speed", "period"}, path);
+    EXPECT_EQ(over.options.scale, 2);
+    EXPECT_EQ(over.options.speed, Speed::Period);
+    const Parsed headless = Parse({"--headless"}, path);
+    EXPECT_EQ(headless.options.scale, 2);
+    EXPECT_EQ(headless.options.speed, Speed::Max);
+    EXPECT_EQ(Parse({"--headless", "--config", path}).options.speed, Speed::Clone);
+    EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);   // no file: defaults
+    EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);   // named: must exist
+    std::ofstream(path) << "keys=space\n";
+    EXPECT_EQ(Parse({}, path).code, kExitUsage);
+    std::filesystem::remove(path);
 }
 
 TEST(Options, HeadlessAndWindowDefaults) {

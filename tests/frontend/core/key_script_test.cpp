@@ -38,7 +38,21 @@ TEST(KeyNames, GiveThePcKeyboardsCodes) {
         EXPECT_EQ(KeyWord(n.key), n.word);
     }
     Key key;
-    for (const char* bad : {"", "Space", "f11", "alt+1", "ctrl+c", "spacebar"}) EXPECT_FALSE(LookUpKey(bad, key)) << bad;
+    for (const char* bad : {"", "f11", "alt+1", "ctrl+c", "spacebar", "Spac"}) EXPECT_FALSE(LookUpKey(bad, key)) << bad;
+}
+
+// Names in any case; a single letter keeps its case, as a and A are two keys.
+TEST(KeyNames, AnyCaseButSingleLetters) {
+    const struct {
+        const char* word;
+        Key key;
+    } cases[] = {{"Space", {' ', 0x39}}, {"ENTER", {0x0D, 0x1C}}, {"Alt+R", {0, 0x13}}, {"F1", {0, 0x3B}},
+                 {"PgDn", {0, 0x51}},    {"a", {'a', 0x1E}},      {"A", {'A', 0x1E}}};
+    for (const auto& c : cases) {
+        Key key;
+        ASSERT_TRUE(LookUpKey(c.word, key)) << c.word;
+        EXPECT_EQ(key, c.key) << c.word;
+    }
 }
 
 TEST(KeyNames, NoTwoNamesShareAKey) {
@@ -85,7 +99,7 @@ TEST(KeyScript, EmptyScriptHasNoKeys) {
 TEST(KeyScript, RefusesBadWordsAndNamesThem) {
     const char* bad[] = {"spacebar", "space*0", "space*", "space*x", "*3", "space*99999", "wait:",
                          "wait:5",   "wait:-1s", "wait:1.s", "wait:s", "wait:2h", "type:", "type:nope",
-                         "wait:100000s", "Enter"};
+                         "wait:100000s", "Entr"};
     for (const char* word : bad) {
         SCOPED_TRACE(word);
         KeyScript s;

@@ -37,6 +37,8 @@ protected:
         std::string error;
         WindowSettings settings;
         settings.paced = false;
+        settings.speed = Speed::Max;
+        settings.gif = &gif_;
         console_ = WindowConsole::Open(*machine_, settings, error);
         ASSERT_NE(console_, nullptr) << error;
         machine_->attach(console_.get());
@@ -83,6 +85,7 @@ protected:
     }
 
     fs::path dir_, home_;
+    GifRecorder gif_;
     std::unique_ptr<platform::Machine> machine_;
     std::unique_ptr<WindowConsole> console_;
 };
@@ -111,7 +114,42 @@ TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
     // Two screenshots, each under a name of its own.
     EXPECT_TRUE(fs::exists(dir_ / "dorven-001.png"));
     EXPECT_TRUE(fs::exists(dir_ / "dorven-002.png"));
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-002.png");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-002.png and dorven-002-4x3.png");
+}
+
+// The hot keys change the run, not the program: speed in a round, the
+// pixels' shape, whole-number scaling, a recording started and stopped.
+TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
+    KeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    deliver();
+    EXPECT_TRUE(console_->pacer().enabled());   // max -> period
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed period");
+    KeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    deliver();
+    EXPECT_EQ(machine_->costs.writeNs, platform::BusCosts::Clone().writeNs);
+    KeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    deliver();
+    EXPECT_FALSE(console_->pacer().enabled());   // clone -> max
+    KeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);
+    deliver();
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 square pixels");
+    KeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL);
+    deliver();
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 whole-number scaling");
+
+    KeyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
+    deliver();
+    EXPECT_TRUE(gif_.recording());
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 recording \u2014 recording dorven-001.gif");
+    machine_->host.SetColors(14);
+    machine_->host.ClearScreen();
+    deliver();
+    KeyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
+    deliver();
+    EXPECT_FALSE(gif_.recording());
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 recorded dorven-001.gif");
+    EXPECT_TRUE(fs::exists(dir_ / "dorven-001.gif"));
+    EXPECT_TRUE(keys().empty());
 }
 
 TEST_F(WindowConsoleTest, ScreenshotsNeverOverwrite) {
@@ -146,6 +184,21 @@ TEST_F(WindowConsoleTest, ClosingEndsTheProgramWithZero) {
     } catch (const platform::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 0);
     }
+}
+
+// After the program's own end the last page stays until a key (a shift key
+// alone is none) or the window's close.
+TEST_F(WindowConsoleTest, TheLastPageStaysUntilAKeyOrTheClose) {
+    KeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    KeyDown(SDL_SCANCODE_SPACE, SDLK_SPACE);
+    EXPECT_EQ(console_->holdUntilKeyOrClose(*machine_), 0);
+    EXPECT_FALSE(console_->closedByUser());
+    EXPECT_TRUE(keys().empty());   // the key ended the hold, it reached no program
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(console_->holdUntilKeyOrClose(*machine_), 0);
+    EXPECT_TRUE(console_->closedByUser());
 }
 
 TEST_F(WindowConsoleTest, CtrlCEndsTheProgramWith130AtTheNextConsoleCall) {

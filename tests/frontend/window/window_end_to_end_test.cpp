@@ -290,7 +290,9 @@ protected:
         char name[32];
         std::snprintf(name, sizeof name, "dorven-%03d.png", n);
         typeKeys({"F12"});
-        if (!waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 saved " + std::string(name), 10000ms))
+        const std::string base(name, std::strlen(name) - 4);
+        if (!waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 saved " + base + ".png and " + base + "-4x3.png",
+                          10000ms))
             return {};
         return LoadPng(dir_ / name);
     }
@@ -444,6 +446,11 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     // The title screen, animating: its own pixels, with their aspect.
     const PngInfo title = screenshot(window, 1);
     ASSERT_TRUE(title.ok) << windowName(window) << "\n" << ReadFile(dir_ / "demo.out");
+    // Beside it the same picture at 4:3, for viewers that ignore the aspect chunk.
+    const PngInfo square = LoadPng(dir_ / "dorven-001-4x3.png");
+    ASSERT_TRUE(square.ok);
+    EXPECT_EQ(square.width, 640);
+    EXPECT_EQ(square.height, 480);
     EXPECT_EQ(title.width, 640);
     EXPECT_EQ(title.height, 350);
     EXPECT_TRUE(title.indexed);

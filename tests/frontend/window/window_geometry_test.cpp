@@ -47,6 +47,25 @@ TEST(WindowGeometry, PictureRectangleKeepsItsShapeAndIsCentred) {
     }
 }
 
+// Whole multiples only: n across and the nearest whole multiple of n times
+// the pixel's height down; never below 1 however small the window.
+TEST(WindowGeometry, StrictScalingKeepsWholeMultiples) {
+    const struct {
+        int outW, outH, frameW, frameH;
+        bool aspect;
+        ViewRect expected;
+    } cases[] = {
+        {1920, 1080, 640, 350, true, {320, 15, 1280, 1050}},    // 2 across, 3 down (2 x 1.37)
+        {1920, 1080, 640, 350, false, {0, 15, 1920, 1050}},     // square: 3 and 3
+        {1920, 1080, 640, 200, true, {320, 40, 1280, 1000}},    // 2 across, 5 down (2 x 2.4)
+        {2000, 1000, 640, 480, true, {360, 20, 1280, 960}},
+        {300, 200, 640, 350, true, {-170, -75, 640, 350}},      // too small: 1 x 1, cut
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrictRect(c.outW, c.outH, c.frameW, c.frameH, c.aspect), c.expected)
+            << c.outW << "x" << c.outH << " " << c.frameW << "x" << c.frameH;
+}
+
 TEST(WindowGeometry, EnlargementIsTheFirstWholeMultipleThatCovers) {
     struct Case {
         ViewRect rect;

@@ -78,13 +78,15 @@ const KeyCase kCases[] = {
     {"AltGr+Q types", SDL_SCANCODE_Q, SDLK_q, KMOD_RALT | KMOD_MODE, Text(0x10)},
     // The front end's keys never reach the program.
     {"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, Action(KeyAction::Screenshot)},
-    {"Shift+F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, Action(KeyAction::Screenshot)},
+    {"Shift+F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT, Action(KeyAction::ToggleRecording)},
     {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, Action(KeyAction::ToggleFullscreen)},
     {"Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT, Action(KeyAction::ToggleFullscreen)},
     {"Pause", SDL_SCANCODE_PAUSE, SDLK_PAUSE, KMOD_NONE, Action(KeyAction::Pause)},
     // Keys that gave the program nothing.
     {"Shift", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, Action(KeyAction::Ignore)},
-    {"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, Action(KeyAction::Ignore)},
+    {"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, Action(KeyAction::CycleSpeed)},
+    {"Shift+F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_RSHIFT, Action(KeyAction::ToggleAspect)},
+    {"Ctrl+F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL, Action(KeyAction::ToggleStrictScaling)},
     {"Alt+Up", SDL_SCANCODE_UP, SDLK_UP, KMOD_LALT, Action(KeyAction::Ignore)},
     {"Ctrl+comma", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_LCTRL, Action(KeyAction::Ignore)},
 };
