@@ -11,13 +11,14 @@ namespace {
 
 using dorven::platform::Adapter;
 using dorven::platform::AddressSpace;
+namespace vga = dorven::platform::vga;
 
 // Write mode 2, read mode 1, Don't Care 0: read (loads latches), write colour.
 void BM_WriteMode2ReadModifyWrite(benchmark::State& state) {
     Adapter a;
-    a.writeGraphics(5, 0x0A);
-    a.writeGraphics(7, 0x00);
-    a.writeGraphics(8, 0x5A);
+    a.write(vga::kMode, 0x0A);
+    a.write(vga::kColourDontCare, 0x00);
+    a.write(vga::kBitMask, 0x5A);
     uint16_t off = 0;
     for (auto _ : state) {
         const uint8_t v = a.cpuRead(off);
@@ -33,9 +34,9 @@ BENCHMARK(BM_WriteMode2ReadModifyWrite);
 void BM_WriteMode2ReadModifyWriteViaMemory(benchmark::State& state) {
     Adapter a;
     AddressSpace m(a);
-    a.writeGraphics(5, 0x0A);
-    a.writeGraphics(7, 0x00);
-    a.writeGraphics(8, 0x5A);
+    a.write(vga::kMode, 0x0A);
+    a.write(vga::kColourDontCare, 0x00);
+    a.write(vga::kBitMask, 0x5A);
     uint16_t off = 0;
     for (auto _ : state) {
         const uint8_t v = m.read8(0xA000, off);
@@ -50,9 +51,9 @@ BENCHMARK(BM_WriteMode2ReadModifyWriteViaMemory);
 // Write mode 0 with Set/Reset on all planes and a Bit Mask (lines, images).
 void BM_SetResetWrite(benchmark::State& state) {
     Adapter a;
-    a.writeGraphics(0, 0x0C);
-    a.writeGraphics(1, 0x0F);
-    a.writeGraphics(8, 0x81);
+    a.write(vga::kSetReset, 0x0C);
+    a.write(vga::kEnableSetReset, 0x0F);
+    a.write(vga::kBitMask, 0x81);
     uint16_t off = 0;
     for (auto _ : state) {
         a.cpuWrite(off, 0xFF);
@@ -66,9 +67,9 @@ BENCHMARK(BM_SetResetWrite);
 void BM_ReadMode1(benchmark::State& state) {
     Adapter a;
     for (int x = 0; x < 640; ++x) a.setPixel(x, 0, x & 15);
-    a.writeGraphics(5, 0x08);
-    a.writeGraphics(2, 0x05);
-    a.writeGraphics(7, 0x0F);
+    a.write(vga::kMode, 0x08);
+    a.write(vga::kColourCompare, 0x05);
+    a.write(vga::kColourDontCare, 0x0F);
     uint16_t off = 0;
     unsigned sum = 0;
     for (auto _ : state) {

@@ -9,7 +9,7 @@ namespace dorven::lib {
 
 namespace {
 
-using vga::Graphics;
+using vga::Out;
 using vga::kBytesPerRow;
 using vga::Update;
 
@@ -32,18 +32,18 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
         const uint8_t selFirst = uint8_t(left & m.memory.read8(kSegment, f));
         const uint8_t selLast = uint8_t(right & m.memory.read8(kSegment, l));
         if (first == last) {
-            Graphics(m, vga::kBitMask, uint8_t(selFirst & selLast));
+            Out(m, vga::kBitMask, uint8_t(selFirst & selLast));
             Update(m, kSegment, f);
             continue;
         }
-        Graphics(m, vga::kBitMask, selFirst);
+        Out(m, vga::kBitMask, selFirst);
         Update(m, kSegment, f);
         for (int b = first + 1; b < last; ++b) {
             const uint16_t at = uint16_t(row + b);
-            Graphics(m, vga::kBitMask, m.memory.read8(kSegment, at));
+            Out(m, vga::kBitMask, m.memory.read8(kSegment, at));
             Update(m, kSegment, at);
         }
-        Graphics(m, vga::kBitMask, selLast);
+        Out(m, vga::kBitMask, selLast);
         Update(m, kSegment, l);
     }
 }
@@ -53,36 +53,29 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
 void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
               int16_t plane) {
     if (!Accepted(x1, y1, x2, y2)) return;
-    Graphics(m, vga::kSetReset, uint8_t(colour));
-    Graphics(m, vga::kEnableSetReset, 0x0F);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kReadMapSelect, uint8_t(plane));
+    Out(m, vga::kSetReset, uint8_t(colour));
+    Out(m, vga::kEnableSetReset, vga::kAllPlanes);
+    Out(m, vga::kDataRotate, vga::DataRotateValue(vga::kReplace));
+    Out(m, vga::kReadMapSelect, uint8_t(plane));
     ChangeRows(m, x1, y1, x2, y2);
-    Graphics(m, vga::kSetReset, 0x00);
-    Graphics(m, vga::kEnableSetReset, 0x00);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kBitMask, 0xFF);
+    vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kBitMask});
 }
 
 void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour,
               int16_t oldColour) {
     if (!Accepted(x1, y1, x2, y2)) return;
     const uint8_t old = uint8_t(oldColour);
-    Graphics(m, vga::kSetReset, uint8_t(newColour));
-    Graphics(m, vga::kEnableSetReset, 0x0F);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kMode, 0x08);
+    Out(m, vga::kSetReset, uint8_t(newColour));
+    Out(m, vga::kEnableSetReset, vga::kAllPlanes);
+    Out(m, vga::kDataRotate, vga::DataRotateValue(vga::kReplace));
+    Out(m, vga::kMode, vga::ModeValue(1, 0));
     if (old > 15)
-        Graphics(m, vga::kColourDontCare, 0x00);   // every pixel matches
+        Out(m, vga::kColourDontCare, 0x00);   // every pixel matches
     else
-        Graphics(m, vga::kColourCompare, old);
+        Out(m, vga::kColourCompare, old);
     ChangeRows(m, x1, y1, x2, y2);
-    Graphics(m, vga::kSetReset, 0x00);
-    Graphics(m, vga::kEnableSetReset, 0x00);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kMode, 0x00);
-    Graphics(m, vga::kColourDontCare, 0x0F);
-    Graphics(m, vga::kBitMask, 0xFF);
+    vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kMode,
+                  vga::kColourDontCare, vga::kBitMask});
 }
 
 }  // namespace dorven::lib

@@ -12,7 +12,7 @@ namespace dorven::lib {
 
 namespace {
 
-using vga::Graphics;
+using vga::Out;
 using vga::kBytesPerRow;
 using vga::Update;
 
@@ -20,7 +20,7 @@ uint16_t Address(int x, int y) { return uint16_t(y * kBytesPerRow + (x >> 3)); }
 
 void Vertical(Machine& m, uint16_t segment, int x, int y1, int y2) {
     if (y1 > y2) std::swap(y1, y2);
-    Graphics(m, vga::kBitMask, uint8_t(0x80 >> (x & 7)));
+    Out(m, vga::kBitMask, uint8_t(0x80 >> (x & 7)));
     uint16_t address = Address(x, y1);
     for (int y = y1; y <= y2; ++y, address = uint16_t(address + kBytesPerRow))
         Update(m, segment, address);
@@ -49,7 +49,7 @@ void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
                 stepRow = true;
             }
             if (stepRow || bit == 0 || i == major) {
-                Graphics(m, vga::kBitMask, pending);
+                Out(m, vga::kBitMask, pending);
                 Update(m, segment, address);
                 pending = 0;
             }
@@ -63,7 +63,7 @@ void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
     }
 
     for (int i = 0; i <= major; ++i) {
-        Graphics(m, vga::kBitMask, bit);
+        Out(m, vga::kBitMask, bit);
         Update(m, segment, address);
         address = uint16_t(address + rowStep);
         if (e < 0) {
@@ -83,9 +83,9 @@ void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
 
 void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
            int16_t mode, uint16_t videoSegment) {
-    Graphics(m, vga::kSetReset, uint8_t(colour));
-    Graphics(m, vga::kEnableSetReset, 0x0F);
-    Graphics(m, vga::kDataRotate, uint8_t((mode & 3) << 3));
+    Out(m, vga::kSetReset, uint8_t(colour));
+    Out(m, vga::kEnableSetReset, vga::kAllPlanes);
+    Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
 
     if (x1 >= 0 && y1 >= 0 && x2 >= 0 && y2 >= 0) {
         int ax = x1, ay = y1, bx = x2, by = y2;
@@ -103,10 +103,7 @@ void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t c
         }
     }
 
-    Graphics(m, vga::kSetReset, 0x00);
-    Graphics(m, vga::kEnableSetReset, 0x00);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kBitMask, 0xFF);
+    vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kBitMask});
 }
 
 }  // namespace dorven::lib

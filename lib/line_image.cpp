@@ -12,7 +12,7 @@ namespace dorven::lib {
 
 namespace {
 
-using vga::Graphics;
+using vga::Out;
 using vga::kBytesPerRow;
 
 constexpr uint32_t kRunData = 14;
@@ -63,9 +63,9 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
     const int height = rows != 0 ? std::min<int>(rows, imageHeight) : imageHeight;
     const uint8_t skipped = byte(8) != 0 ? byte(9) : kNoColour;
 
-    Graphics(m, vga::kSetReset, 0x00);
-    Graphics(m, vga::kEnableSetReset, 0x0F);
-    Graphics(m, vga::kDataRotate, uint8_t((mode & 3) << 3));
+    Out(m, vga::kSetReset, 0x00);
+    Out(m, vga::kEnableSetReset, vga::kAllPlanes);
+    Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
 
     // Sound data has at most W x H runs; stopping there keeps damaged data
     // (runs of length 0, rows never completed) from running on for ever.
@@ -93,10 +93,10 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
         if (length == 0) continue;
         const int end = column + length - 1;
         if (colour != skipped) {
-            Graphics(m, vga::kSetReset, colour);
+            Out(m, vga::kSetReset, colour);
             const uint16_t rowAddress = uint16_t(row * kBytesPerRow);
             if (length == 1) {
-                Graphics(m, vga::kBitMask, uint8_t(0x80 >> (column & 7)));
+                Out(m, vga::kBitMask, uint8_t(0x80 >> (column & 7)));
                 vga::Update(m, videoSegment, uint16_t(rowAddress + (column >> 3)));
             } else {
                 vga::Span(m, videoSegment, rowAddress, column, end);
@@ -105,10 +105,7 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
         column = end + 1;
     }
 
-    Graphics(m, vga::kSetReset, 0x00);
-    Graphics(m, vga::kEnableSetReset, 0x00);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kBitMask, 0xFF);
+    vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kBitMask});
 }
 
 }  // namespace dorven::lib

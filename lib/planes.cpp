@@ -8,7 +8,7 @@ namespace dorven::lib {
 
 namespace {
 
-using vga::Graphics;
+using vga::Out;
 using vga::kBytesPerRow;
 
 // 0 stands for all four planes; bits above 3 do not count.
@@ -47,14 +47,14 @@ void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t b
     const Buffer buffer{m, bufferSegment, bufferOffset};
     buffer.putWord(0, width);
     buffer.putWord(2, height);
-    Graphics(m, vga::kMode, 0x00);
+    Out(m, vga::kMode, vga::ModeValue(0, 0));
 
     uint32_t out = 4;
     uint16_t source = uint16_t(y1 * kBytesPerRow + (x1 >> 3));
     for (int r = 0; r < height; ++r, source = uint16_t(source + kBytesPerRow)) {
         for (int p = 0; p < 4; ++p) {
             if (!(planes & (1 << p))) continue;
-            Graphics(m, vga::kReadMapSelect, uint8_t(p));
+            Out(m, vga::kReadMapSelect, uint8_t(p));
             uint8_t byte = 0;
             for (int k = 0; k < n; ++k) {
                 // One word read of the byte and its right-hand neighbour.
@@ -78,13 +78,13 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
     const uint8_t last = LastByteMask(widthLessOne);
     const int s = x & 7;
 
-    Graphics(m, vga::kDataRotate, uint8_t((mode & 3) << 3));
-    Graphics(m, vga::kMode, 0x08);            // read mode 1: every read returns FFh
-    Graphics(m, vga::kColourDontCare, 0x00);
-    Graphics(m, vga::kBitMask, 0xFF);
+    Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
+    Out(m, vga::kMode, vga::ModeValue(1, 0));   // read mode 1: every read returns FFh
+    Out(m, vga::kColourDontCare, 0x00);
+    Out(m, vga::kBitMask, 0xFF);
     uint8_t bitMask = 0xFF;
     auto setMask = [&](uint8_t v) {
-        if (v != bitMask) Graphics(m, vga::kBitMask, bitMask = v);
+        if (v != bitMask) Out(m, vga::kBitMask, bitMask = v);
     };
     // The read loads the latches and returns FFh, so the byte written is the
     // image byte itself, combined with the latches by the function.
@@ -98,7 +98,7 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
     for (int r = 0; r < height; ++r, row = uint16_t(row + kBytesPerRow)) {
         for (int p = 0; p < 4; ++p) {
             if (!(planes & (1 << p))) continue;
-            vga::MapMask(m, uint8_t(1 << p));
+            Out(m, vga::kMapMask, uint8_t(1 << p));
             const uint32_t from = in;
             in += uint32_t(n > 0 ? n : 0);
             if (n <= 0) continue;
@@ -124,11 +124,8 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
         }
     }
 
-    vga::MapMask(m, 0x0F);
-    Graphics(m, vga::kDataRotate, 0x00);
-    Graphics(m, vga::kMode, 0x00);
-    Graphics(m, vga::kColourDontCare, 0x0F);
-    Graphics(m, vga::kBitMask, 0xFF);
+    vga::Rest(m, {vga::kMapMask, vga::kDataRotate, vga::kMode, vga::kColourDontCare,
+                  vga::kBitMask});
 }
 
 }  // namespace dorven::lib

@@ -81,7 +81,7 @@ void DROTATE(Machine& m, std::string_view text, int16_t length, int16_t x, int16
                 for (uint32_t j = 0; j < font.height; ++j) {
                     const uint16_t r = uint16_t(font.height - 1 - j);
                     writer.row(a, Mirror(m.memory.read8(font.segment, uint16_t(first + r))));
-                    a = uint16_t(a + 80);
+                    a = uint16_t(a + vga::kBytesPerRow);
                 }
             } else {
                 const TurnedGlyph g = QuarterTurn(m, font, code, turn);
@@ -92,7 +92,7 @@ void DROTATE(Machine& m, std::string_view text, int16_t length, int16_t x, int16
                         writer.wideRow(a, g.left[j], g.right[j]);
                     else
                         writer.row(a, g.left[j]);
-                    a = uint16_t(a + 80);
+                    a = uint16_t(a + vga::kBytesPerRow);
                 }
                 width = font.height;
             }

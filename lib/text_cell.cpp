@@ -5,15 +5,7 @@
 
 namespace dorven::lib::detail {
 
-namespace {
-constexpr uint8_t kModeIndex = 5;
-constexpr uint8_t kFunctionIndex = 3;   // Data Rotate: bits 4-3 the function
-constexpr uint8_t kDontCareIndex = 7;
-
-void Out(Machine& m, uint8_t index, uint8_t value) {
-    m.adapter.out16(kGraphicsPort, uint16_t(index | (value << 8)));
-}
-}  // namespace
+using vga::Out;
 
 Font CurrentFont(Machine& m) {
     using platform::Bios;
@@ -25,16 +17,13 @@ Font CurrentFont(Machine& m) {
 }
 
 void SetUpTextRegisters(Machine& m, int16_t mode) {
-    Out(m, kModeIndex, 0x0A);
-    Out(m, kFunctionIndex, uint8_t((mode & 3) << 3));
-    Out(m, kDontCareIndex, 0x00);
+    Out(m, vga::kMode, vga::ModeValue(1, 2));
+    Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
+    Out(m, vga::kColourDontCare, 0x00);
 }
 
 void RestTextRegisters(Machine& m) {
-    Out(m, kBitMaskIndex, 0xFF);
-    Out(m, kModeIndex, 0x00);
-    Out(m, kFunctionIndex, 0x00);
-    Out(m, kDontCareIndex, 0x0F);
+    vga::Rest(m, {vga::kBitMask, vga::kMode, vga::kDataRotate, vga::kColourDontCare});
 }
 
 CellWriter::CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground,
@@ -53,7 +42,7 @@ void CellWriter::setShift(int16_t x) {
     keep_ = uint8_t(0xFF << (8 - shift_));
 }
 
-void CellWriter::bitMask(uint8_t mask) { Out(m_, kBitMaskIndex, mask); }
+void CellWriter::bitMask(uint8_t mask) { Out(m_, vga::kBitMask, mask); }
 
 void CellWriter::andInto(uint16_t address, uint8_t colour) {
     const uint8_t latched = m_.memory.read8(segment_, address);
@@ -134,7 +123,7 @@ void CellWriter::glyph(uint16_t address, const Font& font, uint8_t code) {
     for (uint32_t r = 0; r < font.height; ++r) {
         row(address, m_.memory.read8(font.segment, source));
         source = uint16_t(source + 1);
-        address = uint16_t(address + 80);
+        address = uint16_t(address + vga::kBytesPerRow);
     }
 }
 

@@ -12,14 +12,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lib/vga_io.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::lib::detail {
 
 using platform::Machine;
-
-constexpr uint16_t kGraphicsPort = 0x3CE;
-constexpr uint8_t kBitMaskIndex = 8;
 
 // The current graphics font as the BIOS names it: the INT 43h far pointer
 // and the height word at 0040:0085. Read afresh for every character, since
@@ -42,7 +40,7 @@ void RestTextRegisters(Machine& m);
 
 // y * 80 + (x >> 3) in 16 bits: wraps inside the video segment.
 constexpr uint16_t CellAddress(int16_t x, int16_t y) {
-    return uint16_t(uint16_t(y) * 80u + (uint16_t(x) >> 3));
+    return uint16_t(uint16_t(y) * uint16_t(vga::kBytesPerRow) + (uint16_t(x) >> 3));
 }
 
 // True when the low byte names a colour (0..15); above 15 it is transparent.

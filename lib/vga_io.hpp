@@ -1,38 +1,29 @@
-// Register and video-byte steps shared by the image, colour and line
-// routines: Graphics Controller and Map Mask loads through 16-bit OUTs, and
-// the Set/Reset byte update that recolours the Bit Mask's pixels of a byte.
+// Register and video-byte steps shared by every routine of the library:
+// register loads through 16-bit OUTs, the tail that puts the registers back
+// at rest, and the Set/Reset byte update that recolours the Bit Mask's
+// pixels of a byte. The registers themselves are platform/vga_registers.hpp.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/machine.hpp"
+#include "platform/vga_registers.hpp"
 
 namespace dorven::lib::vga {
 
+using namespace platform::vga;
 using platform::Machine;
 
-constexpr uint16_t kGraphicsPort = 0x3CE;
-constexpr uint16_t kSequencerPort = 0x3C4;
-
-enum GraphicsIndex : uint8_t {
-    kSetReset = 0,
-    kEnableSetReset = 1,
-    kColourCompare = 2,
-    kDataRotate = 3,
-    kReadMapSelect = 4,
-    kMode = 5,
-    kColourDontCare = 7,
-    kBitMask = 8,
-};
-constexpr uint8_t kMapMask = 2;
-constexpr int kBytesPerRow = 80;
-
-inline void Graphics(Machine& m, uint8_t index, uint8_t value) {
-    m.adapter.out16(kGraphicsPort, uint16_t(index | (value << 8)));
+// One 16-bit OUT: the index in the low byte, the value in the high byte.
+inline void Out(Machine& m, const Register& r, uint8_t value) {
+    m.adapter.out16(r.port, uint16_t(r.index | (value << 8)));
 }
 
-inline void MapMask(Machine& m, uint8_t planes) {
-    m.adapter.out16(kSequencerPort, uint16_t(kMapMask | (planes << 8)));
+// Every routine ends with this: the registers it changed, in the order
+// given, back at their resting values, one OUT each.
+inline void Rest(Machine& m, std::initializer_list<Register> changed) {
+    for (const Register& r : changed) Out(m, r, r.rest);
 }
 
 // The read loads the latches; with Set/Reset enabled on every plane the
@@ -54,17 +45,17 @@ inline void Span(Machine& m, uint16_t segment, uint16_t rowAddress, int a, int b
     const int first = a >> 3, last = b >> 3;
     const uint16_t start = uint16_t(rowAddress + first);
     if (first == last) {
-        Graphics(m, kBitMask, uint8_t(LeftMask(a) & RightMask(b)));
+        Out(m, kBitMask, uint8_t(LeftMask(a) & RightMask(b)));
         Update(m, segment, start);
         return;
     }
-    Graphics(m, kBitMask, LeftMask(a));
+    Out(m, kBitMask, LeftMask(a));
     Update(m, segment, start);
     if (last - first > 1) {
-        Graphics(m, kBitMask, 0xFF);
+        Out(m, kBitMask, 0xFF);
         for (int k = first + 1; k < last; ++k) Update(m, segment, uint16_t(rowAddress + k));
     }
-    Graphics(m, kBitMask, RightMask(b));
+    Out(m, kBitMask, RightMask(b));
     Update(m, segment, uint16_t(rowAddress + last));
 }
 

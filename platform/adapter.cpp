@@ -17,14 +17,6 @@
 
 namespace dorven::platform {
 
-namespace {
-
-// Bits each register really has; the rest read back as 0.
-constexpr uint8_t kGraphicsWidth[9] = {0x0F, 0x0F, 0x0F, 0x1F, 0x03, 0x7B, 0x0F, 0x0F, 0xFF};
-constexpr uint8_t kMapMaskWidth = 0x0F;
-
-}  // namespace
-
 uint64_t BusCounters::registerWrites() const {
     return std::accumulate(graphicsWrites.begin(), graphicsWrites.end(), uint64_t{0}) +
            std::accumulate(sequencerWrites.begin(), sequencerWrites.end(), uint64_t{0});
@@ -42,11 +34,11 @@ void Adapter::derive() {
     dontCareLanes_ = kColourLanes[gc_.colourDontCare & 0x0F];
     bitMaskLanes_ = Spread(gc_.bitMask);
     mapMaskLanes_ = kColourLanes[seq_.mapMask & 0x0F];
-    writeMode_ = gc_.mode & 0x03;
-    readMode_ = (gc_.mode >> 3) & 1;
-    function_ = (gc_.dataRotate >> 3) & 0x03;
-    rotate_ = gc_.dataRotate & 0x07;
-    readShift_ = uint8_t(8 * (gc_.readMapSelect & 0x03));
+    writeMode_ = gc_.mode & vga::kWriteModeBits;
+    readMode_ = (gc_.mode & vga::kReadMode1) ? 1 : 0;
+    function_ = uint8_t(vga::FunctionOf(gc_.dataRotate));
+    rotate_ = gc_.dataRotate & vga::kRotateCountBits;
+    readShift_ = uint8_t(8 * (gc_.readMapSelect & vga::kPlaneNumberBits));
     cpuLanes_ = ~enableSetResetLanes_;
     fixedLanes_ = setResetLanes_ & enableSetResetLanes_;
     if (writeMode_ == 0 && rotate_ == 0)
@@ -76,9 +68,9 @@ uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
         break;
     }
     switch (function_) {
-    case 0: break;
-    case 1: data &= l; break;
-    case 2: data |= l; break;
+    case vga::kReplace: break;
+    case vga::kAnd: data &= l; break;
+    case vga::kOr: data |= l; break;
     default: data ^= l; break;
     }
     const uint32_t out = l ^ ((data ^ l) & bitMask);
@@ -103,9 +95,9 @@ void Adapter::traceAccess(const char* kind, uint16_t offset, uint8_t value) cons
 void Adapter::out16(uint16_t port, uint16_t value) {
     const uint8_t index = uint8_t(value & 0xFF);
     const uint8_t data = uint8_t(value >> 8);
-    if (port == 0x3CE)
+    if (port == vga::kGraphicsPort)
         writeGraphics(index, data);
-    else if (port == 0x3C4)
+    else if (port == vga::kSequencerPort)
         writeSequencer(index, data);
 }
 
@@ -114,18 +106,18 @@ void Adapter::writeGraphics(uint8_t index, uint8_t value) {
     --tickBase_;
     if (trace_) [[unlikely]]
         std::fprintf(trace_, "gc %x %02x\n", unsigned(index), unsigned(value));
-    if (index < 9) {
-        const uint8_t v = value & kGraphicsWidth[index];
+    if (index < vga::kGraphicsCount) {
+        const uint8_t v = value & vga::kGraphicsRegisters[index].width;
         switch (index) {
-        case 0: gc_.setReset = v; break;
-        case 1: gc_.enableSetReset = v; break;
-        case 2: gc_.colourCompare = v; break;
-        case 3: gc_.dataRotate = v; break;
-        case 4: gc_.readMapSelect = v; break;
-        case 5: gc_.mode = v; break;
-        case 7: gc_.colourDontCare = v; break;
-        case 8: gc_.bitMask = v; break;
-        default: break;   // 6, Miscellaneous: memory map and chaining, fixed here
+        case vga::kSetReset.index: gc_.setReset = v; break;
+        case vga::kEnableSetReset.index: gc_.enableSetReset = v; break;
+        case vga::kColourCompare.index: gc_.colourCompare = v; break;
+        case vga::kDataRotate.index: gc_.dataRotate = v; break;
+        case vga::kReadMapSelect.index: gc_.readMapSelect = v; break;
+        case vga::kMode.index: gc_.mode = v; break;
+        case vga::kColourDontCare.index: gc_.colourDontCare = v; break;
+        case vga::kBitMask.index: gc_.bitMask = v; break;
+        default: break;   // Miscellaneous: memory map and chaining, fixed here
         }
         derive();
     }
@@ -137,17 +129,18 @@ void Adapter::writeSequencer(uint8_t index, uint8_t value) {
     --tickBase_;
     if (trace_) [[unlikely]]
         std::fprintf(trace_, "seq %x %02x\n", unsigned(index), unsigned(value));
-    if (index == 2) {
-        seq_.mapMask = value & kMapMaskWidth;
+    if (index == vga::kMapMask.index) {
+        seq_.mapMask = value & vga::kMapMask.width;
         derive();
     }
     countAccess();
 }
 
 bool Adapter::atRest() const {
-    return gc_.setReset == 0x00 && gc_.enableSetReset == 0x00 && gc_.dataRotate == 0x00 &&
-           gc_.mode == 0x00 && gc_.colourDontCare == 0x0F && gc_.bitMask == 0xFF &&
-           seq_.mapMask == 0x0F;
+    return gc_.setReset == vga::kSetReset.rest && gc_.enableSetReset == vga::kEnableSetReset.rest &&
+           gc_.dataRotate == vga::kDataRotate.rest && gc_.mode == vga::kMode.rest &&
+           gc_.colourDontCare == vga::kColourDontCare.rest && gc_.bitMask == vga::kBitMask.rest &&
+           seq_.mapMask == vga::kMapMask.rest;
 }
 
 }  // namespace dorven::platform

@@ -6,16 +6,7 @@
 // is counted, so the library's cost rules can be checked exactly and the
 // front end can charge bus time.
 //
-// Graphics Controller registers (index: bits)
-//   0 Set/Reset          ....3210  colour written where Enable Set/Reset is on
-//   1 Enable Set/Reset   ....3210  planes that take Set/Reset in write mode 0
-//   2 Colour Compare     ....3210  colour read mode 1 compares against
-//   3 Data Rotate        ...FFRRR  FF function: 0 replace, 1 AND, 2 OR, 3 XOR
-//   4 Read Map Select    ......PP  plane returned by read mode 0
-//   5 Mode               ....R.WW  R read mode, WW write mode (0 or 2)
-//   7 Colour Don't Care  ....3210  planes read mode 1 compares (1 = compare)
-//   8 Bit Mask           76543210  1 = bit from the ALU, 0 = bit from latch
-// Sequencer register 2, Map Mask: ....3210 planes a CPU write may change.
+// The registers, their bits and resting values are in vga_registers.hpp.
 #pragma once
 
 #include <array>
@@ -24,22 +15,25 @@
 #include <functional>
 #include <vector>
 
+#include "platform/vga_registers.hpp"
+
 namespace dorven::platform {
 
+// Each at its resting value to begin with.
 struct GraphicsRegisters {
-    uint8_t setReset = 0x00;
-    uint8_t enableSetReset = 0x00;
-    uint8_t colourCompare = 0x00;
-    uint8_t dataRotate = 0x00;
-    uint8_t readMapSelect = 0x00;
-    uint8_t mode = 0x00;
-    uint8_t colourDontCare = 0x0F;
-    uint8_t bitMask = 0xFF;
+    uint8_t setReset = vga::kSetReset.rest;
+    uint8_t enableSetReset = vga::kEnableSetReset.rest;
+    uint8_t colourCompare = vga::kColourCompare.rest;
+    uint8_t dataRotate = vga::kDataRotate.rest;
+    uint8_t readMapSelect = vga::kReadMapSelect.rest;
+    uint8_t mode = vga::kMode.rest;
+    uint8_t colourDontCare = vga::kColourDontCare.rest;
+    uint8_t bitMask = vga::kBitMask.rest;
     bool operator==(const GraphicsRegisters&) const = default;
 };
 
 struct SequencerRegisters {
-    uint8_t mapMask = 0x0F;
+    uint8_t mapMask = vga::kMapMask.rest;
     bool operator==(const SequencerRegisters&) const = default;
 };
 
@@ -82,6 +76,13 @@ public:
     void out16(uint16_t port, uint16_t value);
     void writeGraphics(uint8_t index, uint8_t value);
     void writeSequencer(uint8_t index, uint8_t value);
+    // A register of the map by name: the same as an OUT to its port and index.
+    void write(const vga::Register& r, uint8_t value) {
+        if (r.port == vga::kSequencerPort)
+            writeSequencer(r.index, value);
+        else
+            writeGraphics(r.index, value);
+    }
 
     // A mode set as the BIOS did it: clears the planes, puts every register
     // at its resting value, keeps the latches. Unknown numbers return false

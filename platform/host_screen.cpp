@@ -174,14 +174,15 @@ void Host::drawGlyph(int row, int column, uint8_t code) {
 void Host::scrollGraphics(int lines) {
     Adapter& a = m_.adapter;
     const int height = a.mode().height;
-    const uint16_t moved = uint16_t((height - lines) * 80), shift = uint16_t(lines * 80);
+    const uint16_t moved = uint16_t((height - lines) * vga::kBytesPerRow);
+    const uint16_t shift = uint16_t(lines * vga::kBytesPerRow);
     for (int plane = 0; plane < 4; ++plane) {
-        a.writeGraphics(4, uint8_t(plane));
-        a.writeSequencer(2, uint8_t(1 << plane));
+        a.write(vga::kReadMapSelect, uint8_t(plane));
+        a.write(vga::kMapMask, uint8_t(1 << plane));
         for (uint16_t at = 0; at < moved; ++at) a.cpuWrite(at, a.cpuRead(uint16_t(at + shift)));
     }
-    a.writeSequencer(2, 0x0F);
-    a.writeGraphics(4, 0);
+    a.write(vga::kMapMask, vga::kMapMask.rest);
+    a.write(vga::kReadMapSelect, vga::kReadMapSelect.rest);
     SetResetPainter painter(a, 0);
     for (int y = height - lines; y < height; ++y) painter.span(y, 0, a.mode().width - 1);
 }

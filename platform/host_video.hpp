@@ -17,7 +17,7 @@ public:
     SetResetPainter(const SetResetPainter&) = delete;
     SetResetPainter& operator=(const SetResetPainter&) = delete;
 
-    static uint16_t offset(int x, int y) { return uint16_t(y * 80 + (x >> 3)); }
+    static uint16_t offset(int x, int y) { return uint16_t(y * vga::kBytesPerRow + (x >> 3)); }
 
     void colour(uint8_t planes);
     // The mask's pixels of one byte; a whole byte needs no latches.
