@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "demo/demo.hpp"
-#include "frontend/window/frame_convert.hpp"
+#include "platform/frame_convert.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 
 namespace {
 
-using dorven::frontend::FrameConverter;
+using dorven::platform::FrameConverter;
 using dorven::frontend::WindowConsole;
 using dorven::frontend::WindowSettings;
 using dorven::platform::Machine;

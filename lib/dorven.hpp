@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::lib {
@@ -363,13 +364,10 @@ uint16_t LoadDataFile(Machine& m, const std::string& path);
 /// @{
 
 /// The screen as the monitor shows it: one palette index (colour 0..15) a
-/// pixel, rows from the top.
-struct ScreenPicture {
-    int mode = 0;                  ///< the screen mode shown (0 for text)
-    int width = 640;               ///< pixels across
-    int height = 350;              ///< pixels down
-    std::vector<uint8_t> pixels;   ///< width * height colours
-};
+/// pixel, rows from the top. Fields: `mode` (the screen mode shown, 0 for
+/// text), `width` and `height` in pixels, `pixels` (width * height colours).
+/// It is the machine's own frame, the one every front end shows.
+using ScreenPicture = platform::Frame;
 
 /// Renders what the monitor shows now: a graphics mode from the planes at
 /// its own resolution (mode 10 from planes 0 and 2, mode 11 from plane 0),

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/display_modes.hpp"
 #include "platform/vga_registers.hpp"
 
 namespace dorven::platform {
@@ -49,18 +50,6 @@ struct BusCounters {
     uint64_t registerWrites() const;
     uint64_t accesses() const { return reads + writes + registerWrites(); }
 };
-
-// One display mode of the adapter. Mode 0 is the 80 x 25 text screen.
-struct DisplayMode {
-    int number = 0;
-    int width = 640;
-    int height = 350;
-    bool text = false;
-    bool monochrome = false;   // modes 10 and 11
-};
-
-// Returns false for a mode number the adapter cannot show.
-bool LookUpDisplayMode(int number, DisplayMode& out);
 
 class Adapter {
 public:
@@ -107,8 +96,8 @@ public:
     void setPixel(int x, int y, int colour);
 
     // Fills `out` (width * height bytes) with the palette index of each pixel
-    // of the current graphics mode: EGA colours 0..15; mode 10 shows plane 0
-    // (video) and plane 2 (intensity) as 0, 7 or 15; mode 11 plane 0 as 0 or 15.
+    // of the current graphics mode, as ShownColour has it (display_modes.hpp).
+    // The text screen is drawn by RenderFrame (display_render.hpp).
     void renderGraphics(uint8_t* out) const;
 
     BusCounters& counters() { return counters_; }

@@ -3,6 +3,7 @@
 #include "platform/adapter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace dorven::platform {
@@ -29,18 +30,6 @@ const PixelTable& Pixels() {
 }
 
 }  // namespace
-
-bool LookUpDisplayMode(int number, DisplayMode& out) {
-    switch (number) {
-    case 0: out = {0, 640, 400, true, false}; return true;   // 80 x 25 cells of 8 x 16
-    case 8: out = {8, 640, 200, false, false}; return true;
-    case 9: out = {9, 640, 350, false, false}; return true;
-    case 10: out = {10, 640, 350, false, true}; return true;
-    case 11: out = {11, 640, 480, false, true}; return true;
-    case 12: out = {12, 640, 480, false, false}; return true;
-    default: return false;
-    }
-}
 
 bool Adapter::setMode(int number) {
     DisplayMode m;
@@ -89,29 +78,26 @@ void Adapter::renderGraphics(uint8_t* out) const {
     const uint64_t* bits = Pixels().bits;
     const size_t bytes = pixels / 8;   // 80 bytes a row, rows follow each other
     const uint32_t* src = planes_.data();
-    if (!mode_.monochrome) {
+    // Eight pixels' plane bits at once, one pixel a byte.
+    auto planeBits = [bits](uint32_t w) {
+        return bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) | (bits[(w >> 16) & 0xFF] << 2) |
+               (bits[w >> 24] << 3);
+    };
+    const std::array<uint8_t, 16> shown = ShownColours(mode_.number);
+    bool planesAreColours = true;
+    for (int p = 0; p < 16; ++p) planesAreColours = planesAreColours && shown[size_t(p)] == p;
+    if (planesAreColours) {
         for (size_t i = 0; i < bytes; ++i) {
-            const uint32_t w = src[i];
-            const uint64_t v = bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) |
-                               (bits[(w >> 16) & 0xFF] << 2) | (bits[w >> 24] << 3);
+            const uint64_t v = planeBits(src[i]);
             std::memcpy(out + 8 * i, &v, 8);
         }
-    } else if (mode_.number == 10) {
-        // Plane 0 is video, plane 2 intensity. A monochrome monitor showed
-        // black, normal and bright: video or intensity alone is normal (7),
-        // both together bright (15).
-        for (size_t i = 0; i < bytes; ++i) {
-            const uint64_t video = bits[src[i] & 0xFF];
-            const uint64_t intensity = bits[(src[i] >> 16) & 0xFF];
-            const uint64_t v = (video | intensity) * 7 + (video & intensity) * 8;
-            std::memcpy(out + 8 * i, &v, 8);
-        }
-    } else {
-        // Mode 11: plane 0 alone, white on black.
-        for (size_t i = 0; i < bytes; ++i) {
-            const uint64_t v = bits[src[i] & 0xFF] * 15;
-            std::memcpy(out + 8 * i, &v, 8);
-        }
+        return;
+    }
+    for (size_t i = 0; i < bytes; ++i) {
+        const uint64_t v = planeBits(src[i]);
+        uint8_t px[8];
+        std::memcpy(px, &v, 8);
+        for (int k = 0; k < 8; ++k) out[8 * i + size_t(k)] = shown[px[k]];
     }
 }
 

@@ -114,7 +114,6 @@ public:
 
 private:
     // Drawing helpers (host_draw.cpp); coordinates here are absolute pixels.
-    int highestColour() const;
     uint8_t planesOf(int colour, const char* routine) const;
     void requireGraphics(const char* routine) const;
     int roundCoordinate(double value, const char* routine) const;

@@ -25,24 +25,11 @@ struct Rect {
 
 }  // namespace
 
-// Mode 10 has the four colours of the monochrome EGA: 0 black, 1 video,
-// 2 blink, 3 bright; mode 11 has two; the others sixteen.
-int Host::highestColour() const {
-    switch (m_.adapter.mode().number) {
-        case 10: return 3;
-        case 11: return 1;
-        default: return 15;
-    }
-}
-
-// The planes a colour number lights. In mode 10 the display takes video from
-// plane 0 and intensity from plane 2, so colour 3 (bright) is planes 0 and 2,
-// the same pixels the library draws with colour 5.
+// Colours above the mode's highest are taken as the highest.
 uint8_t Host::planesOf(int colour, const char* routine) const {
     if (colour < 0) throw HostError(kIllegalFunctionCall, routine);
-    const int c = std::min(colour, highestColour());
-    if (m_.adapter.mode().number == 10) return uint8_t((c & 1) | ((c & 2) << 1));
-    return uint8_t(c);
+    const int mode = m_.adapter.mode().number;
+    return PlanesOfColour(mode, std::min(colour, HighestColour(mode)));
 }
 
 void Host::requireGraphics(const char* routine) const {

@@ -1,6 +1,5 @@
-// One displayed frame: the mode's own pixels as palette indices (colour
-// 0..15), the way both front ends and the snapshots see the screen. It is
-// the library's own picture, so front ends and library users see the same.
+// Frames for the front ends: the palette and the pixel aspect. The frame
+// itself and its rendering are the machine's (platform/display_render.hpp).
 #pragma once
 
 #include <array>
@@ -8,15 +7,13 @@
 #include <vector>
 
 #include "lib/dorven.hpp"
+#include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
 
-using Frame = lib::ScreenPicture;
-
-// Graphics modes from the planes; text mode 0 as 80 x 25 cells of the 8 x 16
-// ROM font (640 x 400), attribute colours, no blinking.
-inline void RenderFrame(const platform::Machine& machine, Frame& frame) { lib::RenderScreen(machine, frame); }
+using platform::Frame;
+using platform::RenderFrame;
 
 // The 16 EGA colours as 0xRRGGBB.
 const std::array<uint32_t, 16>& EgaPalette();

@@ -85,7 +85,7 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
 
     // Before the first mode set the program is about to show mode 9.
     int frameW = 640, frameH = 350;
-    if (!machine.host.onDosScreen()) FrameConverter::FrameSize(machine, frameW, frameH);
+    if (!machine.host.onDosScreen()) platform::FrameConverter::FrameSize(machine, frameW, frameH);
     SDL_Rect usable{};
     int fitW = 0, fitH = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -548,7 +548,7 @@ bool WindowConsole::ensureTarget(int w, int h) {
 
 bool WindowConsole::uploadFrame(Machine& machine) {
     int w, h;
-    FrameConverter::FrameSize(machine, w, h);
+    platform::FrameConverter::FrameSize(machine, w, h);
     if (!ensureStream(w, h)) return false;
     void* pixels = nullptr;
     int pitch = 0;

@@ -18,7 +18,7 @@
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/files/gif_recorder.hpp"
-#include "frontend/window/frame_convert.hpp"
+#include "platform/frame_convert.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
@@ -132,7 +132,7 @@ private:
     std::string message_;
     int64_t messageUntilNs_ = 0;
 
-    FrameConverter converter_;
+    platform::FrameConverter converter_;
     Frame shot_;
     Pacer pacer_;
 };

@@ -1,16 +1,16 @@
-// The window's frame conversion: palette indices to the texture's 32-bit
-// pixels, straight from the adapter's planes, row pitch respected.
-#ifdef DORVEN_HAVE_WINDOW
-
+// The frame conversion: palette indices to a front end's 32-bit pixels,
+// straight from the adapter's planes, row pitch respected.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "frontend/window/frame_convert.hpp"
+#include "platform/frame_convert.hpp"
 
-namespace dorven::frontend {
+#include "platform/ega_palette.hpp"
+
+namespace dorven::platform {
 namespace {
 
 uint32_t PixelAt(const std::vector<uint8_t>& out, int pitch, int x, int y) {
@@ -19,7 +19,7 @@ uint32_t PixelAt(const std::vector<uint8_t>& out, int pitch, int x, int y) {
     return v;
 }
 
-TEST(WindowConvert, EveryColourInEveryPositionOfAByte) {
+TEST(FrameConvert, EveryColourInEveryPositionOfAByte) {
     // Widths that are and are not a multiple of eight, padded rows.
     for (int w : {640, 16, 13, 1}) {
         const int h = 3, pitch = w * 4 + 12;
@@ -30,7 +30,7 @@ TEST(WindowConvert, EveryColourInEveryPositionOfAByte) {
         converter.convertIndices(indices.data(), w, h, out.data(), pitch);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x)
-                ASSERT_EQ(PixelAt(out, pitch, x, y), 0xFF000000u | EgaPalette()[indices[size_t(y * w + x)]])
+                ASSERT_EQ(PixelAt(out, pitch, x, y), 0xFF000000u | kEgaColours[indices[size_t(y * w + x)]])
                     << "width " << w << " at " << x << "," << y;
             for (int b = w * 4; b < pitch; ++b)
                 ASSERT_EQ(out[size_t(y * pitch + b)], 0xEE) << "padding written, width " << w;
@@ -38,8 +38,8 @@ TEST(WindowConvert, EveryColourInEveryPositionOfAByte) {
     }
 }
 
-TEST(WindowConvert, GraphicsModesComeFromThePlanes) {
-    auto m = std::make_unique<platform::Machine>();
+TEST(FrameConvert, GraphicsModesComeFromThePlanes) {
+    auto m = std::make_unique<Machine>();
     struct Case {
         int mode, height;
         int colour;      // drawn at (9, 5)
@@ -70,8 +70,8 @@ TEST(WindowConvert, GraphicsModesComeFromThePlanes) {
 
 // The converter reads the planes itself; the adapter's own display is the
 // reference for what each mode shows.
-TEST(WindowConvert, AgreesWithTheAdaptersDisplayInEveryGraphicsMode) {
-    auto m = std::make_unique<platform::Machine>();
+TEST(FrameConvert, AgreesWithTheAdaptersDisplayInEveryGraphicsMode) {
+    auto m = std::make_unique<Machine>();
     FrameConverter converter;
     uint32_t seed = 12345;
     for (int mode : {8, 9, 10, 11, 12}) {
@@ -80,7 +80,7 @@ TEST(WindowConvert, AgreesWithTheAdaptersDisplayInEveryGraphicsMode) {
             seed = seed * 1664525u + 1013904223u;
             m->adapter.setPacked(uint16_t(off), seed);
         }
-        const platform::DisplayMode& d = m->adapter.mode();
+        const DisplayMode& d = m->adapter.mode();
         std::vector<uint8_t> indices(size_t(d.width) * size_t(d.height));
         m->adapter.renderGraphics(indices.data());
         const int pitch = d.width * 4;
@@ -89,13 +89,13 @@ TEST(WindowConvert, AgreesWithTheAdaptersDisplayInEveryGraphicsMode) {
         for (int y = 0; y < d.height; ++y)
             for (int x = 0; x < d.width; ++x)
                 ASSERT_EQ(PixelAt(out, pitch, x, y),
-                          0xFF000000u | EgaPalette()[indices[size_t(y) * size_t(d.width) + size_t(x)]])
+                          0xFF000000u | kEgaColours[indices[size_t(y) * size_t(d.width) + size_t(x)]])
                     << "mode " << mode << " at " << x << "," << y;
     }
 }
 
-TEST(WindowConvert, TextModeIsTheCellsInTheRomFont) {
-    auto m = std::make_unique<platform::Machine>();
+TEST(FrameConvert, TextModeIsTheCellsInTheRomFont) {
+    auto m = std::make_unique<Machine>();
     m->host.SetScreenMode(0);
     m->host.SetColors(14, 1);
     m->host.PrintText("\xDB");   // full block: every pixel of the cell is foreground
@@ -111,6 +111,4 @@ TEST(WindowConvert, TextModeIsTheCellsInTheRomFont) {
 }
 
 }  // namespace
-}  // namespace dorven::frontend
-
-#endif  // DORVEN_HAVE_WINDOW
+}  // namespace dorven::platform

@@ -1,27 +1,20 @@
-#include "frontend/window/frame_convert.hpp"
+#include "platform/frame_convert.hpp"
 
 #include <cstring>
 
-namespace dorven::frontend {
+#include "platform/ega_palette.hpp"
+
+namespace dorven::platform {
 
 namespace {
 
 uint64_t PairOf(int left, int right) {
-    const auto& palette = EgaPalette();
+    const auto& palette = kEgaColours;
     const uint64_t first = 0xFF000000u | palette[size_t(left & 15)];
     const uint64_t second = 0xFF000000u | palette[size_t(right & 15)];
     // Little-endian stores: the low word is the left pixel.
     return first | (second << 32);
 }
-
-// What the monitor showed for a pixel's four plane bits, by mode.
-int ColourShown(int planes) { return planes; }
-// Plane 0 is video, plane 2 intensity: either alone normal white, both bright.
-int Mode10Shown(int planes) {
-    const bool video = planes & 1, intensity = planes & 4;
-    return (video && intensity) ? 15 : (video || intensity) ? 7 : 0;
-}
-int Mode11Shown(int planes) { return (planes & 1) ? 15 : 0; }
 
 void Store(uint8_t* out, uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3) {
     // Each pair on its own: one 32-byte copy of a stack array would have to
@@ -37,20 +30,23 @@ void Store(uint8_t* out, uint64_t p0, uint64_t p1, uint64_t p2, uint64_t p3) {
 FrameConverter::FrameConverter() {
     for (int a = 0; a < 16; ++a)
         for (int b = 0; b < 16; ++b) pairs_[size_t(a | (b << 4))] = PairOf(a, b);
-    for (int key = 0; key < 256; ++key) {
-        int left = 0, right = 0;
-        for (int p = 0; p < 4; ++p) {
-            left |= ((key >> (2 * p + 1)) & 1) << p;
-            right |= ((key >> (2 * p)) & 1) << p;
+    for (int mode = 0; mode < kModeNumbers; ++mode) {
+        DisplayMode d;
+        if (!LookUpDisplayMode(mode, d) || d.text) continue;
+        for (int key = 0; key < 256; ++key) {
+            int left = 0, right = 0;
+            for (int p = 0; p < 4; ++p) {
+                left |= ((key >> (2 * p + 1)) & 1) << p;
+                right |= ((key >> (2 * p)) & 1) << p;
+            }
+            planes_[size_t(mode)][size_t(key)] =
+                PairOf(ShownColour(mode, left), ShownColour(mode, right));
         }
-        colourPlanes_[size_t(key)] = PairOf(ColourShown(left), ColourShown(right));
-        mode10Planes_[size_t(key)] = PairOf(Mode10Shown(left), Mode10Shown(right));
-        mode11Planes_[size_t(key)] = PairOf(Mode11Shown(left), Mode11Shown(right));
     }
 }
 
-void FrameConverter::FrameSize(const platform::Machine& machine, int& w, int& h) {
-    const platform::DisplayMode& mode = machine.adapter.mode();
+void FrameConverter::FrameSize(const Machine& machine, int& w, int& h) {
+    const DisplayMode& mode = machine.adapter.mode();
     if (mode.text || machine.host.onDosScreen()) {
         w = 640;
         h = 400;
@@ -102,9 +98,9 @@ const PairBits kPairBits;
 
 }  // namespace
 
-void FrameConverter::convertPlanes(const platform::Adapter& adapter, const PairTable& table,
+void FrameConverter::convertPlanes(const Adapter& adapter, const PairTable& table,
                                    void* pixels, int pitch) const {
-    const platform::DisplayMode& mode = adapter.mode();
+    const DisplayMode& mode = adapter.mode();
     const int bytesPerRow = mode.width / 8;
     const uint64_t* t = table.data();
     const uint32_t* bits = kPairBits.of;
@@ -121,16 +117,15 @@ void FrameConverter::convertPlanes(const platform::Adapter& adapter, const PairT
     }
 }
 
-void FrameConverter::convert(platform::Machine& machine, void* pixels, int pitch) {
-    const platform::DisplayMode& mode = machine.adapter.mode();
+void FrameConverter::convert(const Machine& machine, void* pixels, int pitch) {
+    const DisplayMode& mode = machine.adapter.mode();
     if (mode.text || machine.host.onDosScreen()) {
         RenderFrame(machine, text_);
         convertIndices(text_.pixels.data(), text_.width, text_.height, pixels, pitch);
         return;
     }
-    const PairTable& table =
-        !mode.monochrome ? colourPlanes_ : mode.number == 10 ? mode10Planes_ : mode11Planes_;
-    convertPlanes(machine.adapter, table, pixels, pitch);
+    if (mode.number < 0 || mode.number >= kModeNumbers) return;
+    convertPlanes(machine.adapter, planes_[size_t(mode.number)], pixels, pitch);
 }
 
-}  // namespace dorven::frontend
+}  // namespace dorven::platform

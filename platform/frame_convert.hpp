@@ -1,0 +1,50 @@
+// The screen -> 32-bit pixels (0xAARRGGBB: SDL's ARGB8888, and a canvas's
+// RGBA once its bytes are swapped), for any front end that shows frames.
+// Graphics modes go straight from the adapter's planes into the rows, two
+// pixels a table lookup: the four planes' bits of two neighbouring pixels
+// make the index. The tables are built from ShownColour (display_modes.hpp),
+// the rule Adapter::renderGraphics follows too. Text mode goes through
+// RenderFrame's palette indices.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/display_render.hpp"
+#include "platform/machine.hpp"
+
+namespace dorven::platform {
+
+class FrameConverter {
+public:
+    FrameConverter();
+
+    // The size of what convert() writes now: the graphics mode's pixels, or
+    // the text screen (also the DOS screen before the first mode set).
+    static void FrameSize(const Machine& machine, int& w, int& h);
+
+    // Writes the screen as the program has drawn it so far into `pixels`
+    // (FrameSize rows of `pitch` bytes).
+    void convert(const Machine& machine, void* pixels, int pitch);
+
+    // One frame of indices into rows of 32-bit pixels.
+    void convertIndices(const uint8_t* indices, int w, int h, void* pixels, int pitch) const;
+
+private:
+    using PairTable = std::array<uint64_t, 256>;
+    void convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels,
+                       int pitch) const;
+
+    // Two neighbouring indices (first | second << 4) -> both pixels, the
+    // first in the low word: one 64-bit store for two pixels.
+    PairTable pairs_;
+    // By graphics mode: two neighbouring pixels' plane bits -> both pixels
+    // as the mode shows them. Bits 2p + 1 and 2p are plane p of the left and
+    // the right pixel.
+    static constexpr int kModeNumbers = 13;
+    std::array<PairTable, kModeNumbers> planes_{};
+    Frame text_;   // text mode
+};
+
+}  // namespace dorven::platform
