@@ -99,4 +99,38 @@ std::span<const char32_t> Cp437Unicode(uint8_t code) {
     return {t.entries[code].data(), t.counts[code]};
 }
 
+int Cp437OfTyped(char32_t character) {
+    if (character >= 0x20 && character < 0x7F) return int(character);
+    for (size_t code = 0x80; code < kCp437.size(); ++code)
+        if (kCp437[code] == character) return int(code);
+    return -1;
+}
+
+char32_t DecodeUtf8(const uint8_t*& p, const uint8_t* end) {
+    const uint8_t b = *p++;
+    int extra;
+    char32_t c;
+    if (b < 0x80) return b;
+    if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; }
+    else return 0xFFFD;
+    for (int i = 0; i < extra; ++i) {
+        if (p == end || (*p & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (*p++ & 0x3F);
+    }
+    return c;
+}
+
+std::string Utf8ToCp437(std::string_view utf8) {
+    std::string out;
+    const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
+    const uint8_t* end = p + utf8.size();
+    while (p < end) {
+        const int code = Cp437OfTyped(DecodeUtf8(p, end));
+        if (code >= 0) out += char(code);
+    }
+    return out;
+}
+
 }  // namespace dorven::platform

@@ -22,24 +22,6 @@ uint32_t Le32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// One UTF-8 character at p (before end); advances p. Malformed bytes give
-// U+FFFD and move one byte.
-char32_t DecodeUtf8(const uint8_t*& p, const uint8_t* end) {
-    const uint8_t b = *p++;
-    int extra;
-    char32_t c;
-    if (b < 0x80) return b;
-    if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; }
-    else return 0xFFFD;
-    for (int i = 0; i < extra; ++i) {
-        if (p == end || (*p & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (*p++ & 0x3F);
-    }
-    return c;
-}
-
 bool ParsePsf1(std::span<const uint8_t> b, PsfFont& f, std::string& error) {
     if (b.size() < 4) {
         error = "truncated PSF header";

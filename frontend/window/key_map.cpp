@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frontend/core/key_names.hpp"
+#include "platform/cp437.hpp"
 
 namespace dorven::frontend {
 
@@ -54,28 +55,6 @@ constexpr CursorKey kCursorKeys[] = {
     {SDL_SCANCODE_PAGEUP, "pgup", 0x84}, {SDL_SCANCODE_PAGEDOWN, "pgdn", 0x76},
     {SDL_SCANCODE_INSERT, "ins", 0},     {SDL_SCANCODE_DELETE, "del", 0},
 };
-
-// Unicode of code page 437's characters 80h..FFh.
-constexpr std::array<uint16_t, 128> kCp437High = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
-
-int Cp437Of(uint32_t codePoint) {
-    if (codePoint >= 0x20 && codePoint < 0x7F) return int(codePoint);
-    for (size_t i = 0; i < kCp437High.size(); ++i)
-        if (kCp437High[i] == codePoint) return int(0x80 + i);
-    return -1;
-}
 
 }  // namespace
 
@@ -212,42 +191,7 @@ MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
 }
 
 std::string TextToCp437(const char* utf8) {
-    std::string out;
-    if (!utf8) return out;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p) {
-        uint32_t cp = 0;
-        int extra = 0;
-        if (*p < 0x80) {
-            cp = *p;
-        } else if ((*p & 0xE0) == 0xC0) {
-            cp = *p & 0x1F;
-            extra = 1;
-        } else if ((*p & 0xF0) == 0xE0) {
-            cp = *p & 0x0F;
-            extra = 2;
-        } else if ((*p & 0xF8) == 0xF0) {
-            cp = *p & 0x07;
-            extra = 3;
-        } else {
-            ++p;   // a stray continuation byte
-            continue;
-        }
-        ++p;
-        bool valid = true;
-        for (int i = 0; i < extra; ++i) {
-            if ((*p & 0xC0) != 0x80) {   // cut short (the terminator included)
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (*p & 0x3F);
-            ++p;
-        }
-        if (!valid) continue;
-        const int code = Cp437Of(cp);
-        if (code >= 0) out += char(code);
-    }
-    return out;
+    return utf8 ? platform::Utf8ToCp437(utf8) : std::string();
 }
 
 }  // namespace dorven::frontend

@@ -1,12 +1,28 @@
 """Reads PSF version 1 console fonts (gzip-compressed) with their Unicode
 tables, and orders glyphs by code page 437."""
 import gzip
+import os
+import re
 
-CP437 = ("\u0000☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
-         " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~⌂"
-         "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-         "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0")
-ALIASES = {"►": "▶", "◄": "◀"}
+CP437_SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "platform", "cp437.cpp")
+
+
+def _read_cp437():
+    """The characters of each code, best first, from the program's own table."""
+    text = open(CP437_SOURCE, encoding="utf-8").read()
+    table = text[text.index("kCp437 = {"):]
+    table = table[:table.index("};")]
+    codes = [int(h, 16) for h in re.findall(r"0x([0-9A-Fa-f]+)", table)]
+    assert len(codes) == 256, CP437_SOURCE
+    names = [[chr(c)] if c else [] for c in codes]
+    alternatives = text[text.index("kAlternatives[] = {"):]
+    alternatives = alternatives[:alternatives.index("};")]
+    for code, unicode in re.findall(r"\{0x([0-9A-Fa-f]+), 0x([0-9A-Fa-f]+)\}", alternatives):
+        names[int(code, 16)].append(chr(int(unicode, 16)))
+    return names
+
+
+CP437 = _read_cp437()
 
 
 def read_psf(path):
@@ -32,10 +48,10 @@ def cp437_font(paths):
     """256 glyphs in code page 437 order, the first file that has a character wins."""
     fonts = [read_psf(p) for p in paths]
     out = []
-    for code, ch in enumerate(CP437):
+    for code, names in enumerate(CP437):
         glyph = None
         for glyphs, table, _ in fonts:
-            for c in (ch, ALIASES.get(ch, ch)):
+            for c in names:
                 if c in table:
                     glyph = glyphs[table[c]]
                     break
