@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "lib/dorven.hpp"
+#include "platform/data_buffer_layout.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 
@@ -87,8 +88,8 @@ void BM_DimageLogo(benchmark::State& state) {
     uint16_t offset = 0;
     bool logo = false;
     try {
-        m->host.LoadMemoryImage("BINARY.BIN", kBufferSegment, 0, 21402);
-        offset = 8000;
+        m->host.LoadMemoryImage("BINARY.BIN", kBufferSegment, 0, dorven::platform::data_buffer::kBytes);
+        offset = dorven::platform::data_buffer::kLogoOffset;
         logo = true;
     } catch (const dorven::platform::HostError&) {
         FillPattern(*m);

@@ -7,6 +7,7 @@
 
 #include "lib/dorven.hpp"
 #include "platform/data_blocks.hpp"
+#include "platform/data_buffer_layout.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::demo {
@@ -30,9 +31,9 @@ struct Demo {
     std::array<int16_t, 6> MessageColors{};      // entries 1..5
     std::array<std::string, 6> MessageLines{};   // entries 1..5
 
-    // DataBuffer: 10,701 words in conventional memory.
-    static constexpr uint32_t kDataBufferWords = lib::kDataBufferWords;
-    static constexpr uint32_t kDataBufferBytes = lib::kDataBufferBytes;
+    // DataBuffer in conventional memory; its layout is data_buffer_layout.hpp.
+    static constexpr uint32_t kDataBufferWords = platform::data_buffer::kWords;
+    static constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
     uint16_t DataBufferSegment = 0;
 
     platform::DataBlocks data;   // the main demo's blocks, in their order

@@ -2,9 +2,26 @@
 // so their order matters.
 #include "demo/demo_data.hpp"
 
+#include "platform/data_buffer_layout.hpp"
+
 namespace dorven::demo {
 
 using platform::DataItem;
+
+namespace {
+
+// The figure's placements round its wheel: x0, y0, angle in radians.
+std::vector<DataItem> FigureData() {
+    std::vector<DataItem> items;
+    for (const auto& p : platform::data_buffer::kFigurePlacements) {
+        items.emplace_back(int32_t(p.x));
+        items.emplace_back(int32_t(p.y));
+        items.emplace_back(p.angle);
+    }
+    return items;
+}
+
+}  // namespace
 
 platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::string& addressLine2) {
     platform::DataBlocks b;
@@ -153,17 +170,7 @@ platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::st
         227, 428, 188,
         229, 428, 202,
     });
-    // Eight placements of the figure around (550, 270): x0, y0, angle in radians.
-    b.add("FigureData", {
-        581, 275, 0.0000,
-        572, 258, 0.7854,
-        548, 247, 1.5708,
-        525, 252, 2.3562,
-        519, 267, 3.1416,
-        552, 293, 4.7124,
-        526, 282, 3.9270,
-        572, 290, -0.7854,
-    });
+    b.add("FigureData", FigureData());
     // Stroke strings: text, x, y, colour (2 stands for ColorGreen), direction,
     // xscale, yscale. Rows 15 and 16 are relative to the viewport at (60, 240).
     b.add("StrokeStringData", {

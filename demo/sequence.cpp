@@ -9,7 +9,7 @@ namespace dorven::demo {
 namespace {
 
 void RunScreen(Demo& d, const char* name, void (*screen)(Demo&)) {
-    d.m.setScreen(name);
+    d.host.setScreenName(name);
     screen(d);
 }
 
@@ -26,7 +26,7 @@ void RunScreenSequence(Demo& d) {
 
     // A page without a demonstration of its own: it stays in the info panel
     // while the font editor runs below it.
-    d.m.setScreen("font-page-2");
+    d.host.setScreenName("font-page-2");
     d.host.RestoreData("FontPage2Data");
     ShowInfoPage(d);
 

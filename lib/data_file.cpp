@@ -5,11 +5,10 @@
 namespace dorven::lib {
 
 uint16_t PrepareDataBuffer(Machine& m) {
-    if (m.dataBufferSegment == 0 || m.dataBufferWords < kDataBufferWords) {
-        m.dataBufferSegment = m.host.ReallocateArray(m.dataBufferSegment, kDataBufferBytes);
-        m.dataBufferWords = kDataBufferWords;
-    }
-    return m.dataBufferSegment;
+    if (m.host.dataBufferSegment() == 0 || m.host.dataBufferWords() < kDataBufferWords)
+        m.host.setDataBuffer(m.host.ReallocateArray(m.host.dataBufferSegment(), kDataBufferBytes),
+                             kDataBufferWords);
+    return m.host.dataBufferSegment();
 }
 
 uint16_t LoadDataFile(Machine& m, const std::string& path) {

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_buffer_layout.hpp"
 #include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
@@ -325,24 +326,24 @@ void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int1
 /// @{
 
 /// Size of the data buffer the demo's data file fills, in 16-bit words.
-constexpr uint32_t kDataBufferWords = 10701;
+constexpr uint32_t kDataBufferWords = platform::data_buffer::kWords;
 /// The same in bytes.
-constexpr uint32_t kDataBufferBytes = kDataBufferWords * 2;
+constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
 /// The demo's data file: the test image, the logo, the stroke font, the
 /// figure and the demo font.
 inline constexpr const char* kDataFileName = "BINARY.BIN";
 
 /// Where the data file's regions lie in the data buffer, in bytes.
-constexpr uint16_t kTestImageOffset = 0;      ///< the test image (horizontal-line image)
-constexpr uint16_t kLogoOffset = 8000;        ///< the logo (horizontal-line image)
-constexpr uint16_t kStrokeFontOffset = 14000; ///< the stroke font: 256 offset words, then records
-constexpr uint16_t kFigureOffset = 15874;     ///< the stroke screen's figure
-constexpr uint16_t kDemoFontOffset = 17800;   ///< the demo font: 256 characters of 14 rows
+constexpr uint16_t kTestImageOffset = platform::data_buffer::kTestImageOffset; ///< the test image (horizontal-line image)
+constexpr uint16_t kLogoOffset = platform::data_buffer::kLogoOffset; ///< the logo (horizontal-line image)
+constexpr uint16_t kStrokeFontOffset = platform::data_buffer::kStrokeFont.offset; ///< the stroke font: 256 offset words, then records
+constexpr uint16_t kFigureOffset = platform::data_buffer::kFigure.offset; ///< the stroke screen's figure
+constexpr uint16_t kDemoFontOffset = platform::data_buffer::kDemoFontOffset; ///< the demo font: 256 characters of 14 rows
 
 /// Gives the machine a data buffer of kDataBufferWords words in conventional
 /// memory when it has none yet (zero-filled).
 /// @param m the machine
-/// @return the data buffer's segment (Machine::dataBufferSegment)
+/// @return the data buffer's segment (Host::dataBufferSegment)
 uint16_t PrepareDataBuffer(Machine& m);
 
 /// Loads a data file such as BINARY.BIN into the machine's data buffer (made

@@ -1,5 +1,6 @@
 // The stroke font engine: characters stored as chains of line segments in
-// DataBuffer (offset table at element 7000, then one record per character:
+// DataBuffer (offset table at its stroke font element, data_buffer_layout.hpp,
+// then one record per character:
 // N, start point, N - 1 moves with (0, 0) lifting the pen for the next move),
 // drawn through the host's points and lines so they scale, mirror and are
 // cut by the viewport like any host drawing.
@@ -10,14 +11,15 @@
 #include <optional>
 
 #include "lib/dorven.hpp"
+#include "platform/data_buffer_layout.hpp"
 
 namespace dorven::lib {
 
 namespace {
 
-constexpr int32_t kFontStart = kStrokeFontOffset / 2;
-// DataBuffer holds elements 0 to 10700; nothing past it is ever read.
-constexpr int32_t kDataBufferLast = 10700;
+using platform::data_buffer::kStrokeFontElement;
+// Nothing past DataBuffer's last element is ever read.
+using platform::data_buffer::kLastElement;
 constexpr int kSolid = 0xFFFF;
 
 // Element i of DataBuffer, or nothing when i lies outside it.
@@ -25,14 +27,16 @@ class FontReader {
 public:
     explicit FontReader(Machine& m)
         : m_(m),
-          end_(std::min<int64_t>(int64_t(kDataBufferLast) + 1, int64_t(m.dataBufferWords))) {}
+          segment_(m.host.dataBufferSegment()),
+          end_(std::min<int64_t>(int64_t(kLastElement) + 1, int64_t(m.host.dataBufferWords()))) {}
     std::optional<int16_t> operator()(int32_t element) const {
         if (element < 0 || element >= end_) return std::nullopt;
-        return int16_t(m_.memory.read16(m_.dataBufferSegment, uint16_t(2 * element)));
+        return int16_t(m_.memory.read16(segment_, uint16_t(2 * element)));
     }
 
 private:
     Machine& m_;
+    uint16_t segment_;
     int64_t end_;
 };
 
@@ -53,9 +57,9 @@ void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour,
 
     // A character whose table entry, count or moves lead outside DataBuffer
     // stops drawing where they do.
-    const auto entry = element(kFontStart + code);
+    const auto entry = element(kStrokeFontElement + code);
     if (!entry) return;
-    const int32_t record = kFontStart + *entry;
+    const int32_t record = kStrokeFontElement + *entry;
     const auto count = element(record), sx = element(record + 1), sy = element(record + 2);
     if (!count || !sx || !sy) return;
 

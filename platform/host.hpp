@@ -92,6 +92,21 @@ public:
     uint16_t ReallocateArray(uint16_t segment, uint32_t bytes);
     void FreeArray(uint16_t segment);
 
+    // --- What the program tells the machine about itself ----------------------
+    // Where the program keeps DataBuffer, its shared array: the segment of
+    // element 0 and the size in 16-bit words (0 before it has one). The stroke
+    // routines read their font there.
+    void setDataBuffer(uint16_t segment, uint32_t words) {
+        dataBufferSegment_ = segment;
+        dataBufferWords_ = words;
+    }
+    uint16_t dataBufferSegment() const { return dataBufferSegment_; }
+    uint32_t dataBufferWords() const { return dataBufferWords_; }
+    // The screen the program is showing now, in kebab case ("title", ...), for
+    // snapshots, window titles and error reports; the front end is told.
+    void setScreenName(std::string_view name);
+    const std::string& screenName() const { return screenName_; }
+
     // --- Program ------------------------------------------------------------
     // Runs `step`; a host error inside it runs `handler` instead (which does
     // not return to the step). Without a handler an error ends the program.
@@ -146,6 +161,9 @@ private:
     uint32_t random_ = 0x50000;
     DataBlocks* data_ = nullptr;
     std::string commandTail_;
+    uint16_t dataBufferSegment_ = 0;
+    uint32_t dataBufferWords_ = 0;
+    std::string screenName_;
     std::ostream* terminal_ = nullptr;
     std::ostream* diagnostics_ = nullptr;
     std::vector<std::string> dataFolders_;

@@ -26,6 +26,11 @@ void Host::EndProgram(int exitCode) {
 
 std::string Host::GetCommandLine() const { return UpperCase(TrimLeft(commandTail_)); }
 
+void Host::setScreenName(std::string_view name) {
+    screenName_ = name;
+    if (Console* console = m_.console()) console->screenChanged(m_, screenName_.c_str());
+}
+
 void Host::CallInterrupt(uint8_t number, const Registers& in, Registers& out) {
     m_.bios.interrupt(number, in, out);
 }

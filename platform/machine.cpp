@@ -16,9 +16,4 @@ void Machine::attach(Console* console) {
     });
 }
 
-void Machine::setScreen(const char* name) {
-    screen_ = name ? name : "";
-    if (console_) console_->screenChanged(*this, screen_.c_str());
-}
-
 }  // namespace dorven::platform

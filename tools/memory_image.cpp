@@ -79,7 +79,7 @@ Placement StrokeFontPlacement(std::vector<uint8_t> bytes) {
 }
 
 Placement FigurePlacement(std::vector<uint8_t> bytes) {
-    if (bytes.size() != 44)
+    if (bytes.size() != kFigureBytes)
         throw InputError("the figure is a start point and ten moves (44 bytes), not " + std::to_string(bytes.size()) +
                          " bytes");
     return At(kFigurePlace, std::move(bytes));
@@ -87,7 +87,7 @@ Placement FigurePlacement(std::vector<uint8_t> bytes) {
 
 Placement DemoFontPlacement(std::vector<uint8_t> bytes) {
     if (bytes.size() > kDemoFontPlace.limit - kDemoFontPlace.offset) return At(kDemoFontPlace, std::move(bytes));
-    if (bytes.size() != 3584)
+    if (bytes.size() != data_buffer::kDemoFontBytes)
         throw InputError("the demo font is 256 glyphs of 14 bytes (3584 bytes), not " + std::to_string(bytes.size()) +
                          " bytes");
     return At(kDemoFontPlace, std::move(bytes));

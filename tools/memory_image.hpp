@@ -8,22 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_buffer_layout.hpp"
+
 namespace dorven::tools {
 
-inline constexpr size_t kDataBufferBytes = 21402;   // 10,701 words
+inline constexpr size_t kDataBufferBytes = platform::data_buffer::kBytes;
 inline constexpr uint8_t kMemoryImageMarker = 0xFD;
 inline constexpr size_t kMemoryImageHeader = 7;
 
-struct RegionPlace {
-    const char* name;
-    size_t offset;   // byte offset in the data buffer
-    size_t limit;    // first byte past the region's place
-};
-inline constexpr RegionPlace kTestImagePlace{"test image", 0, 8000};
-inline constexpr RegionPlace kLogoPlace{"logo", 8000, 14000};
-inline constexpr RegionPlace kStrokeFontPlace{"stroke font", 14000, 17800};
-inline constexpr RegionPlace kFigurePlace{"figure", 15874, 15918};
-inline constexpr RegionPlace kDemoFontPlace{"demo font", 17800, 21384};
+// Byte offset in the data buffer and the first byte past the region's place.
+using RegionPlace = platform::data_buffer::Region;
+inline constexpr RegionPlace kTestImagePlace = platform::data_buffer::kTestImage;
+inline constexpr RegionPlace kLogoPlace = platform::data_buffer::kLogo;
+inline constexpr RegionPlace kStrokeFontPlace = platform::data_buffer::kStrokeFont;
+inline constexpr RegionPlace kFigurePlace = platform::data_buffer::kFigure;
+inline constexpr RegionPlace kDemoFontPlace = platform::data_buffer::kDemoFont;
 
 struct UsedBytes {
     size_t first = 0, end = 0;   // relative to the region's start, end excluded

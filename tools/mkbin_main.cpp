@@ -9,17 +9,30 @@
 using namespace dorven::tools;
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes BINARY.BIN, a memory image of the demo's data buffer: the test image at byte 0, the logo at "
-                 "8000, the stroke font at 14000 (around the figure at 15874) and the demo font at 17800.",
+    namespace layout = dorven::platform::data_buffer;
+    using std::to_string;
+    CLI::App app{"Writes BINARY.BIN, a memory image of the demo's data buffer: the test image at byte " +
+                     to_string(layout::kTestImage.offset) + ", the logo at " + to_string(layout::kLogo.offset) +
+                     ", the stroke font at " + to_string(layout::kStrokeFont.offset) + " (around the figure at " +
+                     to_string(layout::kFigure.offset) + ") and the demo font at " + to_string(layout::kDemoFont.offset) +
+                     ".",
                  "dorven-mkbin"};
     std::string testImage, logo, strokeFont, figure, demoFont, output;
     std::vector<std::string> extras;
     unsigned segment = 0, offset = 0;
-    app.add_option("--test-image", testImage, "horizontal-line image, colours 0..3, at most 8000 bytes")->type_name("FILE")->required();
-    app.add_option("--logo", logo, "horizontal-line image, at most 6000 bytes")->type_name("FILE")->required();
+    app.add_option("--test-image", testImage,
+                   "horizontal-line image, colours 0..3, at most " +
+                       to_string(layout::kTestImage.limit - layout::kTestImage.offset) + " bytes")->type_name("FILE")
+        ->required();
+    app.add_option("--logo", logo,
+                   "horizontal-line image, at most " + to_string(layout::kLogo.limit - layout::kLogo.offset) + " bytes")->type_name("FILE")
+        ->required();
     app.add_option("--stroke-font", strokeFont, "stroke font region (from dorven-strokec)")->type_name("FILE")->required();
-    app.add_option("--figure", figure, "figure, 44 bytes (from dorven-strokec)")->type_name("FILE")->required();
-    app.add_option("--demo-font", demoFont, "demo font, 3584 bytes (from dorven-fontc)")->type_name("FILE")->required();
+    app.add_option("--figure", figure, "figure, " + to_string(layout::kFigure.limit - layout::kFigure.offset) +
+                                           " bytes (from dorven-strokec)")->type_name("FILE")
+        ->required();
+    app.add_option("--demo-font", demoFont, "demo font, " + to_string(layout::kDemoFontBytes) + " bytes (from dorven-fontc)")->type_name("FILE")
+        ->required();
     app.add_option("--place", extras, "further data as OFFSET:FILE (byte offset in the data buffer)")->type_name("OFFSET:FILE");
     app.add_option("--segment", segment, "segment word of the header, 0 to 65535")->type_name("N")->check(CLI::Range(0, 0xFFFF).description(""));
     app.add_option("--offset", offset, "offset word of the header, 0 to 65535")->type_name("N")->check(CLI::Range(0, 0xFFFF).description(""));

@@ -59,7 +59,7 @@ StrokeFont ParseStrokeSource(const std::string& text) {
             if (g.strokes.empty()) Fail(headerLine, "record has no points");
             if (penUp) Fail(line, "record ends with 'up': a pen-up must be followed by a point");
         }
-        if (body == Body::Figure && font.figure.size() != 11)
+        if (body == Body::Figure && font.figure.size() != kFigurePoints)
             Fail(headerLine, "the figure needs a start point and ten moves (11 points), not " +
                                  std::to_string(font.figure.size()));
         body = Body::None;
@@ -223,8 +223,8 @@ CompiledStrokeFont CompileStrokeFont(const StrokeFont& font, const StrokeLayout&
             if (next <= layout.holeLast && next + size - 1 >= layout.holeFirst) next = layout.holeLast + 1;
             if (next + size > layout.limit)
                 throw InputError("the stroke records do not fit: code " + std::to_string(c) + " would end at element " +
-                                 std::to_string(7000 + next + size - 1) + ", past element " +
-                                 std::to_string(7000 + layout.limit - 1));
+                                 std::to_string(kStrokeFontElement + next + size - 1) + ", past element " +
+                                 std::to_string(kStrokeFontElement + layout.limit - 1));
             if (int(words.size()) < next + size) words.resize(size_t(next + size), 0);
             for (int k = 0; k < size; ++k) words[size_t(next + k)] = record[size_t(k)];
             placeOf[size_t(g)] = next;
@@ -236,10 +236,10 @@ CompiledStrokeFont CompileStrokeFont(const StrokeFont& font, const StrokeLayout&
     for (int v : words) PutWord(out.region, v);
 
     if (!font.figure.empty()) {
-        if (font.figure.size() != 11) throw InputError("the figure needs 11 points");
+        if (font.figure.size() != kFigurePoints) throw InputError("the figure needs 11 points");
         PutWord(out.figure, font.figure[0].x);
         PutWord(out.figure, font.figure[0].y);
-        for (size_t k = 1; k < 11; ++k) {
+        for (size_t k = 1; k < kFigurePoints; ++k) {
             PutWord(out.figure, font.figure[k].x - font.figure[k - 1].x);
             PutWord(out.figure, font.figure[k].y - font.figure[k - 1].y);
         }
@@ -292,10 +292,10 @@ DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std
         out.font.glyphOf[size_t(c)] = glyphAt[size_t(offset)];
     }
     if (!figure.empty()) {
-        if (figure.size() != 44) throw InputError("a figure is 44 bytes (start point and ten moves)");
+        if (figure.size() != kFigureBytes) throw InputError("a figure is 44 bytes (start point and ten moves)");
         StrokePoint at{GetWord(figure, 0), GetWord(figure, 2)};
         out.font.figure.push_back(at);
-        for (size_t k = 1; k < 11; ++k) {
+        for (size_t k = 1; k < kFigurePoints; ++k) {
             at = {at.x + GetWord(figure, 4 * k), at.y + GetWord(figure, 4 * k + 2)};
             out.font.figure.push_back(at);
         }
@@ -326,22 +326,20 @@ Picture RenderStrokePreview(const StrokeFont& font, int scale) {
 }
 
 Picture RenderFigureWheel(const std::vector<StrokePoint>& figure, int scale) {
-    // The placements of the stroke screen, around (550, 270).
-    struct Place { int x, y; float theta; };
-    static const Place places[8] = {{581, 275, 0.0000f}, {572, 258, 0.7854f}, {548, 247, 1.5708f},
-                                    {525, 252, 2.3562f}, {519, 267, 3.1416f}, {552, 293, 4.7124f},
-                                    {526, 282, 3.9270f}, {572, 290, -0.7854f}};
-    const int left = 490, top = 210, size = 120;
+    // The placements of the stroke screen, round its wheel.
+    const int size = 120;
+    const int left = data_buffer::kFigureWheelX - size / 2, top = data_buffer::kFigureWheelY - size / 2;
     Picture screen(size, size, 0);
-    if (figure.size() == 11) {
-        for (const Place& p : places) {
-            float c = std::cos(p.theta), s = std::sin(p.theta);
+    if (figure.size() == kFigurePoints) {
+        for (const data_buffer::FigurePlacement& p : data_buffer::kFigurePlacements) {
+            const float theta = float(p.angle);
+            float c = std::cos(theta), s = std::sin(theta);
             int a0 = figure[0].x, b0 = figure[0].y;
             // The screen turns the start point with a sum in both terms, the moves properly.
             int x = p.x + int(std::nearbyint(a0 * c + b0 * s));
             int y = p.y - int(std::nearbyint(a0 * s + b0 * c));
             screen.set(x - left, y - top, 15);
-            for (size_t k = 1; k < 11; ++k) {
+            for (size_t k = 1; k < kFigurePoints; ++k) {
                 int a = figure[k].x - figure[k - 1].x, b = figure[k].y - figure[k - 1].y;
                 int dx = int(std::nearbyint(a * c - b * s)), dy = int(std::nearbyint(a * s + b * c));
                 screen.line(x - left, y - top, x + dx - left, y - dy - top, 15);
@@ -350,7 +348,7 @@ Picture RenderFigureWheel(const std::vector<StrokePoint>& figure, int scale) {
             }
         }
     }
-    screen.set(550 - left, 270 - top, 12);
+    screen.set(data_buffer::kFigureWheelX - left, data_buffer::kFigureWheelY - top, 12);
     Picture pic(size * scale, size * scale, 0);
     pic.blit(screen, 0, 0, scale);
     return pic;

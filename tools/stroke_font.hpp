@@ -9,7 +9,8 @@
 //     code 200-201 = 65        codes sharing the record of an earlier code
 //     figure 2,0 0,3 ...       the wheel's shape: a start point and ten more points
 //
-// Region (16-bit words from element 7000 of the data buffer): 256 offsets,
+// Region (16-bit words from the data buffer's stroke font element, see
+// platform/data_buffer_layout.hpp): 256 offsets,
 // one per code, counted in words from the region's start; then records of
 // N, sx, sy and N - 1 relative moves, (0,0) being a pen-up marker followed by
 // a move without a line.
@@ -20,9 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_buffer_layout.hpp"
 #include "tools/picture.hpp"
 
 namespace dorven::tools {
+
+namespace data_buffer = platform::data_buffer;
+using data_buffer::kStrokeFontElement;
+
+// The figure: its start point and one point after each move.
+inline constexpr size_t kFigurePoints = size_t(data_buffer::kFigureMoves) + 1;
+inline constexpr size_t kFigureBytes = 2 * size_t(data_buffer::kFigureWords);
 
 struct StrokePoint {
     int x = 0, y = 0;
@@ -44,9 +53,11 @@ struct StrokeFont {
 // Where the records may go, in words from the region's start.
 struct StrokeLayout {
     int firstRecord = 256;   // after the offset table
-    int holeFirst = 937;     // the figure's words (elements 7937..7958)
-    int holeLast = 958;
-    int limit = 1900;        // element 8900, where the demo font begins
+    // The figure's words.
+    int holeFirst = data_buffer::kFigureElement - kStrokeFontElement;
+    int holeLast = holeFirst + data_buffer::kFigureWords - 1;
+    // Where the demo font begins.
+    int limit = int(data_buffer::kStrokeFont.limit / 2) - kStrokeFontElement;
 };
 
 struct StrokeRecordPlace {

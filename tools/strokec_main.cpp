@@ -17,8 +17,13 @@ int main(int argc, char** argv) {
 
     CLI::App* compile = app.add_subcommand("compile", "source -> region (offset table and records) and figure");
     compile->add_option("input", input, "stroke font source")->type_name("FILE")->required();
-    compile->add_option("-o,--output", output, "region to write (starts at element 7000)")->type_name("FILE")->required();
-    compile->add_option("--figure", figureFile, "figure to write (44 bytes, for elements 7937..7958)")->type_name("FILE");
+    const std::string figureElements = std::to_string(data_buffer::kFigureElement) + ".." +
+                                       std::to_string(data_buffer::kFigureElement + data_buffer::kFigureWords - 1);
+    compile->add_option("-o,--output", output,
+                        "region to write (starts at element " + std::to_string(kStrokeFontElement) + ")")->type_name("FILE")
+        ->required();
+    compile->add_option("--figure", figureFile,
+                        "figure to write (" + std::to_string(kFigureBytes) + " bytes, for elements " + figureElements + ")")->type_name("FILE");
     compile->add_option("--preview", preview, "PNG of all 256 codes")->type_name("FILE");
     compile->add_option("--figure-preview", figurePreview, "PNG of the figure wheel")->type_name("FILE");
 
@@ -37,8 +42,9 @@ int main(int argc, char** argv) {
             int words = 0;
             for (const StrokeRecordPlace& r : compiled.records) words += r.words;
             std::cout << output << ": " << compiled.records.size() << " records, " << words * 2 << " bytes of records, "
-                      << compiled.region.size() << " bytes in all (elements 7000.."
-                      << 7000 + compiled.region.size() / 2 - 1 << ", the figure's 7937..7958 left free)\n";
+                      << compiled.region.size() << " bytes in all (elements " << kStrokeFontElement << ".."
+                      << kStrokeFontElement + compiled.region.size() / 2 - 1 << ", the figure's " << figureElements
+                      << " left free)\n";
             if (!figureFile.empty()) {
                 if (compiled.figure.empty()) throw InputError(input + ": the source has no figure");
                 WriteFileBytes(figureFile, compiled.figure);

@@ -5,7 +5,7 @@
 namespace dorven::demo {
 
 void ShowClosingPage(Demo& d) {
-    d.m.setScreen("closing");
+    d.host.setScreenName("closing");
     Host& host = d.host;
     host.SetScreenMode(0);
     host.ClearScreen();

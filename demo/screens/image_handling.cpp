@@ -12,10 +12,10 @@ namespace {
 
 using lib::kVideoSegment;
 
-// The test image at byte 0 of DataBuffer; the plane captures go over it
-// after its last drawing.
-constexpr uint16_t kTestImageOffset = 0;
-constexpr uint16_t kCaptureOffset = 0;
+// The test image in DataBuffer; the plane captures go over it after its
+// last drawing.
+constexpr uint16_t kTestImageOffset = platform::data_buffer::kTestImageOffset;
+constexpr uint16_t kCaptureOffset = kTestImageOffset;
 constexpr int16_t kBlue = 1, kGreen = 2, kRed = 4, kIntensity = 8;
 
 void DrawTestImage(Demo& d, int16_t x) {
@@ -75,7 +75,7 @@ void ImageHandlingScreen(Demo& d) {
     PromptContinue(d);
 
     LineImageScreen(d);
-    d.m.setScreen("image-handling");
+    d.host.setScreenName("image-handling");
 
     ClearDemoPanel(d);
     DrawTestImage(d, 2);

@@ -7,11 +7,12 @@
 namespace dorven::demo {
 
 void ShowIntroduction(Demo& d) {
-    d.m.setScreen("introduction");
+    d.host.setScreenName("introduction");
     ShowPrompt(d, d.PreparingNotice);
     d.host.RestoreData("IntroPageData");
     ShowInfoPage(d);
-    lib::DIMAGE(d.m, 100, 150, 0, d.DataBufferSegment, lib::kLogoOffset, 0, lib::kVideoSegment);
+    lib::DIMAGE(d.m, 100, 150, 0, d.DataBufferSegment, platform::data_buffer::kLogoOffset, 0,
+                lib::kVideoSegment);
     ShowPrompt(d, "Press the SPACE BAR to Begin the Demo...");
     WaitForSpaceBar(d);
 }

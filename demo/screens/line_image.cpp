@@ -8,6 +8,7 @@
 #include "demo/screens/screens.hpp"
 #include "lib/dorven.hpp"
 #include "platform/clock.hpp"
+#include "platform/data_buffer_layout.hpp"
 #include "platform/host_strings.hpp"
 
 namespace dorven::demo {
@@ -21,7 +22,7 @@ using platform::TrimRight;
 
 // The scan goes over the logo's place in DataBuffer; nothing after this
 // screen reads the logo or the regions its runs may reach.
-constexpr uint16_t kImageOffset = 8000;
+constexpr uint16_t kImageOffset = platform::data_buffer::kLogoOffset;
 constexpr int16_t kX1 = 96, kY1 = 110, kX2 = 320, kY2 = 250;
 
 void DrawImage(Demo& d, int16_t x, int16_t y, int16_t mode) {
@@ -48,7 +49,7 @@ std::string TimedDraw(Demo& d) {
 }  // namespace
 
 void LineImageScreen(Demo& d) {
-    d.m.setScreen("line-image");
+    d.host.setScreenName("line-image");
     Host& host = d.host;
     ClearPromptPanel(d);
     d.MessageLines[3] = Spaces(23) + "Scanning and processing...";

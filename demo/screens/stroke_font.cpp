@@ -2,6 +2,7 @@
 // string and character direction, running up and down, cut by a viewport,
 // stretched in x and y, and one stroke shape turned round a wheel.
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "demo/furniture.hpp"
@@ -16,10 +17,10 @@ namespace {
 
 constexpr int kSolid = 0xFFFF;
 constexpr int kStringRows = 19;
-constexpr int kFigures = 8;
-constexpr int kFigureMoves = 10;
-// The figure's start point and its ten moves, among the stroke font records.
-constexpr uint32_t kFigureStart = 7937;
+constexpr int kFigures = int(std::size(platform::data_buffer::kFigurePlacements));
+using platform::data_buffer::kFigureMoves;
+// The figure's start point and its moves, among the stroke font records.
+constexpr uint32_t kFigureStart = platform::data_buffer::kFigureElement;
 
 int16_t DataBufferElement(Demo& d, uint32_t element) {
     return int16_t(d.m.memory.read16(d.DataBufferSegment, uint16_t(2 * element)));
@@ -30,7 +31,7 @@ int RoundHalfEven(float v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 void StrokeFontScreen(Demo& d) {
-    d.m.setScreen("stroke-font");
+    d.host.setScreenName("stroke-font");
     Host& host = d.host;
     ShowPrompt(d, d.PreparingNotice);
     host.RestoreData("StrokePageData");

@@ -113,7 +113,7 @@ void DrawMixedSizes(Demo& d) {
 }  // namespace
 
 void TextEffectsScreen(Demo& d) {
-    d.m.setScreen("text-effects");
+    d.host.setScreenName("text-effects");
     ShowPrompt(d, d.PreparingNotice);
     d.host.RestoreData("CharacterPage2Data");
     ShowInfoPage(d);

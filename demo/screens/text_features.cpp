@@ -71,7 +71,7 @@ void DrawFontSizes(Demo& d) {
 }  // namespace
 
 void TextFeaturesScreen(Demo& d) {
-    d.m.setScreen("text-features");
+    d.host.setScreenName("text-features");
     d.host.RestoreData("CharacterPage1Data");
     ShowInfoPage(d);
     ClearDemoPanel(d);

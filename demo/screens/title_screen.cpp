@@ -10,8 +10,8 @@ namespace dorven::demo {
 namespace {
 
 using platform::RoundToInteger;
+using platform::data_buffer::kLogoOffset;
 
-using lib::kLogoOffset;
 constexpr int kMaxX = 639, kMaxY = 349;
 
 // RND * 15 + 1: colours 1..16, the host draws 16 as 15.
@@ -120,7 +120,7 @@ bool HorizontalSweeps(Demo& d) {
 }  // namespace
 
 void ShowTitleScreen(Demo& d) {
-    d.m.setScreen("title");
+    d.host.setScreenName("title");
     Host& host = d.host;
     DrawBackground(host);
 

@@ -6,7 +6,7 @@ namespace dorven::frontend {
 
 void Recorder::point(platform::Machine& machine, std::string_view what) {
     ++count_;
-    const std::string& screen = machine.screen();
+    const std::string& screen = machine.host.screenName();
     char number[16];
     std::snprintf(number, sizeof number, "%03d", count_);
     const std::string name = std::string(number) + "-" + (screen.empty() ? std::string("start") : screen) +

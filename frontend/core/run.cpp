@@ -10,7 +10,7 @@ namespace dorven::frontend {
 namespace {
 
 std::string ScreenOf(const platform::Machine& machine) {
-    return machine.screen().empty() ? std::string("start") : machine.screen();
+    return machine.host.screenName().empty() ? std::string("start") : machine.host.screenName();
 }
 
 }  // namespace

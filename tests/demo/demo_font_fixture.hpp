@@ -16,8 +16,7 @@ protected:
     void startWithFont(int mode = 9) {
         startIn(mode);
         d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.dataBufferSegment = d.DataBufferSegment;
-        m.dataBufferWords = Demo::kDataBufferWords;
+        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
         for (int code = 0; code < 256; ++code)
             for (int r = 0; r < kDemoFontHeight; ++r) SetDemoFontRow(d, code, r, testRow(code, r));
     }

@@ -31,8 +31,7 @@ protected:
         startIn(9);
         DrawScreenFrame(d);
         d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.dataBufferSegment = d.DataBufferSegment;
-        m.dataBufferWords = Demo::kDataBufferWords;
+        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
     }
 
     // Types `count` spaces; false when the screen is left waiting for more.
@@ -64,7 +63,7 @@ protected:
         const uint16_t seg = ref.host.AllocateArray(Demo::kDataBufferBytes);
         ref.host.LoadMemoryImage(kDataFile, seg, 0, Demo::kDataBufferBytes);
         lib::DIMAGE(ref, 2, 101, 0, seg, 0, 0, lib::kVideoSegment);
-        m.setScreen("image-handling");   // as the sequence names it
+        m.host.setScreenName("image-handling");   // as the sequence names it
     }
     int image(int x, int y) const { return ref.adapter.pixel(x, y); }
 
@@ -141,7 +140,7 @@ TEST_F(ImageHandlingTest, TheScanEndsInsideDataBufferAndKeepsTheLogosHeaderBytes
 
 TEST_F(ImageHandlingTest, SnapshotsDuringTheLineImagePartSayLineImage) {
     std::vector<std::string> names;
-    console.beforeKey = [&](size_t) { names.push_back(m.screen()); };
+    console.beforeKey = [&](size_t) { names.push_back(m.host.screenName()); };
     ASSERT_TRUE(runWith(ImageHandlingScreen, kImageKeys));
     std::vector<std::string> want(kImageKeys, "image-handling");
     for (size_t k = 2; k < 2 + kLineImageKeys; ++k) want[k] = "line-image";

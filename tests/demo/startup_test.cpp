@@ -104,8 +104,8 @@ TEST_F(Startup, GoodFileFillsDataBufferAndSetsMode9) {
     EXPECT_EQ(terminal_.str(), "");
     EXPECT_EQ(d_->ScreenMode, 9);
     EXPECT_EQ(m_->host.screenMode(), 9);
-    EXPECT_EQ(m_->dataBufferSegment, d_->DataBufferSegment);
-    EXPECT_EQ(m_->dataBufferWords, 10701u);
+    EXPECT_EQ(m_->host.dataBufferSegment(), d_->DataBufferSegment);
+    EXPECT_EQ(m_->host.dataBufferWords(), 10701u);
     const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
     for (uint32_t k : {0u, 1u, 8000u, 17800u, 21401u}) EXPECT_EQ(m_->memory.peek(base + k), uint8_t(k * 7 + 1)) << k;
     EXPECT_EQ(d_->ProceedPrompt, "Press the SPACE BAR to proceed with the next demo screen...");

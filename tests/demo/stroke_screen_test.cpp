@@ -6,6 +6,7 @@
 
 #include "demo/furniture.hpp"
 #include "demo/screens/screens.hpp"
+#include "platform/data_buffer_layout.hpp"
 #include "tests/demo/text_demo_fixture.hpp"
 
 namespace dorven::demo {
@@ -14,6 +15,8 @@ void DrawFigureWheel(Demo& d);
 
 namespace dorven::demo::testing {
 namespace {
+
+using platform::data_buffer::kStrokeFontElement;
 
 class StrokeScreenTest : public DemoFixture {
 protected:
@@ -26,13 +29,12 @@ protected:
     // start (2, 1), moves (5, 0) and (0, 3), then eight moves of (0, 0).
     void installFont() {
         d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.dataBufferSegment = d.DataBufferSegment;
-        m.dataBufferWords = Demo::kDataBufferWords;
-        for (int code = 0; code < 256; ++code) setWord(7000 + code, 256);
+        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        for (int code = 0; code < 256; ++code) setWord(kStrokeFontElement + code, 256);
         const int16_t glyph[] = {3, 0, 0, 2, 0, 0, 3};
-        for (int i = 0; i < 7; ++i) setWord(7256 + i, glyph[i]);
+        for (int i = 0; i < 7; ++i) setWord(kStrokeFontElement + 256 + i, glyph[i]);
         const int16_t figure[] = {2, 1, 5, 0, 0, 3};
-        for (int i = 0; i < 6; ++i) setWord(7937 + i, figure[i]);
+        for (int i = 0; i < 6; ++i) setWord(platform::data_buffer::kFigureElement + i, figure[i]);
     }
     void setWord(int element, int16_t v) {
         m.memory.write16(d.DataBufferSegment, uint16_t(2 * element), uint16_t(v));
@@ -47,7 +49,7 @@ protected:
         console.keys = {kEnter, kSpace};
         StrokeFontScreen(d);
         ASSERT_TRUE(console.keys.empty());
-        EXPECT_EQ(m.screen(), "stroke-font");
+        EXPECT_EQ(m.host.screenName(), "stroke-font");
     }
 };
 

@@ -82,7 +82,7 @@ std::vector<uint8_t> TestLogo() {
 constexpr double kNine = 9 * 3600.0;
 
 // The program up to the title: the virtual clock at `seconds`, mode 9 set,
-// DataBuffer with the test logo at byte 8000, the poll-counting console.
+// DataBuffer with the test logo at the logo's place, the poll-counting console.
 struct TitleRun {
     explicit TitleRun(double seconds = kNine) {
         m.clock.configure(Clock::Kind::Virtual, seconds);
@@ -90,7 +90,7 @@ struct TitleRun {
         d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
         const std::vector<uint8_t> logo = TestLogo();
         for (size_t i = 0; i < logo.size(); ++i)
-            m.memory.write8(d.DataBufferSegment, uint16_t(8000 + i), logo[i]);
+            m.memory.write8(d.DataBufferSegment, uint16_t(platform::data_buffer::kLogoOffset + i), logo[i]);
         m.attach(&console);
     }
     ~TitleRun() { m.attach(nullptr); }
@@ -110,7 +110,7 @@ TEST(TitleScreen, ASpaceTypedWhileTheBackgroundDrawsEndsItAtTheFirstCheck) {
     t.m.keyboard.push(kSpace);
     t.run();
     EXPECT_EQ(t.console.polls, 1);
-    EXPECT_EQ(t.m.screen(), "title");
+    EXPECT_EQ(t.m.host.screenName(), "title");
     EXPECT_TRUE(t.m.keyboard.empty());
     EXPECT_TRUE(t.m.adapter.atRest());
     // Everything up to the prompt is drawn: the whole logo over the field and

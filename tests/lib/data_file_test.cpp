@@ -45,8 +45,8 @@ TEST_F(DataFile, LoadsIntoANewDataBufferTheStrokeEngineReads) {
     Write(dir_ / "a" / "data.bin", 0x5A, 300);
     const uint16_t segment = LoadDataFile(m, (dir_ / "a" / "data.bin").string());
     EXPECT_NE(segment, 0);
-    EXPECT_EQ(m.dataBufferSegment, segment);
-    EXPECT_EQ(m.dataBufferWords, kDataBufferWords);
+    EXPECT_EQ(m.host.dataBufferSegment(), segment);
+    EXPECT_EQ(m.host.dataBufferWords(), kDataBufferWords);
     EXPECT_EQ(At(m, segment, 0), 0x5A);
     EXPECT_EQ(At(m, segment, 299), uint8_t(299));
     EXPECT_EQ(At(m, segment, 300), 0);

@@ -8,20 +8,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data_buffer_layout.hpp"
 #include "tests/lib/image_fixture.hpp"
 
 namespace dorven::lib::testing {
 namespace {
 
 constexpr uint16_t kDataSegment = 0x2000;
-constexpr int kWords = 10701;
+constexpr int kWords = int(platform::data_buffer::kWords);
+constexpr int kLast = platform::data_buffer::kLastElement;
+using platform::data_buffer::kStrokeFontElement;
 
 class StrokeTest : public ImageFixture {
 protected:
     void SetUp() override {
         ImageFixture::SetUp();
-        m.dataBufferSegment = kDataSegment;
-        m.dataBufferWords = kWords;
+        m.host.setDataBuffer(kDataSegment, kWords);
         next_ = 7256;
         // Every code an "L": down the stem from (0, 6), then the foot to (4, 0).
         const int16_t l = record({0, 6, 0, -6, 4, 0});
@@ -37,7 +39,7 @@ protected:
     void setWord(int element, int16_t v) {
         m.memory.write16(kDataSegment, uint16_t(2 * element), uint16_t(v));
     }
-    void setEntry(int code, int16_t entry) { setWord(7000 + code, entry); }
+    void setEntry(int code, int16_t entry) { setWord(kStrokeFontElement + code, entry); }
     // A record at the next free element: N (the pairs' count unless given),
     // then the start pair and the moves. Returns its table entry.
     int16_t record(const std::vector<int16_t>& pairs, int count = -1) {
@@ -45,7 +47,7 @@ protected:
         setWord(at, int16_t(count >= 0 ? count : int(pairs.size() / 2)));
         for (size_t i = 0; i < pairs.size(); ++i) setWord(at + 1 + int(i), pairs[i]);
         next_ += 1 + int(pairs.size());
-        return int16_t(at - 7000);
+        return int16_t(at - kStrokeFontElement);
     }
 
     void character(int x, int y, char code, int colour = 12, float xs = 1, float ys = 1) {
@@ -122,27 +124,27 @@ TEST_F(StrokeTest, RecordsLeadingOutsideDataBufferDrawNothingPastThatPoint) {
     character(100, 100, 'n');
     EXPECT_TRUE(lit().empty());
 
-    // A count running past element 10700: the moves inside are drawn, then it
+    // A count running past DataBuffer's last element: the moves inside are drawn, then it
     // stops; the word after DataBuffer would draw a line if it were read.
-    setWord(10693, 9);
-    setWord(10694, 0);
-    setWord(10695, 0);
-    setWord(10696, 3);
-    setWord(10697, 0);
-    setWord(10698, 0);   // pen up: its move straddles the end
-    setWord(10699, 0);
-    setWord(10700, 7);
-    m.memory.write16(kDataSegment, uint16_t(2 * 10701), 0);
-    setEntry('c', 10693 - 7000);
+    setWord(kLast - 7, 9);
+    setWord(kLast - 6, 0);
+    setWord(kLast - 5, 0);
+    setWord(kLast - 4, 3);
+    setWord(kLast - 3, 0);
+    setWord(kLast - 2, 0);   // pen up: its move straddles the end
+    setWord(kLast - 1, 0);
+    setWord(kLast, 7);
+    m.memory.write16(kDataSegment, uint16_t(2 * kWords), 0);
+    setEntry('c', int16_t(kLast - 7 - kStrokeFontElement));
     character(300, 200, 'c');
     EXPECT_EQ(lit(), ell(300, 200, 0, 3));
 
-    // A DataBuffer shorter than 10701 words ends the font sooner.
+    // A shorter DataBuffer ends the font sooner.
     m.host.ClearScreen();
-    m.dataBufferWords = 7000;
+    m.host.setDataBuffer(kDataSegment, kStrokeFontElement);   // ends where the font begins
     character(100, 100, 'A');
     EXPECT_TRUE(lit().empty());
-    m.dataBufferWords = 0;
+    m.host.setDataBuffer(kDataSegment, 0);
     character(100, 100, 'A');
     EXPECT_TRUE(lit().empty());
 }

@@ -135,8 +135,8 @@ TEST(MachineWiring, TicksModeChangesAndScreenNamesReachTheConsole) {
     EXPECT_EQ(console.modes, std::vector<int>{12});
     for (int i = 0; i < 20000; ++i) m.adapter.cpuRead(0);
     EXPECT_GE(console.ticks, 1);
-    m.setScreen("title");
-    EXPECT_EQ(m.screen(), "title");
+    m.host.setScreenName("title");
+    EXPECT_EQ(m.host.screenName(), "title");
     EXPECT_EQ(console.screens, std::vector<std::string>{"title"});
     m.attach(nullptr);
     const int ticks = console.ticks;

@@ -61,7 +61,7 @@ protected:
 TEST_F(SnapshotFilesTest, OnePngAPointAndItsMarkInTheTrace) {
     files_.setSnapshotsDir(dir_.string());
     recorder_.point(*m_, "space");
-    m_->setScreen("title");
+    m_->host.setScreenName("title");
     m_->host.SetScreenMode(9);
     recorder_.point(*m_, "enter");
     recorder_.point(*m_, "exit");

@@ -167,11 +167,11 @@ TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
     Use("space enter alt+r");
     m_->host.ReadKey();
     EXPECT_EQ(m_->host.ReadKey(), " ");   // before any screen: "start"
-    m_->setScreen("title");
+    m_->host.setScreenName("title");
     m_->host.SetScreenMode(9);
     m_->host.ReadKey();
     EXPECT_EQ(m_->host.ReadKey(), "\r");
-    m_->setScreen("text-features");
+    m_->host.setScreenName("text-features");
     m_->host.ReadKey();
     m_->host.ReadKey();
     recorder_.point(*m_, "exit");
@@ -220,8 +220,8 @@ TEST_F(Endings, UntrappedHostErrorIsReportedWithRoutineAndScreen) {
     FailingConsole console;
     m_->attach(&console);
     EXPECT_EQ(RunDemoToEnd(*m_, recorder_, err_), 2);
-    EXPECT_EQ(err_.str(), "dorven-demo: Out of DATA in ReadData (screen " + m_->screen() + ")\n");
-    EXPECT_FALSE(m_->screen().empty());
+    EXPECT_EQ(err_.str(), "dorven-demo: Out of DATA in ReadData (screen " + m_->host.screenName() + ")\n");
+    EXPECT_FALSE(m_->host.screenName().empty());
 }
 
 TEST_F(Endings, ScriptRunningOutSaysWhere) {
@@ -231,7 +231,7 @@ TEST_F(Endings, ScriptRunningOutSaysWhere) {
     if (code == 0) GTEST_SKIP() << "no screen of the sequence waits for a key yet";
     EXPECT_EQ(code, kExitScriptEnded);
     EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen " +
-                              m_->screen() + ")\n");
+                              m_->host.screenName() + ")\n");
 }
 
 TEST_F(Endings, ErrorScreenEndsWithExitCode1) {
