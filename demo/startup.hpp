@@ -23,7 +23,7 @@ std::optional<int16_t> ReadScreenModeSwitch(std::string_view commandLine);
 // error screen ends the program (ProgramExit 1) and this does not return.
 void StartDemo(Demo& d);
 
-// The screens in their order, each named on the machine before it runs,
+// The screens in their order, each named on the host before it runs,
 // then EndProgram.
 [[noreturn]] void RunScreenSequence(Demo& d);
 

@@ -5,7 +5,6 @@
 namespace dorven::demo {
 
 void ShowClosingPage(Demo& d) {
-    d.host.setScreenName("closing");
     Host& host = d.host;
     host.SetScreenMode(0);
     host.ClearScreen();

@@ -74,8 +74,7 @@ void ImageHandlingScreen(Demo& d) {
     ReadMessages(d, true);
     PromptContinue(d);
 
-    LineImageScreen(d);
-    d.host.setScreenName("image-handling");
+    RunInnerScreen(d, LineImageScreen);
 
     ClearDemoPanel(d);
     DrawTestImage(d, 2);

@@ -7,7 +7,6 @@
 namespace dorven::demo {
 
 void ShowIntroduction(Demo& d) {
-    d.host.setScreenName("introduction");
     ShowPrompt(d, d.PreparingNotice);
     d.host.RestoreData("IntroPageData");
     ShowInfoPage(d);

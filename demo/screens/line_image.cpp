@@ -49,7 +49,6 @@ std::string TimedDraw(Demo& d) {
 }  // namespace
 
 void LineImageScreen(Demo& d) {
-    d.host.setScreenName("line-image");
     Host& host = d.host;
     ClearPromptPanel(d);
     d.MessageLines[3] = Spaces(23) + "Scanning and processing...";

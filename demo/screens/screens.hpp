@@ -1,22 +1,25 @@
 // The screens of the fixed sequence, each called once by the main routine.
-// The name each passes to Machine::setScreen is given beside it.
+// Their order and names are the sequence's table (demo/sequence.cpp).
 #pragma once
 
 #include "demo/demo.hpp"
 
 namespace dorven::demo {
 
-void ShowTitleScreen(Demo& d);        // "title"
-void ShowIntroduction(Demo& d);       // "introduction"
-void TextFeaturesScreen(Demo& d);     // "text-features"
-void TextEffectsScreen(Demo& d);      // "text-effects"
-void StrokeFontScreen(Demo& d);       // "stroke-font"
-void CustomCharactersScreen(Demo& d); // "custom-characters"
-// the page of FontPage2Data             "font-page-2"
-void FontEditorDemo(Demo& d);         // "font-editor"
-void ColorChangingScreen(Demo& d);    // "colour-changing"
-void ImageHandlingScreen(Demo& d);    // "image-handling"
-void LineImageScreen(Demo& d);        // "line-image", inside ImageHandlingScreen
-void ShowClosingPage(Demo& d);        // "closing"
+void ShowTitleScreen(Demo& d);
+void ShowIntroduction(Demo& d);
+void TextFeaturesScreen(Demo& d);
+void TextEffectsScreen(Demo& d);
+void StrokeFontScreen(Demo& d);
+void CustomCharactersScreen(Demo& d);
+void FontEditorDemo(Demo& d);
+void ColorChangingScreen(Demo& d);
+void ImageHandlingScreen(Demo& d);
+void LineImageScreen(Demo& d);   // inside ImageHandlingScreen
+void ShowClosingPage(Demo& d);
+
+// Runs a screen from inside another under the inner screen's own name (from
+// the sequence's table), then names the outer screen again.
+void RunInnerScreen(Demo& d, void (*screen)(Demo&));
 
 }  // namespace dorven::demo

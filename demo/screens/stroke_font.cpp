@@ -31,7 +31,6 @@ int RoundHalfEven(float v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 void StrokeFontScreen(Demo& d) {
-    d.host.setScreenName("stroke-font");
     Host& host = d.host;
     ShowPrompt(d, d.PreparingNotice);
     host.RestoreData("StrokePageData");

@@ -113,7 +113,6 @@ void DrawMixedSizes(Demo& d) {
 }  // namespace
 
 void TextEffectsScreen(Demo& d) {
-    d.host.setScreenName("text-effects");
     ShowPrompt(d, d.PreparingNotice);
     d.host.RestoreData("CharacterPage2Data");
     ShowInfoPage(d);

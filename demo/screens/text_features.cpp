@@ -71,7 +71,6 @@ void DrawFontSizes(Demo& d) {
 }  // namespace
 
 void TextFeaturesScreen(Demo& d) {
-    d.host.setScreenName("text-features");
     d.host.RestoreData("CharacterPage1Data");
     ShowInfoPage(d);
     ClearDemoPanel(d);

@@ -120,7 +120,6 @@ bool HorizontalSweeps(Demo& d) {
 }  // namespace
 
 void ShowTitleScreen(Demo& d) {
-    d.host.setScreenName("title");
     Host& host = d.host;
     DrawBackground(host);
 

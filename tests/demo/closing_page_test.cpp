@@ -73,7 +73,6 @@ protected:
 TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
     ShowClosingPage(d);
     EXPECT_EQ(m.host.screenMode(), 0);
-    EXPECT_EQ(m.host.screenName(), "closing");
     const std::vector<std::string> page = ExpectedPage(d.AddressLine1, d.AddressLine2);
     ASSERT_EQ(page.size(), 22u);
     for (int row = 0; row < 25; ++row) {

@@ -49,7 +49,6 @@ protected:
         console.keys = {kEnter, kSpace};
         StrokeFontScreen(d);
         ASSERT_TRUE(console.keys.empty());
-        EXPECT_EQ(m.host.screenName(), "stroke-font");
     }
 };
 

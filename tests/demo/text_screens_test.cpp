@@ -70,7 +70,6 @@ TEST_F(TextScreensTest, FeaturesXorLineShowsEachBarXorYellowUnderItsGlyphs) {
 
 TEST_F(TextScreensTest, FeaturesEndsWithTheEightLineFontAndTheLastSizeLine) {
     run(TextFeaturesScreen);
-    EXPECT_EQ(m.host.screenName(), "text-features");
     EXPECT_TRUE(romFontCurrent(8));
     EXPECT_TRUE(m.adapter.atRest());
     const std::string last = " 8 x 8 CHARACTER FONTS";
@@ -132,7 +131,6 @@ TEST_F(TextScreensTest, EffectsBoxIsBlackOnWhiteInModeTen) {
 
 TEST_F(TextScreensTest, EffectsEndsWithTheEightLineFontAfterItsPage) {
     run(TextEffectsScreen);
-    EXPECT_EQ(m.host.screenName(), "text-effects");
     EXPECT_TRUE(romFontCurrent(8));
     EXPECT_TRUE(m.adapter.atRest());
     expectGlyph(16, 'D', 8, 5, 14, 8);

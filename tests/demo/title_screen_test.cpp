@@ -110,7 +110,6 @@ TEST(TitleScreen, ASpaceTypedWhileTheBackgroundDrawsEndsItAtTheFirstCheck) {
     t.m.keyboard.push(kSpace);
     t.run();
     EXPECT_EQ(t.console.polls, 1);
-    EXPECT_EQ(t.m.host.screenName(), "title");
     EXPECT_TRUE(t.m.keyboard.empty());
     EXPECT_TRUE(t.m.adapter.atRest());
     // Everything up to the prompt is drawn: the whole logo over the field and
