@@ -13,6 +13,7 @@
 // Colour Compare on the planes Colour Don't Care marks.
 #include "platform/adapter.hpp"
 
+#include <cstdio>
 #include <numeric>
 
 namespace dorven::platform {
@@ -88,8 +89,10 @@ void Adapter::setTickHook(std::function<void()> hook, uint32_t every) {
     tickBase_ = counters_.reads + counters_.writes;
 }
 
-void Adapter::traceAccess(const char* kind, uint16_t offset, uint8_t value) const {
-    std::fprintf(trace_, "%s %x %02x\n", kind, unsigned(offset), unsigned(value));
+void Adapter::traceAccess(const char* kind, uint16_t where, uint8_t value) const {
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%s %x %02x", kind, unsigned(where), unsigned(value));
+    trace_->line(std::string_view(text, size_t(n)));
 }
 
 void Adapter::out16(uint16_t port, uint16_t value) {
@@ -105,7 +108,7 @@ void Adapter::writeGraphics(uint8_t index, uint8_t value) {
     ++counters_.graphicsWrites[index];
     --tickBase_;
     if (trace_) [[unlikely]]
-        std::fprintf(trace_, "gc %x %02x\n", unsigned(index), unsigned(value));
+        traceAccess("gc", index, value);
     if (index < vga::kGraphicsCount) {
         const uint8_t v = value & vga::kGraphicsRegisters[index].width;
         switch (index) {
@@ -128,7 +131,7 @@ void Adapter::writeSequencer(uint8_t index, uint8_t value) {
     ++counters_.sequencerWrites[index];
     --tickBase_;
     if (trace_) [[unlikely]]
-        std::fprintf(trace_, "seq %x %02x\n", unsigned(index), unsigned(value));
+        traceAccess("seq", index, value);
     if (index == vga::kMapMask.index) {
         seq_.mapMask = value & vga::kMapMask.width;
         derive();

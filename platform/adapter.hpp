@@ -11,11 +11,11 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "platform/display_modes.hpp"
+#include "platform/trace_sink.hpp"
 #include "platform/vga_registers.hpp"
 
 namespace dorven::platform {
@@ -110,8 +110,8 @@ public:
     // Called every `every` bus accesses (the machine's tick).
     void setTickHook(std::function<void()> hook, uint32_t every = 4096);
     // Adapter traffic log, one operation a line; nullptr turns it off.
-    void setTrace(std::FILE* file) { trace_ = file; }
-    std::FILE* trace() const { return trace_; }
+    void setTrace(TraceSink* sink) { trace_ = sink; }
+    TraceSink* trace() const { return trace_; }
 
 private:
     // Colour (one bit per plane) -> lane mask (FFh in the lane of each set bit).
@@ -146,7 +146,8 @@ private:
         kWrite2Replace, kWrite2And, kWrite2Or, kWrite2Xor,
         kWriteOther,
     };
-    void traceAccess(const char* kind, uint16_t offset, uint8_t value) const;
+    // "KIND WHERE VALUE": an access (rd, wr) or a register write (gc, seq).
+    void traceAccess(const char* kind, uint16_t where, uint8_t value) const;
     void derive();   // recomputes the lane masks below from the registers
 
     std::vector<uint32_t> planes_;
@@ -177,7 +178,7 @@ private:
     // Reads + writes at the last tick, less the register writes since: a
     // register write moves the base back by one.
     uint64_t tickBase_ = 0;
-    std::FILE* trace_ = nullptr;
+    TraceSink* trace_ = nullptr;
 };
 
 // The hot paths, inline: the library makes one of these per video byte.

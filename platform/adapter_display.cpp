@@ -3,6 +3,7 @@
 #include "platform/adapter.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <cstring>
 
@@ -39,7 +40,11 @@ bool Adapter::setMode(int number) {
     gc_ = GraphicsRegisters{};
     seq_ = SequencerRegisters{};
     derive();
-    if (trace_) std::fprintf(trace_, "mode %d\n", number);
+    if (trace_) {
+        char text[16];
+        const int n = std::snprintf(text, sizeof text, "mode %d", number);
+        trace_->line(std::string_view(text, size_t(n)));
+    }
     return true;
 }
 

@@ -57,9 +57,7 @@ std::vector<std::string> DataFolders() {
 
 }  // namespace
 
-RunSetup::~RunSetup() {
-    if (trace_) std::fclose(trace_);
-}
+RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
     if (!LoadRomFont(machine, options.romFont8, 8, error) ||
@@ -81,13 +79,13 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
         files_.setSnapshotsDir(options.snapshotsDir);
     }
     if (options.traceFile) {
-        trace_ = std::fopen(options.traceFile->c_str(), "w");
-        if (!trace_) {
-            error = "--trace " + *options.traceFile + ": " + std::strerror(errno);
+        std::string why;
+        if (!trace_.open(*options.traceFile, why)) {
+            error = "--trace " + *options.traceFile + ": " + why;
             return false;
         }
-        machine.adapter.setTrace(trace_);
-        files_.setTrace(trace_);
+        machine.adapter.setTrace(&trace_);
+        files_.setTrace(&trace_);
     }
     if (options.workDir && chdir(options.workDir->c_str()) != 0) {
         error = "-C " + *options.workDir + ": " + std::strerror(errno);

@@ -3,13 +3,13 @@
 // snapshots folder, the trace file, then the working folder (-C).
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/files/gif_recorder.hpp"
 #include "frontend/files/snapshot_files.hpp"
+#include "frontend/files/trace_file.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -35,7 +35,7 @@ private:
     SnapshotFiles files_;
     GifRecorder gif_;
     Recorder recorder_;
-    std::FILE* trace_ = nullptr;
+    TraceFile trace_;
 };
 
 }  // namespace dorven::frontend

@@ -5,13 +5,13 @@
 namespace dorven::frontend {
 
 bool SnapshotFiles::record(const std::string& name, const Frame* frame, std::string& error) {
-    if (trace_) std::fprintf(trace_, "mark %s\n", name.c_str());
+    if (trace_) trace_->line("mark " + name);
     if (!dir_ || !frame) return true;
     return WritePng(*frame, *dir_ + "/" + name + ".png", true, error);
 }
 
 void SnapshotFiles::flush() {
-    if (trace_) std::fflush(trace_);
+    if (trace_) trace_->flush();
 }
 
 }  // namespace dorven::frontend

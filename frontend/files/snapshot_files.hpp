@@ -3,11 +3,11 @@
 // pictures line up.
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "frontend/core/recorder.hpp"
+#include "platform/trace_sink.hpp"
 
 namespace dorven::frontend {
 
@@ -15,7 +15,7 @@ class SnapshotFiles final : public RecordSink {
 public:
     // No folder: no pictures, but the trace still gets its marks.
     void setSnapshotsDir(std::optional<std::string> dir) { dir_ = std::move(dir); }
-    void setTrace(std::FILE* trace) { trace_ = trace; }
+    void setTrace(platform::TraceSink* trace) { trace_ = trace; }
 
     bool wantsFrames() const override { return dir_.has_value(); }
     bool record(const std::string& name, const Frame* frame, std::string& error) override;
@@ -23,7 +23,7 @@ public:
 
 private:
     std::optional<std::string> dir_;
-    std::FILE* trace_ = nullptr;
+    platform::TraceSink* trace_ = nullptr;
 };
 
 }  // namespace dorven::frontend

@@ -92,25 +92,14 @@ protected:
     // The adapter's traffic while `step` runs, one operation a line.
     template <class Step>
     std::vector<std::string> trace(Step step) {
-        char* data = nullptr;
-        size_t size = 0;
-        std::FILE* f = open_memstream(&data, &size);
-        m.adapter.setTrace(f);
+        struct Lines : platform::TraceSink {
+            std::vector<std::string> lines;
+            void line(std::string_view text) override { lines.emplace_back(text); }
+        } sink;
+        m.adapter.setTrace(&sink);
         step();
         m.adapter.setTrace(nullptr);
-        std::fclose(f);
-        std::vector<std::string> lines;
-        std::string line;
-        for (size_t i = 0; i < size; ++i) {
-            if (data[i] == '\n') {
-                lines.push_back(line);
-                line.clear();
-            } else {
-                line += data[i];
-            }
-        }
-        std::free(data);
-        return lines;
+        return sink.lines;
     }
 
     Machine m;

@@ -215,10 +215,12 @@ TEST(Adapter, TickHookRunsEveryNAccesses) {
 }
 
 TEST(Adapter, TraceWritesOneOperationALine) {
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    struct Lines : TraceSink {
+        std::string text;
+        void line(std::string_view l) override { text.append(l).append("\n"); }
+    } lines;
     Adapter a;
-    a.setTrace(f);
+    a.setTrace(&lines);
     a.out16(0x3CE, 0xFF08);
     a.writeSequencer(2, 0x0F);
     a.cpuWrite(0x1A4, 0x0F);
@@ -228,13 +230,7 @@ TEST(Adapter, TraceWritesOneOperationALine) {
     a.setMode(3);   // refused: not traced
     a.setTrace(nullptr);
     a.cpuRead(0);
-    std::rewind(f);
-    std::string text;
-    char buf[256];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
-    EXPECT_EQ(text, "gc 8 ff\nseq 2 0f\nwr 1a4 0f\nrd 1a4 0f\nmode 9\nmode 12\n");
+    EXPECT_EQ(lines.text, "gc 8 ff\nseq 2 0f\nwr 1a4 0f\nrd 1a4 0f\nmode 9\nmode 12\n");
 }
 
 TEST(Adapter, ModeSetClearsPlanesRestsRegistersKeepsLatches) {

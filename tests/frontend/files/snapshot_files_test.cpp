@@ -12,6 +12,8 @@
 #include <memory>
 #include <sstream>
 
+#include "frontend/files/trace_file.hpp"
+
 namespace dorven::frontend {
 namespace {
 
@@ -23,16 +25,16 @@ protected:
         dir_ = fs::temp_directory_path() / ("dorven-snapshot-files-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        trace_ = std::fopen((dir_ / "trace.txt").c_str(), "w");
-        ASSERT_NE(trace_, nullptr);
+        std::string error;
+        ASSERT_TRUE(trace_.open((dir_ / "trace.txt").string(), error)) << error;
         m_ = std::make_unique<platform::Machine>();
-        m_->adapter.setTrace(trace_);
-        files_.setTrace(trace_);
+        m_->adapter.setTrace(&trace_);
+        files_.setTrace(&trace_);
         recorder_.setSink(&files_);
     }
     void TearDown() override {
         m_->adapter.setTrace(nullptr);
-        if (trace_) std::fclose(trace_);
+        trace_.close();
         fs::remove_all(dir_);
     }
     std::vector<std::string> Pngs() {
@@ -44,15 +46,14 @@ protected:
     }
     std::string Trace() {
         m_->adapter.setTrace(nullptr);
-        std::fclose(trace_);
-        trace_ = nullptr;
+        trace_.close();
         std::ifstream in(dir_ / "trace.txt");
         std::stringstream all;
         all << in.rdbuf();
         return all.str();
     }
     fs::path dir_;
-    std::FILE* trace_ = nullptr;
+    TraceFile trace_;
     std::unique_ptr<platform::Machine> m_;
     SnapshotFiles files_;
     Recorder recorder_;

@@ -1,0 +1,31 @@
+// The --trace file: the adapter's lines and the snapshot marks, in the
+// order they happen, one a line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/trace_sink.hpp"
+
+namespace dorven::frontend {
+
+class TraceFile : public platform::TraceSink {
+public:
+    TraceFile() = default;
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+    ~TraceFile() override { close(); }
+
+    // Creates or empties the file. False with the reason when it cannot.
+    bool open(const std::string& path, std::string& error);
+    bool isOpen() const { return file_ != nullptr; }
+    void line(std::string_view text) override;
+    void flush() override;
+    void close();
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace dorven::frontend
