@@ -108,7 +108,10 @@ void Bios::interrupt(uint8_t number, const Registers& in, Registers& out) {
         case 0x12: mode = 12; break;
         default: return;
         }
-        if (memory_.adapter().setMode(mode)) selectFontForMode(mode);
+        if (modeSetter_)
+            modeSetter_(mode);
+        else if (memory_.adapter().setMode(mode))
+            selectFontForMode(mode);
         return;
     }
     if (ah != 0x11) return;

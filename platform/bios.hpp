@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
     // mode's font). The record comes back unchanged.
     void interrupt(uint8_t number, const Registers& in, Registers& out);
 
+    // Who carries out a mode set by our mode numbers: the machine hands it to
+    // the host, so the viewport, the cursor and the front end follow. Without
+    // one the BIOS sets the adapter's mode and the font itself.
+    void setModeSetter(std::function<void(int mode)> setter) { modeSetter_ = std::move(setter); }
+
     // The font a graphics mode starts with: 8 lines in mode 8, 14 in 9 and
     // 10, 16 in 11 and 12.
     void selectFontForMode(int mode);
@@ -69,6 +75,7 @@ public:
 private:
     AddressSpace& memory_;
     RomFont fonts_[3];
+    std::function<void(int)> modeSetter_;
 };
 
 }  // namespace dorven::platform

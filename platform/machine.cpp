@@ -6,6 +6,9 @@ namespace dorven::platform {
 
 Machine::Machine() {
     bios.install();
+    // A program's INT 10h mode set is the host's mode set, as on the PC the
+    // BASIC run time's idea of the screen had to follow the BIOS.
+    bios.setModeSetter([this](int mode) { host.SetScreenMode(mode); });
     attach(nullptr);
 }
 
