@@ -1,7 +1,13 @@
-// The BASIC-like host run time the demo screens call (never the library):
-// screen modes, viewport drawing, text output, keyboard, clock, random
-// numbers, data blocks, file loading, error trapping, the command line and
-// software interrupts. String and number helpers are in host_strings.hpp.
+// The BASIC-like host run time the demo screens call: screen modes, viewport
+// drawing, text output, keyboard, clock, random numbers, data blocks, file
+// loading, error trapping, the command line and software interrupts. String
+// and number helpers are in host_strings.hpp.
+//
+// The library calls it only where a routine is defined by host drawing: the
+// stroke characters (DSTROKECHAR, DSTROKETEXT) are the host's points and
+// lines, so they scale and are cut by the viewport, and read DataBuffer where
+// the host was told it is; CreateImage scans through ReadPixel. Everything
+// else in the library goes to the adapter and the BIOS directly.
 //
 // Host drawing programs the adapter's registers like any EGA program and
 // leaves them at rest, so every byte of video memory changes through one path.
