@@ -1,4 +1,4 @@
-// dorven-fontc: the demo font's 8 x 14 text art to its 3584 bytes, and back.
+// dorven-fontc: the demo font's 8 x 14 text art to its bytes, and back.
 #include <iostream>
 
 #include "tools/cli.hpp"
@@ -17,11 +17,11 @@ int main(int argc, char** argv) {
 
     CLI::App* compile = app.add_subcommand("compile", "text art -> font");
     compile->add_option("input", input, "text art")->type_name("FILE")->required();
-    compile->add_option("-o,--output", output, "font to write (3584 bytes)")->type_name("FILE")->required();
+    compile->add_option("-o,--output", output, "font to write (" + std::to_string(kDemoFontBytes) + " bytes)")->type_name("FILE")->required();
     compile->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
 
     CLI::App* decode = app.add_subcommand("decode", "font -> text art");
-    decode->add_option("input", input, "font (3584 bytes)")->type_name("FILE")->required();
+    decode->add_option("input", input, "font (" + std::to_string(kDemoFontBytes) + " bytes)")->type_name("FILE")->required();
     decode->add_option("-o,--output", output, "text art to write")->type_name("FILE")->required();
     decode->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
 

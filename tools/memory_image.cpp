@@ -88,7 +88,8 @@ Placement FigurePlacement(std::vector<uint8_t> bytes) {
 Placement DemoFontPlacement(std::vector<uint8_t> bytes) {
     if (bytes.size() > kDemoFontPlace.limit - kDemoFontPlace.offset) return At(kDemoFontPlace, std::move(bytes));
     if (bytes.size() != data_buffer::kDemoFontBytes)
-        throw InputError("the demo font is 256 glyphs of 14 bytes (3584 bytes), not " + std::to_string(bytes.size()) +
+        throw InputError("the demo font is 256 glyphs of 14 bytes (" + std::to_string(data_buffer::kDemoFontBytes) +
+                         " bytes), not " + std::to_string(bytes.size()) +
                          " bytes");
     return At(kDemoFontPlace, std::move(bytes));
 }

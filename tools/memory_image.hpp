@@ -43,7 +43,7 @@ Placement TestImagePlacement(std::vector<uint8_t> bytes);   // a line image in c
 Placement LogoPlacement(std::vector<uint8_t> bytes);        // a line image
 Placement StrokeFontPlacement(std::vector<uint8_t> bytes);  // the offset table and the records only
 Placement FigurePlacement(std::vector<uint8_t> bytes);      // 44 bytes
-Placement DemoFontPlacement(std::vector<uint8_t> bytes);    // 3584 bytes
+Placement DemoFontPlacement(std::vector<uint8_t> bytes);    // 256 glyphs of 14 bytes
 
 // Lays the placements into the data buffer and returns the whole file.
 // Throws InputError when one passes its place, two overlap, or the data
