@@ -36,6 +36,7 @@ std::optional<int16_t> ReadScreenModeSwitch(std::string_view commandLine) {
 }
 
 void StartDemo(Demo& d) {
+    Machine& m = d.m;
     Host& host = d.host;
 
     d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frontend/core/pacer.hpp"
-#include "frontend/window/frame_convert.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
 
@@ -41,7 +41,7 @@ private:
     void setWaiting(bool waiting);
 
     Pacer pacer_;
-    FrameConverter converter_;
+    platform::FrameConverter converter_;
     std::vector<uint32_t> pixels_;
     double lastDrawMs_ = -1e9;
     double lastYieldMs_ = 0;
