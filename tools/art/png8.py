@@ -1,10 +1,24 @@
 """Writes indexed PNGs in the 16 EGA colours (palette index = colour), with
 the standard library only."""
+import os
+import re
 import struct
 import zlib
 
-EGA = [0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-       0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF]
+PALETTE_SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "platform", "ega_palette.hpp")
+
+
+def _read_palette():
+    """The 16 colours from the program's own table."""
+    text = open(PALETTE_SOURCE, encoding="utf-8").read()
+    table = text[text.index("kEgaColours = {"):]
+    table = table[:table.index("};")]
+    colours = [int(h, 16) for h in re.findall(r"0x([0-9A-Fa-f]{6})", table)]
+    assert len(colours) == 16, PALETTE_SOURCE
+    return colours
+
+
+EGA = _read_palette()
 
 
 def _chunk(kind, data):
