@@ -21,10 +21,6 @@ constexpr double kYieldEveryMs = kFrameMs;
 // not finer.
 constexpr int64_t kShortestSleepNs = 4'000'000;
 
-bool ShowsText(const Machine& m) { return m.adapter.mode().text || m.host.onDosScreen(); }
-
-const uint32_t kTextCells = platform::AddressSpace::linear(platform::AddressSpace::kTextSegment, 0);
-
 }  // namespace
 
 WebConsole::WebConsole(Machine& machine, bool paced)
@@ -60,7 +56,7 @@ void WebConsole::idle(Machine& machine) {
         page::Sleep(double(owed) / 1e6);
     }
     pacer_.stop(bus);
-    if (frameChanged(machine)) drawFrame(machine);
+    if (screen_.changed(machine)) drawFrame(machine);
     setWaiting(true);
     // The virtual clock moves by a millisecond a poll: keep its waits short.
     page::WaitForKey(virtualClock_ ? 1.0 : kFrameMs);
@@ -80,7 +76,7 @@ void WebConsole::tick(Machine& machine) {
 }
 
 void WebConsole::modeChanged(Machine&, int mode) {
-    dirty_ = true;
+    screen_.invalidate();
     page::NoteMode(mode);
 }
 
@@ -100,30 +96,9 @@ void WebConsole::setWaiting(bool waiting) {
     page::NoteWaiting(waiting);
 }
 
-bool WebConsole::frameChanged(const Machine& machine) const {
-    if (dirty_) return true;
-    const bool text = ShowsText(machine);
-    if (text != drawnText_) return true;
-    if (text) {
-        for (uint32_t i = 0; i < drawnCells_.size(); ++i)
-            if (machine.memory.peek(kTextCells + i) != drawnCells_[i]) return true;
-        return false;
-    }
-    return machine.adapter.mode().number != drawnMode_ || machine.adapter.counters().writes != drawnWrites_;
-}
-
-void WebConsole::noteDrawn(const Machine& machine) {
-    dirty_ = false;
-    drawnText_ = ShowsText(machine);
-    drawnMode_ = machine.adapter.mode().number;
-    drawnWrites_ = machine.adapter.counters().writes;
-    if (drawnText_)
-        for (uint32_t i = 0; i < drawnCells_.size(); ++i) drawnCells_[i] = machine.memory.peek(kTextCells + i);
-}
-
 void WebConsole::presentIfDue(Machine& machine) {
     if (page::NowMs() - lastDrawMs_ < kDrawEveryMs) return;
-    if (frameChanged(machine)) drawFrame(machine);
+    if (screen_.changed(machine)) drawFrame(machine);
 }
 
 void WebConsole::drawFrame(Machine& machine) {
@@ -134,7 +109,7 @@ void WebConsole::drawFrame(Machine& machine) {
     // 0xAARRGGBB words -> the canvas's R, G, B, A bytes.
     for (uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
     page::Blit(reinterpret_cast<const uint8_t*>(pixels_.data()), w, h);
-    noteDrawn(machine);
+    screen_.shown(machine);
     lastDrawMs_ = page::NowMs();
     page::NoteFrame();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontend/core/pacer.hpp"
+#include "frontend/core/screen_watch.hpp"
 #include "platform/frame_convert.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
@@ -36,8 +37,6 @@ private:
     void takeKeys(platform::Machine& machine, platform::Keyboard& keyboard);
     void yieldIfDue(platform::Machine& machine);
     void presentIfDue(platform::Machine& machine);
-    bool frameChanged(const platform::Machine& machine) const;
-    void noteDrawn(const platform::Machine& machine);
     void setWaiting(bool waiting);
 
     Pacer pacer_;
@@ -49,11 +48,7 @@ private:
     bool virtualClock_ = false;
 
     // What the last frame showed, to tell whether the screen changed since.
-    bool dirty_ = true;
-    int drawnMode_ = -1;
-    bool drawnText_ = false;
-    uint64_t drawnWrites_ = 0;
-    std::array<uint8_t, 4000> drawnCells_{};
+    ScreenWatch screen_;
 };
 
 }  // namespace dorven::frontend

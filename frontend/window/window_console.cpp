@@ -33,10 +33,6 @@ int64_t NowNs() {
         .count();
 }
 
-bool ShowsText(const Machine& m) { return m.adapter.mode().text || m.host.onDosScreen(); }
-
-const uint32_t kTextCells = platform::AddressSpace::linear(platform::AddressSpace::kTextSegment, 0);
-
 bool IsModifier(SDL_Scancode sc) {
     return (sc >= SDL_SCANCODE_LCTRL && sc <= SDL_SCANCODE_RGUI) || sc == SDL_SCANCODE_CAPSLOCK ||
            sc == SDL_SCANCODE_NUMLOCKCLEAR || sc == SDL_SCANCODE_SCROLLLOCK || sc == SDL_SCANCODE_MODE;
@@ -209,7 +205,7 @@ void WindowConsole::tick(Machine& machine) {
 
 void WindowConsole::modeChanged(Machine&, int mode) {
     mode_ = mode;
-    dirty_ = true;
+    screen_.invalidate();
     updateTitle();
 }
 
@@ -243,13 +239,13 @@ void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && settings_.pauseOnFocusLoss && !paused_ && !holding_)
             pauseUntilKey(machine, true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pausedForFocus_) paused_ = false;
-        dirty_ = true;   // resized, shown, exposed: draw again
+        screen_.invalidate();   // resized, shown, exposed: draw again
         break;
     case SDL_RENDER_DEVICE_RESET:
         dropTextures();
-        dirty_ = true;
+        screen_.invalidate();
         break;
-    case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+    case SDL_RENDER_TARGETS_RESET: screen_.invalidate(); break;
     case SDL_KEYDOWN: handleKeyDown(machine, event.key); break;
     case SDL_TEXTINPUT: handleText(machine, event.text.text); break;
     default: break;
@@ -294,14 +290,14 @@ void WindowConsole::handleKeyDown(Machine& machine, const SDL_KeyboardEvent& key
         if (!key.repeat) {
             settings_.aspect = !settings_.aspect;
             showMessage(settings_.aspect ? "4:3 monitor" : "square pixels");
-            dirty_ = true;
+            screen_.invalidate();
         }
         break;
     case KeyAction::ToggleStrictScaling:
         if (!key.repeat) {
             settings_.strictScaling = !settings_.strictScaling;
             showMessage(settings_.strictScaling ? "whole-number scaling" : "scaled to fit");
-            dirty_ = true;
+            screen_.invalidate();
         }
         break;
     case KeyAction::Ignore: break;
@@ -404,7 +400,7 @@ void WindowConsole::cycleSpeed(Machine& machine) {
 int WindowConsole::holdUntilKeyOrClose(Machine& machine) {
     if (closed_) return 0;
     holding_ = true;
-    dirty_ = true;
+    screen_.invalidate();
     updateTitle();
     try {
         while (holding_) {
@@ -422,7 +418,7 @@ int WindowConsole::holdUntilKeyOrClose(Machine& machine) {
 void WindowConsole::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    dirty_ = true;
+    screen_.invalidate();
 }
 
 // The PC's pause key: the program stops until the next key, which is not
@@ -434,7 +430,7 @@ void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
     pacer_.stop(bus);
     paused_ = true;
     pausedForFocus_ = untilFocus;
-    dirty_ = true;
+    screen_.invalidate();
     updateTitle();
     try {
         while (paused_) {
@@ -448,7 +444,7 @@ void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
         throw;
     }
     pausedForFocus_ = false;
-    dirty_ = true;
+    screen_.invalidate();
     updateTitle();
     pacer_.start(bus);
 }
@@ -487,33 +483,12 @@ void WindowConsole::showMessage(std::string message) {
 
 // --- Drawing ---------------------------------------------------------------
 
-bool WindowConsole::frameChanged(const Machine& machine) const {
-    if (dirty_) return true;
-    const bool text = ShowsText(machine);
-    if (text != drawnText_) return true;
-    if (text) {
-        for (uint32_t i = 0; i < drawnCells_.size(); ++i)
-            if (machine.memory.peek(kTextCells + i) != drawnCells_[i]) return true;
-        return false;
-    }
-    return machine.adapter.mode().number != drawnMode_ || machine.adapter.counters().writes != drawnWrites_;
-}
-
-void WindowConsole::noteDrawn(const Machine& machine) {
-    dirty_ = false;
-    drawnText_ = ShowsText(machine);
-    drawnMode_ = machine.adapter.mode().number;
-    drawnWrites_ = machine.adapter.counters().writes;
-    if (drawnText_)
-        for (uint32_t i = 0; i < drawnCells_.size(); ++i) drawnCells_[i] = machine.memory.peek(kTextCells + i);
-}
-
 void WindowConsole::presentIfDue(Machine& machine) {
     if (settings_.gif && !paused_ && settings_.gif->recording()) settings_.gif->sample(machine);
     const int64_t now = NowNs();
     if (!message_.empty() && now >= messageUntilNs_) updateTitle();
     if (now - lastDrawNs_ < framePeriodNs_) return;
-    if (!frameChanged(machine)) return;
+    if (!screen_.changed(machine)) return;
     drawFrame(machine);
 }
 
@@ -560,7 +535,7 @@ bool WindowConsole::uploadFrame(Machine& machine) {
 
 void WindowConsole::drawFrame(Machine& machine) {
     const bool uploaded = uploadFrame(machine);
-    noteDrawn(machine);
+    screen_.shown(machine);
     lastDrawNs_ = NowNs();
     ++framesDrawn_;
     int outW = 0, outH = 0;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frontend/core/frame.hpp"
+#include "frontend/core/screen_watch.hpp"
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/files/gif_recorder.hpp"
@@ -80,8 +81,6 @@ private:
     // Waits up to `ns` for an event, then handles all that are there.
     void waitForEvents(platform::Machine& machine, int64_t ns);
     void presentIfDue(platform::Machine& machine);
-    bool frameChanged(const platform::Machine& machine) const;
-    void noteDrawn(const platform::Machine& machine);
     void updateTitle();
     void showMessage(std::string message);
     void screenshot(platform::Machine& machine);
@@ -115,11 +114,7 @@ private:
     uint64_t framesDrawn_ = 0;
 
     // What the last frame showed, to tell whether the screen changed since.
-    bool dirty_ = true;
-    int drawnMode_ = -1;
-    bool drawnText_ = false;
-    uint64_t drawnWrites_ = 0;
-    std::array<uint8_t, 4000> drawnCells_{};
+    ScreenWatch screen_;
 
     // A key that types waits for its text; a key the front end or the
     // program already took has its text dropped.

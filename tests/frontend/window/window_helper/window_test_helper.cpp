@@ -37,24 +37,39 @@ using namespace dorven;
 
 namespace {
 
+// A machine in a window at scale 1, and the log the test reads.
+struct Windowed {
+    std::FILE* log = nullptr;
+    std::unique_ptr<platform::Machine> machine;
+    std::unique_ptr<frontend::WindowConsole> console;
+
+    bool open(const char* path) {
+        log = std::fopen(path, "w");
+        if (!log) {
+            std::perror(path);
+            return false;
+        }
+        machine = std::make_unique<platform::Machine>();
+        std::string error;
+        frontend::WindowSettings settings;
+        settings.scale = 1;
+        console = frontend::WindowConsole::Open(*machine, settings, error);
+        if (!console) {
+            std::fprintf(stderr, "window-test-helper: %s\n", error.c_str());
+            std::fprintf(log, "no window\n");
+            std::fclose(log);
+            return false;
+        }
+        machine->attach(console.get());
+        return true;
+    }
+};
+
 int LogKeys(const char* path, double seconds, int mode) {
-    std::FILE* log = std::fopen(path, "w");
-    if (!log) {
-        std::perror(path);
-        return 2;
-    }
-    auto machine = std::make_unique<platform::Machine>();
-    std::string error;
-    frontend::WindowSettings settings;
-    settings.scale = 1;
-    auto console = frontend::WindowConsole::Open(*machine, settings, error);
-    if (!console) {
-        std::fprintf(stderr, "window-test-helper: %s\n", error.c_str());
-        std::fprintf(log, "no window\n");
-        std::fclose(log);
-        return 2;
-    }
-    machine->attach(console.get());
+    Windowed w;
+    if (!w.open(path)) return 2;
+    std::FILE* log = w.log;
+    platform::Machine* machine = w.machine.get();
     int code = 3;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     try {
@@ -103,23 +118,10 @@ void LogRows(std::FILE* log, const char* what, demo::Demo& d, int code) {
 }
 
 int RunFontEditor(const char* path) {
-    std::FILE* log = std::fopen(path, "w");
-    if (!log) {
-        std::perror(path);
-        return 2;
-    }
-    auto machine = std::make_unique<platform::Machine>();
-    std::string error;
-    frontend::WindowSettings settings;
-    settings.scale = 1;
-    auto console = frontend::WindowConsole::Open(*machine, settings, error);
-    if (!console) {
-        std::fprintf(stderr, "window-test-helper: %s\n", error.c_str());
-        std::fprintf(log, "no window\n");
-        std::fclose(log);
-        return 2;
-    }
-    machine->attach(console.get());
+    Windowed w;
+    if (!w.open(path)) return 2;
+    std::FILE* log = w.log;
+    platform::Machine* machine = w.machine.get();
     int code = 0;
     try {
         demo::Demo d(*machine);
