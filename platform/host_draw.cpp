@@ -142,32 +142,65 @@ void Host::drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t 
 }
 
 // Bresenham from the end with the smaller x (then y), so a line and its
-// reverse light the same pixels; both ends are drawn.
+// reverse light the same pixels; both ends are drawn. Step k of D (the major
+// axis' length) is at major + k and minor + n(k), n(k) being the number of
+// m >= 0 with (2m + 1) * D < 2k * d, the same points the stepping error gives;
+// so only the steps inside the viewport are visited, with the pattern where
+// stepping from the first end would have it, and a line across the whole
+// 16-bit range costs no more than one across the screen.
 void Host::drawSegment(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style) {
     if (x1 > x2 || (x1 == x2 && y1 > y2)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
     const Rect clip{vx1_, vy1_, vx2_, vy2_};
-    const int dx = x2 - x1, dy = std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx - dy;
-    int x = x1, y = y1;
-    uint16_t pattern = style;
+    // The registers are programmed even for a line wholly outside, as they
+    // always were: bus time stays what it was.
     SetResetPainter painter(m_.adapter, planes);
-    for (;;) {
-        const bool on = pattern & 0x8000;
-        pattern = uint16_t((pattern << 1) | (pattern >> 15));
-        if (on && clip.contains(x, y)) painter.plot(x, y);
-        if (x == x2 && y == y2) break;
-        const int e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            ++x;
+    const int64_t dx = int64_t(x2) - x1, dy = std::abs(int64_t(y2) - y1);
+    const int sy = y1 < y2 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int64_t steps = xMajor ? dx : dy, minorLength = xMajor ? dy : dx;
+    auto minorSteps = [&](int64_t k) -> int64_t {
+        const int64_t twice = 2 * k * minorLength;
+        return twice > steps ? (twice - steps - 1) / (2 * steps) + 1 : 0;
+    };
+    auto pointAt = [&](int64_t k) {
+        const int64_t n = minorSteps(k);
+        return xMajor ? std::pair<int64_t, int64_t>{x1 + k, y1 + sy * n}
+                      : std::pair<int64_t, int64_t>{x1 + n, y1 + sy * k};
+    };
+    // The steps whose major coordinate lies in the viewport...
+    const int64_t majorStart = xMajor ? x1 : y1;
+    const int direction = xMajor ? 1 : sy;
+    const int64_t lowMajor = xMajor ? clip.x1 : clip.y1, highMajor = xMajor ? clip.x2 : clip.y2;
+    int64_t first = direction > 0 ? lowMajor - majorStart : majorStart - highMajor;
+    int64_t last = direction > 0 ? highMajor - majorStart : majorStart - lowMajor;
+    first = std::max<int64_t>(first, 0);
+    last = std::min(last, steps);
+    if (first > last) return;
+    // ...and of those, the ones whose minor coordinate does too (it moves one
+    // way only, so they are one run of steps).
+    const int64_t minorStart = xMajor ? y1 : x1;
+    const int minorDirection = xMajor ? sy : 1;
+    const int64_t lowMinor = xMajor ? clip.y1 : clip.x1, highMinor = xMajor ? clip.y2 : clip.x2;
+    const int64_t needFrom = minorDirection > 0 ? lowMinor - minorStart : minorStart - highMinor;
+    const int64_t needTo = minorDirection > 0 ? highMinor - minorStart : minorStart - lowMinor;
+    auto firstStepWith = [&](int64_t atLeast) {   // the first k >= first with n(k) >= atLeast
+        int64_t lo = first, hi = last + 1;
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo) / 2;
+            if (minorSteps(mid) >= atLeast) hi = mid; else lo = mid + 1;
         }
-        if (e2 < dx) {
-            err += dx;
-            y += sy;
-        }
+        return lo;
+    };
+    first = firstStepWith(std::max<int64_t>(needFrom, 0));
+    last = std::min(last, firstStepWith(needTo + 1) - 1);
+
+    for (int64_t k = first; k <= last; ++k) {
+        const bool on = (style >> (15 - (k & 15))) & 1;
+        const auto [x, y] = pointAt(k);
+        if (on && clip.contains(x, y)) painter.plot(int(x), int(y));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -42,10 +43,10 @@ protected:
         for (int y = y1; y <= y2; ++y) out.insert({x1, y}), out.insert({x2, y});
         return out;
     }
-    void line(int x1, int y1, int x2, int y2, int colour, int shape = Host::kLine) {
+    void line(int x1, int y1, int x2, int y2, int colour, int shape = Host::kLine, int style = 0xFFFF) {
         host.SetFirstPoint(x1, y1);
         host.SetSecondPoint(x2, y2);
-        host.DrawLine(colour, shape);
+        host.DrawLine(colour, style, shape);
     }
     void clearAll() { m.adapter.setMode(9); }
 
@@ -340,6 +341,55 @@ TEST_F(HostDraw, CoordinatesBeyondSixteenBitsSaturate) {
         FAIL();
     } catch (const HostError& e) {
         EXPECT_EQ(e.code(), kIllegalFunctionCall);
+    }
+}
+
+// Stepping through every point of the line, as the drawing once did: the
+// viewport-first drawing must light the same pixels in the same order.
+Pixels SteppedLine(int x1, int y1, int x2, int y2, uint16_t style, int cx1, int cy1, int cx2, int cy2) {
+    if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
+    const int dx = x2 - x1, dy = std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx - dy, x = x1, y = y1;
+    uint16_t pattern = style;
+    Pixels out;
+    for (;;) {
+        const bool on = pattern & 0x8000;
+        pattern = uint16_t((pattern << 1) | (pattern >> 15));
+        if (on && x >= cx1 && x <= cx2 && y >= cy1 && y <= cy2) out.insert({x, y});
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 > -dy) err -= dy, ++x;
+        if (e2 < dx) err += dx, y += sy;
+    }
+    return out;
+}
+
+TEST_F(HostDraw, ClippedLinesLightWhatSteppingEveryPointLit) {
+    std::mt19937 random(16);
+    auto near = [&](int range) { return int(random() % (2 * range + 1)) - range; };
+    for (int i = 0; i < 3000; ++i) {
+        clearAll();
+        host.ResetViewport();
+        int cx1 = 0, cy1 = 0, cx2 = 639, cy2 = 349;
+        if (i % 3 == 1) {
+            cx1 = int(random() % 300), cy1 = int(random() % 150);
+            cx2 = cx1 + int(random() % 300), cy2 = cy1 + int(random() % 150);
+            host.SetViewport(cx1, cy1, cx2, cy2, -1, -1);
+        }
+        // Short lines, lines around the screen and lines across the 16-bit range.
+        const int range = i % 4 == 0 ? 40 : i % 4 == 1 ? 900 : 32767;
+        int x1 = near(range) + 320, y1 = near(range) + 175, x2 = near(range) + 320, y2 = near(range) + 175;
+        if (i % 4 == 0) x2 = x1 + near(40), y2 = y1 + near(40);
+        x1 = std::clamp(x1, -32768, 32767), y1 = std::clamp(y1, -32768, 32767);
+        x2 = std::clamp(x2, -32768, 32767), y2 = std::clamp(y2, -32768, 32767);
+        const uint16_t style = i % 2 ? 0xFFFF : uint16_t(random());
+        m.adapter.resetCounters();
+        line(x1, y1, x2, y2, 9, Host::kLine, style);
+        Pixels expected = SteppedLine(x1 + cx1, y1 + cy1, x2 + cx1, y2 + cy1, style, cx1, cy1, cx2, cy2);
+        ASSERT_EQ(lit(), expected) << x1 << "," << y1 << " to " << x2 << "," << y2 << " style " << style
+                                   << " viewport " << cx1 << "," << cy1 << "-" << cx2 << "," << cy2;
+        // One write a pixel lit; nothing for the points outside.
+        EXPECT_LE(m.adapter.counters().writes, expected.size());
     }
 }
 
