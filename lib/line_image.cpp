@@ -17,6 +17,7 @@ using vga::kBytesPerRow;
 
 constexpr uint32_t kRunData = 14;
 constexpr uint8_t kNoColour = 16;   // matches no run
+constexpr uint32_t kSegmentBytes = 0x10000;
 
 }  // namespace
 
@@ -67,8 +68,9 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
     Out(m, vga::kEnableSetReset, vga::kAllPlanes);
     Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
 
-    // Sound data has at most W x H runs; stopping there keeps damaged data
-    // (runs of length 0, rows never completed) from running on for ever.
+    // Sound data has at most W x H runs, all in the buffer's 64 KiB segment;
+    // stopping at either keeps damaged data (runs of length 0, rows never
+    // completed, corners far apart) from running on for ever or for long.
     const int64_t maxRuns = width > 0 && height > 0 ? int64_t(width) * height : 0;
     int column = x, row = y;
     const int rightEnd = x + width, lastRow = y + height - 1;
@@ -82,6 +84,7 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
         int length;
         uint8_t colour;
         if (run % 2 == 0) {
+            if (group + 3 > kSegmentBytes) break;
             length = byte(group);
             colours = byte(group + 1);
             colour = uint8_t(colours >> 4);

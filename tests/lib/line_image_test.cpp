@@ -320,5 +320,19 @@ TEST_F(LineImageTest, DamagedRunDataEndsAfterWidthTimesHeightRuns) {
     }
 }
 
+// Corners (0,0)-(32766,32766) over runs of length 0: W x H is a billion runs,
+// but the run data ends with the buffer's segment, after 64 KiB of it.
+TEST_F(LineImageTest, RunDataEndsWithTheBuffersSegment) {
+    const uint8_t header[14] = {0, 0, 0, 0, 0xFE, 0x7F, 0xFE, 0x7F, 0, 0, 0, 0, 0, 0};
+    for (uint32_t i = 0; i < 0x10000; ++i)
+        m.adapter.setPlaneByte(0, uint16_t(i), i < 14 ? header[i] : (i - 14) % 3 == 1 ? 0x55 : 0);
+    m.adapter.resetCounters();
+    draw(0, 0, 0, 0, kVideoSegment, 0);
+    expectAtRest();
+    EXPECT_LE(counters().reads - counters().writes, 16 + 0x10000u);
+    EXPECT_GE(counters().reads - counters().writes, 0x10000u - 16);
+    EXPECT_EQ(gcWrites(0), 2u);
+}
+
 }  // namespace
 }  // namespace dorven::lib::testing
