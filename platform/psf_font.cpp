@@ -9,6 +9,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/cp437.hpp"
 
@@ -194,10 +197,22 @@ void PutInCp437Order(std::span<const PsfFont* const> fonts, int height, RomFont&
 }
 
 bool ReadFontFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
+    // Only a regular file is read: a pipe or a device would block or never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) {
+        error = "cannot open: " + ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = std::filesystem::is_directory(status) ? "a folder, not a font file" : "not a regular file";
+        return false;
+    }
     // gzread passes a file that is not compressed through unchanged.
+    errno = 0;
     gzFile file = gzopen(path.c_str(), "rb");
     if (!file) {
-        error = "cannot open " + path;
+        error = std::string("cannot open: ") + (errno ? std::strerror(errno) : "out of memory");
         return false;
     }
     out.clear();
@@ -207,13 +222,13 @@ bool ReadFontFile(const std::string& path, std::vector<uint8_t>& out, std::strin
         if (n < 0) {
             int code = 0;
             const char* msg = gzerror(file, &code);
-            error = "cannot read " + path + ": " + (msg ? msg : "read error");
+            error = std::string("cannot read: ") + (code == Z_ERRNO ? std::strerror(errno) : msg ? msg : "read error");
             gzclose(file);
             return false;
         }
         if (n == 0) break;
         if (out.size() + size_t(n) > kMaxFontFileBytes) {
-            error = path + " is too big for a console font (over 1 MiB)";
+            error = "too big for a console font (over 1 MiB)";
             gzclose(file);
             return false;
         }
@@ -224,7 +239,7 @@ bool ReadFontFile(const std::string& path, std::vector<uint8_t>& out, std::strin
     gzerror(file, &code);
     gzclose(file);
     if (code != Z_OK && code != Z_BUF_ERROR) {
-        error = "cannot read " + path + ": damaged compressed data";
+        error = "cannot read: damaged compressed data";
         return false;
     }
     return true;

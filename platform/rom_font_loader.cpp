@@ -1,4 +1,5 @@
 // A user's PSF file in place of a built-in ROM font (--rom-font8/14/16).
+// Errors say why; the caller names the file.
 #include <array>
 
 #include "platform/bios.hpp"
@@ -11,21 +12,21 @@ bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::stri
     PsfFont font;
     std::string why;
     if (!ReadFontFile(path, bytes, why) || !ParsePsf(bytes, font, why)) {
-        error = path + ": " + why;
+        error = why;
         return false;
     }
     if (font.width != 8) {
-        error = path + ": glyphs are " + std::to_string(font.width) +
+        error = "glyphs are " + std::to_string(font.width) +
                 " pixels wide; a ROM font's are 8";
         return false;
     }
     if (font.height != height) {
-        error = path + ": glyphs are " + std::to_string(font.height) + " lines high, not " +
+        error = "glyphs are " + std::to_string(font.height) + " lines high, not " +
                 std::to_string(height);
         return false;
     }
     if (!font.hasUnicodeTable && font.glyphCount < 256) {
-        error = path + ": no Unicode table and fewer than 256 glyphs";
+        error = "no Unicode table and fewer than 256 glyphs";
         return false;
     }
     // Codes the font lacks stay blank, as on a card with a partial font.

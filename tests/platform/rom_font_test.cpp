@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdio>
 #include <filesystem>
@@ -281,7 +283,24 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
     RomFont f;
     std::string error;
     EXPECT_FALSE(LoadPsfRomFont((dir_ / "absent.psf").string(), 8, f, error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    EXPECT_EQ(error, "cannot open: No such file or directory");
+}
+
+// A pipe would block the start for ever, a folder or device never ends.
+TEST_F(PsfLoader, OnlyARegularFileIsRead) {
+    const fs::path fifo = dir_ / "font.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir_.string(), "a folder, not a font file"},
+    };
+    for (const auto& [path, says] : cases) {
+        RomFont f;
+        std::string error;
+        EXPECT_FALSE(LoadPsfRomFont(path, 14, f, error)) << path;
+        EXPECT_EQ(error, says) << path;
+    }
 }
 
 }  // namespace

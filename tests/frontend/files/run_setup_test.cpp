@@ -41,7 +41,15 @@ TEST(RunSetup, RefusesFontsThatAreNoneOrOfTheWrongHeight) {
         std::string error;
         EXPECT_FALSE(setup.prepare(*m, o, error)) << path;
         EXPECT_NE(error.find("--rom-font14 " + path), std::string::npos) << error;
+        EXPECT_EQ(error.find(path, error.find(path) + 1), std::string::npos) << "the path once: " << error;
     }
+    auto m = std::make_unique<platform::Machine>();
+    Options o;
+    o.romFont14 = kFonts + "missing.psf";
+    RunSetup setup;
+    std::string error;
+    EXPECT_FALSE(setup.prepare(*m, o, error));
+    EXPECT_EQ(error, "--rom-font14 " + *o.romFont14 + ": cannot open: No such file or directory");
 }
 
 TEST(RunSetup, WorkingFolderSnapshotsAndTrace) {
