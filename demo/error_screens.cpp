@@ -23,14 +23,16 @@ namespace {
 
 // The screen's own words say "the default directory"; the places the file
 // was really looked for go beside them, so a user knows where to put it.
-void ReportDataFolders(Demo& d, int code) {
+void ReportDataFolders(Demo& d) {
     std::ostream* out = d.host.diagnostics();
     if (!out) return;
     std::vector<std::string> folders = d.host.dataFolders();
     if (folders.empty()) folders.push_back(".");
     namespace fs = std::filesystem;
-    *out << kDataFileName
-         << (code == platform::kFileNotFound ? " is in none of: " : " is damaged or too large (the first found in: ");
+    // Missing: where it was looked for; found but refused: why, and where.
+    const std::string& why = d.host.fileRefusal();
+    const bool missing = why.empty() || why == "no such file";
+    *out << kDataFileName << (missing ? " is in none of: " : " refused: " + why + " (the first found in: ");
     for (size_t i = 0; i < folders.size(); ++i) {
         std::error_code ec;
         fs::path where = fs::absolute(folders[i], ec);
@@ -39,13 +41,13 @@ void ReportDataFolders(Demo& d, int code) {
         if (where.filename().empty() && where.has_relative_path()) where = where.parent_path();
         *out << (i ? ", " : "") << where.string();
     }
-    *out << (code == platform::kFileNotFound ? "" : ")") << "\n" << std::flush;
+    *out << (missing ? "" : ")") << "\n" << std::flush;
 }
 
 }  // namespace
 
-void ShowDataFileError(Demo& d, int code) {
-    ReportDataFolders(d, code);
+void ShowDataFileError(Demo& d, int /*code*/) {
+    ReportDataFolders(d);
     ShowStartError(d, "ERROR!  Unable to load binary data file BINARY.  The binary file must",
                    "        be present in the default directory.");
 }

@@ -89,6 +89,8 @@ public:
     // the working folder). Empty: the working folder alone, as DOS did.
     void setDataFolders(std::vector<std::string> folders) { dataFolders_ = std::move(folders); }
     const std::vector<std::string>& dataFolders() const { return dataFolders_; }
+    // Why the last LoadMemoryImage refused its file ("" when it loaded).
+    const std::string& fileRefusal() const { return fileRefusal_; }
 
     // --- Arrays in conventional memory ------------------------------------
     // Paragraph-aligned blocks from 1000:0000 up to 9FFF:FFFF, zero-filled;

@@ -80,8 +80,12 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
     // The length word cannot announce more than this, so nothing further is read.
     constexpr size_t kMostUseful = kHeader + 0xFFFF;
 
-    std::error_code ec;
     fs::path path = FindFile(fileName);
+    auto refuse = [&](int code, std::string why) {
+        fileRefusal_ = std::move(why);
+        throw HostError(code, kRoutine);
+    };
+    std::error_code ec;
     if (!fs::path(fileName).has_parent_path() && !dataFolders_.empty()) {
         path.clear();
         for (const std::string& folder : dataFolders_) {
@@ -91,21 +95,31 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
                 break;
             }
         }
-        if (path.empty()) throw HostError(kFileNotFound, kRoutine);
+        if (path.empty()) refuse(kFileNotFound, "no such file");
     }
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) refuse(kFileNotFound, "no such file");
     // Only a regular file opens: a directory, device or pipe could not be loaded.
-    if (!fs::is_regular_file(path, ec)) throw HostError(kFileNotFound, kRoutine);
+    if (!fs::is_regular_file(status)) refuse(kFileNotFound, "not a regular file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw HostError(kFileNotFound, kRoutine);
+    if (!in) refuse(kFileNotFound, "cannot be opened");
     std::vector<char> bytes(kMostUseful);
     in.read(bytes.data(), std::streamsize(bytes.size()));
-    if (in.bad()) throw HostError(kBadFileMode, kRoutine);
+    if (in.bad()) refuse(kBadFileMode, "cannot be read");
     bytes.resize(size_t(in.gcount()));
 
     auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-    if (bytes.size() < kHeader || byte(0) != 0xFD) throw HostError(kBadFileMode, kRoutine);
+    if (bytes.size() < kHeader)
+        refuse(kBadFileMode, "shorter than a memory image's 7-byte header");
+    if (byte(0) != 0xFD) refuse(kBadFileMode, "no memory image (the first byte is not the marker FDh)");
     const uint32_t length = uint32_t(byte(5) | (byte(6) << 8));
-    if (bytes.size() - kHeader < length || length > maxBytes) throw HostError(kBadFileMode, kRoutine);
+    if (bytes.size() - kHeader < length)
+        refuse(kBadFileMode, "length: announces " + std::to_string(length) + " bytes, holds " +
+                                 std::to_string(bytes.size() - kHeader));
+    if (length > maxBytes)
+        refuse(kBadFileMode, "length: " + std::to_string(length) + " bytes, more than the " +
+                                 std::to_string(maxBytes) + " it is loaded into");
+    fileRefusal_.clear();
     for (uint32_t i = 0; i < length; ++i)
         m_.memory.write8(segment, uint16_t(offset + i), byte(kHeader + i));
 }

@@ -1,6 +1,9 @@
 // Error trapping, the end of the program, the command line and software
 // interrupts.
 #include "platform/host.hpp"
+
+#include <ostream>
+
 #include "platform/host_error.hpp"
 #include "platform/host_strings.hpp"
 #include "platform/machine.hpp"

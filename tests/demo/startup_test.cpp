@@ -129,19 +129,20 @@ TEST_F(Startup, ShortFileLoadsWhatItHas) {
 struct BadFile {
     const char* name;
     void (*make)(const fs::path& file);
+    const char* why;   // the line on standard error, after "BINARY.BIN refused: "
 };
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 const BadFile kBadFiles[] = {
-    {"missing", [](const fs::path&) {}},
-    {"directory", [](const fs::path& f) { fs::create_directory(f); }},
-    {"empty", [](const fs::path& f) { Write(f, ""); }},
-    {"three bytes", [](const fs::path& f) { Write(f, std::string("\xFD\x00\xA0", 3)); }},
-    {"wrong marker", [](const fs::path& f) { Write(f, MemoryImage(16, 16, 0xFE)); }},
-    {"longer than DataBuffer", [](const fs::path& f) { Write(f, MemoryImage(21403, 21403)); }},
-    {"largest length", [](const fs::path& f) { Write(f, MemoryImage(0xFFFF, 0xFFFF)); }},
-    {"length beyond the file", [](const fs::path& f) { Write(f, MemoryImage(100, 99)); }},
+    {"missing", [](const fs::path&) {}, "no such file"},
+    {"directory", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
+    {"empty", [](const fs::path& f) { Write(f, ""); }, "shorter than a memory image's 7-byte header"},
+    {"three bytes", [](const fs::path& f) { Write(f, std::string("\xFD\x00\xA0", 3)); }, "shorter than a memory image's 7-byte header"},
+    {"wrong marker", [](const fs::path& f) { Write(f, MemoryImage(16, 16, 0xFE)); }, "no memory image (the first byte is not the marker FDh)"},
+    {"longer than DataBuffer", [](const fs::path& f) { Write(f, MemoryImage(21403, 21403)); }, "length: 21403 bytes, more than the 21402 it is loaded into"},
+    {"largest length", [](const fs::path& f) { Write(f, MemoryImage(0xFFFF, 0xFFFF)); }, "length: 65535 bytes, more than the 21402 it is loaded into"},
+    {"length beyond the file", [](const fs::path& f) { Write(f, MemoryImage(100, 99)); }, "length: announces 100 bytes, holds 99"},
 };
 
 // Each: the data-file error screen on the terminal before any mode is set,
@@ -155,9 +156,12 @@ TEST_F(Startup, BadDataFilesGiveTheDataFileErrorScreen) {
         m_ = std::make_unique<platform::Machine>();
         terminal_.str("");
         m_->host.setTerminal(terminal_, false);
+        std::ostringstream err;
+        m_->host.setDiagnostics(err);
         d_ = std::make_unique<Demo>(*m_);
         EXPECT_EQ(Start("/S=10"), 1);
         EXPECT_EQ(terminal_.str(), kDataFileError);
+        EXPECT_EQ(err.str(), std::string("dorven-demo: BINARY.BIN refused: ") + bad.why + "\n");
         EXPECT_TRUE(m_->host.onDosScreen());
         EXPECT_TRUE(DataBufferIsZero());
     }

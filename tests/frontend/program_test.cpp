@@ -144,6 +144,7 @@ TEST_F(Program, UnreadableDataFile) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, kDataFileError);
+    EXPECT_EQ(r.err, "dorven-demo: BINARY.BIN refused: cannot be opened\n");
 }
 
 // The command tail picks the mode: the snapshots come at its resolution.
