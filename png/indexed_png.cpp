@@ -4,8 +4,11 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+
+#include "png/atomic_file.hpp"
 
 namespace dorven::png {
 
@@ -88,45 +91,146 @@ bool WriteIndexedPng(const std::string& path, const IndexedPicture& picture, std
         error = "cannot write " + path + ": " + why;
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
+    // Whole or not at all: a failed write leaves no partial picture.
+    return WriteFileAtomically(path, bytes, error);
+}
+
+namespace {
+
+struct MemoryReader {
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (reader->size - reader->at < length) png_error(png, "the file ends early");
+    std::memcpy(out, reader->data + reader->at, length);
+    reader->at += length;
+}
+
+// libpng reports through these; the message is kept for the caller.
+void OnReadError(png_structp png, png_const_charp message) {
+    auto* why = static_cast<std::string*>(png_get_error_ptr(png));
+    *why = why->empty() ? std::string(message) : *why + ": " + message;
+    png_longjmp(png, 1);
+}
+// A limit is reported as a warning before the error it leads to.
+void OnReadWarning(png_structp png, png_const_charp message) {
+    auto* why = static_cast<std::string*>(png_get_error_ptr(png));
+    if (std::strstr(message, "limit") || std::strstr(message, "too large")) *why = message;
+}
+
+// The libpng part, kept free of C++ objects that a longjmp would skip: the
+// vectors belong to the caller.
+bool DecodeRgba(std::span<const uint8_t> file, png_uint_32 maxSide, png_uint_32& width, png_uint_32& height,
+                std::vector<uint8_t>& rgba, std::vector<png_bytep>& rows, std::string& why) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, OnReadError, OnReadWarning);
+    if (!png) {
+        why = "out of memory";
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeErrno = errno;
-    if (std::fclose(file) != 0 || !written) {
-        error = "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
+    png_infop info = png_create_info_struct(png);
+    MemoryReader reader{file.data(), file.size()};
+    if (!info || setjmp(png_jmpbuf(png))) {
+        if (why.empty()) why = "out of memory";
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return false;
     }
+    png_set_user_limits(png, maxSide, maxSide);
+    png_set_chunk_cache_max(png, 64);
+    png_set_chunk_malloc_max(png, 1u << 20);
+    png_set_read_fn(png, &reader, ReadFromMemory);
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected pixel layout");
+    rgba.assign(size_t(width) * height * 4, 0);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + size_t(y) * width * 4;
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool DecodePngAsRgba(std::span<const uint8_t> file, int maxSide, RgbaPicture& picture, std::string& error) {
+    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
+        error = "not a readable PNG (no PNG signature)";
+        return false;
+    }
+    // Every chunk must lie within the file: libpng would step through a
+    // chunk it skips for as long as its length says, file or no file.
+    for (size_t at = 8; at + 8 <= file.size();) {
+        const size_t length = size_t(file[at]) << 24 | size_t(file[at + 1]) << 16 | size_t(file[at + 2]) << 8 | file[at + 3];
+        const std::string type(file.begin() + long(at) + 4, file.begin() + long(at) + 8);
+        if (length > file.size() - at - 8 || file.size() - at - 8 - length < 4) {
+            error = "not a readable PNG (chunk " + type + " of " + std::to_string(length) +
+                    " bytes runs past the end of the file)";
+            return false;
+        }
+        if (type == "IEND") break;
+        at += 12 + length;
+    }
+    png_uint_32 width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    std::vector<png_bytep> rows;
+    std::string why;
+    const png_uint_32 side = png_uint_32(maxSide > 0 ? maxSide : 1);
+    if (!DecodeRgba(file, side, width, height, rgba, rows, why)) {
+        if (why.find("limit") != std::string::npos)
+            error = "picture size out of range (1.." + std::to_string(maxSide) + " pixels each way: " + why + ")";
+        else if (why.find("too large") != std::string::npos)
+            error = "a chunk is too large (" + why + ")";
+        else
+            error = "not a readable PNG (" + why + ")";
+        return false;
+    }
+    if (width == 0 || height == 0) {
+        error = "picture size out of range (1.." + std::to_string(maxSide) + " pixels each way)";
+        return false;
+    }
+    picture.width = int(width);
+    picture.height = int(height);
+    picture.rgba = std::move(rgba);
     return true;
 }
 
 bool ReadPngAsRgba(const std::string& path, int maxSide, RgbaPicture& picture, std::string& error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        error = std::string("not a readable PNG (") + image.message + ")";
+    // Capped, so that a device or a wrong file cannot fill memory.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::string("cannot open: ") + std::strerror(errno);
         return false;
     }
-    image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > png_uint_32(maxSide) ||
-        image.height > png_uint_32(maxSide)) {
-        png_image_free(&image);
-        error = "picture size out of range (1.." + std::to_string(maxSide) + " pixels each way)";
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        if (bytes.size() + n > kMaxPngFileBytes) {
+            std::fclose(file);
+            error = "too large for a picture (over " + std::to_string(kMaxPngFileBytes) + " bytes)";
+            return false;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    const bool failed = std::ferror(file);
+    const int why = errno;
+    std::fclose(file);
+    if (failed) {
+        error = std::string("cannot read: ") + std::strerror(why);
         return false;
     }
-    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
-        error = std::string("damaged PNG (") + image.message + ")";
-        png_image_free(&image);
-        return false;
-    }
-    picture.width = int(image.width);
-    picture.height = int(image.height);
-    picture.rgba = std::move(rgba);
-    return true;
+    return DecodePngAsRgba(bytes, maxSide, picture, error);
 }
 
 }  // namespace dorven::png

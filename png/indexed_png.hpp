@@ -27,11 +27,17 @@ bool EncodeIndexedPng(const IndexedPicture& picture, std::vector<uint8_t>& png, 
 bool WriteIndexedPng(const std::string& path, const IndexedPicture& picture, std::string& error);
 
 // Any PNG as 8-bit RGBA, row by row, no larger than maxSide pixels each way.
+// Samples are taken as stored, without gamma: a 16-bit file by the high
+// bytes (rounded), whether or not it has a gAMA chunk. A small file cannot
+// make it allocate much: every chunk must lie within the file, ancillary
+// chunks are kept only up to 1 MiB, and a file is read only up to 16 MiB.
 struct RgbaPicture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
 };
+inline constexpr size_t kMaxPngFileBytes = 16u << 20;
 bool ReadPngAsRgba(const std::string& path, int maxSide, RgbaPicture& picture, std::string& error);
+bool DecodePngAsRgba(std::span<const uint8_t> file, int maxSide, RgbaPicture& picture, std::string& error);
 
 }  // namespace dorven::png

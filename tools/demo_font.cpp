@@ -40,11 +40,14 @@ std::vector<uint8_t> ParseFontArt(const std::string& text) {
         }
         if (line.empty() || line[0] == ';') continue;   // blank lines and remarks between blocks
         std::istringstream words(line);
-        std::string keyword;
-        int value = -1;
-        words >> keyword;
-        if (keyword != "code" || !(words >> value))
+        std::string keyword, number;
+        words >> keyword >> number;
+        if (keyword != "code" || number.empty())
             Fail(lineNo, "expected a header 'code N' before the glyph rows, got '" + line + "'");
+        // Decimal only: "0x41" must not read as 0, nor "5.5" as 5.
+        if (number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+            Fail(lineNo, "code '" + number + "' is not a decimal number 0..255");
+        const int value = std::stoi(number);
         if (value < 0 || value > 255) Fail(lineNo, "code " + std::to_string(value) + " is outside 0..255");
         if (given[size_t(value)]) Fail(lineNo, "code " + std::to_string(value) + " is given twice");
         given[size_t(value)] = true;

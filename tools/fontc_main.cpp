@@ -26,15 +26,18 @@ int main(int argc, char** argv) {
     decode->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
 
     return RunTool(app, argc, argv, [&] {
+        // Everything is made before anything is written, and written together.
+        Outputs outputs;
         std::vector<uint8_t> font;
         if (*compile) {
             font = ParseFontArt(ReadTextFile(input));
-            WriteFileBytes(output, font);
-            std::cout << output << ": 256 glyphs, " << font.size() << " bytes\n";
+            outputs.add(output, font);
         } else {
             font = ReadFileBytes(input);
-            WriteTextFile(output, FormatFontArt(font));
+            outputs.addText(output, FormatFontArt(font));
         }
-        if (!preview.empty()) WriteEgaPng(preview, RenderFontTable(font));
+        if (!preview.empty()) outputs.add(preview, EncodeEgaPng(RenderFontTable(font)));
+        outputs.commit();
+        if (*compile) std::cout << output << ": 256 glyphs, " << font.size() << " bytes\n";
     });
 }

@@ -46,14 +46,16 @@ int main(int argc, char** argv) {
         placements.push_back(StrokeFontPlacement(ReadFileBytes(strokeFont)));
         placements.push_back(DemoFontPlacement(ReadFileBytes(demoFont)));
         for (const std::string& extra : extras) {
-            size_t colon = extra.find(':');
-            size_t at = 0;
-            try {
-                at = colon == std::string::npos ? SIZE_MAX : std::stoul(extra.substr(0, colon));
-            } catch (const std::exception&) {
-                at = SIZE_MAX;
-            }
-            if (at == SIZE_MAX || at > 65535) throw InputError("--place wants OFFSET:FILE, got '" + extra + "'");
+            const size_t colon = extra.find(':');
+            const std::string number = extra.substr(0, colon);
+            // A decimal byte offset only: "0x10" must not read as 0.
+            if (colon == std::string::npos || number.empty() || number.size() > 5 ||
+                number.find_first_not_of("0123456789") != std::string::npos || colon + 1 == extra.size())
+                throw InputError("--place wants OFFSET:FILE with a decimal byte offset, got '" + extra + "'");
+            const size_t at = std::stoul(number);
+            if (at >= kDataBufferBytes)
+                throw InputError("--place " + extra + ": offset " + number + " is past the data buffer (0.." +
+                                 std::to_string(kDataBufferBytes - 1) + ")");
             Placement p;
             p.name = "data of " + extra.substr(colon + 1);
             p.offset = at;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "png/indexed_png.hpp"
+#include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
@@ -14,6 +15,9 @@ void Picture::fill(int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 void Picture::line(int x1, int y1, int x2, int y2, uint8_t colour) {
+    // A line wholly beside the picture lights nothing: not stepped.
+    if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= width && x2 >= width) || (y1 >= height && y2 >= height))
+        return;
     int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
@@ -39,11 +43,10 @@ static std::string ColourText(uint32_t rgb) {
     return text;
 }
 
-Picture ReadEgaPng(const std::string& path) {
-    png::RgbaPicture rgba;
-    std::string error;
-    if (!png::ReadPngAsRgba(path, 4096, rgba, error)) throw InputError(path + ": " + error);
-    Picture picture(rgba.width, rgba.height);
+namespace {
+
+Picture FromRgba(const png::RgbaPicture& rgba, const std::string& path) {
+    Picture picture{rgba.width, rgba.height};
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const uint8_t* p = &rgba.rgba[(size_t(y) * picture.width + x) * 4];
@@ -63,7 +66,23 @@ Picture ReadEgaPng(const std::string& path) {
     return picture;
 }
 
-void WriteEgaPng(const std::string& path, const Picture& picture) {
+}  // namespace
+
+Picture ReadEgaPng(const std::string& path) {
+    png::RgbaPicture rgba;
+    std::string error;
+    if (!png::ReadPngAsRgba(path, 4096, rgba, error)) throw InputError(path + ": " + error);
+    return FromRgba(rgba, path);
+}
+
+Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name) {
+    png::RgbaPicture rgba;
+    std::string error;
+    if (!png::DecodePngAsRgba(file, 4096, rgba, error)) throw InputError(name + ": " + error);
+    return FromRgba(rgba, name);
+}
+
+std::vector<uint8_t> EncodeEgaPng(const Picture& picture) {
     std::vector<uint8_t> indices(picture.pixels);
     for (uint8_t& v : indices) v &= 0x0F;
     png::IndexedPicture out;
@@ -71,8 +90,12 @@ void WriteEgaPng(const std::string& path, const Picture& picture) {
     out.height = picture.height;
     out.pixels = indices;
     out.palette = kEgaColours;
+    std::vector<uint8_t> bytes;
     std::string error;
-    if (!png::WriteIndexedPng(path, out, error)) throw InputError(error);
+    if (!png::EncodeIndexedPng(out, bytes, error)) throw InputError("cannot encode a PNG: " + error);
+    return bytes;
 }
+
+void WriteEgaPng(const std::string& path, const Picture& picture) { WriteFileBytes(path, EncodeEgaPng(picture)); }
 
 }  // namespace dorven::tools

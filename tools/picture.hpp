@@ -38,8 +38,12 @@ struct Picture {
 // Reads a PNG whose every pixel is one of the 16 EGA colours (any PNG colour
 // type; an indexed PNG is read by its palette colours). Throws InputError
 // naming the first pixel of another colour.
+// Sample values are taken as stored (no gamma); 16-bit samples by their
+// high byte, rounded. At most 4096 pixels each way.
 Picture ReadEgaPng(const std::string& path);
-// Writes an indexed PNG with the EGA palette (palette index = colour).
+Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name);
+// An indexed PNG with the EGA palette (palette index = colour).
+std::vector<uint8_t> EncodeEgaPng(const Picture& picture);
 void WriteEgaPng(const std::string& path, const Picture& picture);
 
 }  // namespace dorven::tools

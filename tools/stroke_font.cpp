@@ -28,11 +28,16 @@ bool ParseInt(const std::string& text, int& value) {
     return true;
 }
 
+// Points of the source lie in -16384..16383, so every move fits a word.
+bool InSourceRange(StrokePoint p) { return p.x >= -16384 && p.x <= 16383 && p.y >= -16384 && p.y <= 16383; }
+
+// The region runs from its element to the data buffer's last.
+constexpr size_t kMaxRegionBytes = 2 * size_t(data_buffer::kLastElement - data_buffer::kStrokeFontElement + 1);
+
 bool ParsePoint(const std::string& text, StrokePoint& p) {
     size_t comma = text.find(',');
     if (comma == std::string::npos) return false;
-    return ParseInt(text.substr(0, comma), p.x) && ParseInt(text.substr(comma + 1), p.y) &&
-           p.x >= -16384 && p.x <= 16383 && p.y >= -16384 && p.y <= 16383;
+    return ParseInt(text.substr(0, comma), p.x) && ParseInt(text.substr(comma + 1), p.y) && InSourceRange(p);
 }
 
 [[noreturn]] void Fail(int line, const std::string& what) {
@@ -251,6 +256,16 @@ DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std
     if (region.size() < 512 || region.size() % 2 != 0)
         throw InputError("a stroke font region holds 256 offset words and its records (got " +
                          std::to_string(region.size()) + " bytes)");
+    if (region.size() > kMaxRegionBytes)
+        throw InputError("a stroke font region ends with the data buffer, at most " + std::to_string(kMaxRegionBytes) +
+                         " bytes (got " + std::to_string(region.size()) + ")");
+    // Only what the source can say is read back, so decode and compile agree.
+    auto checked = [](StrokePoint p, const std::string& what) {
+        if (!InSourceRange(p))
+            throw InputError(what + ": point " + std::to_string(p.x) + "," + std::to_string(p.y) +
+                             " is beyond the source's range (-16384..16383)");
+        return p;
+    };
     int total = int(region.size() / 2);
     auto word = [&](int at) { return GetWord(region, size_t(at) * 2); };
     DecodedStrokeFont out;
@@ -267,7 +282,8 @@ DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std
                 throw InputError("code " + std::to_string(c) + ": record at " + std::to_string(offset) + " with N = " +
                                  std::to_string(n) + " runs past the region");
             StrokeGlyph g;
-            StrokePoint at{word(offset + 1), word(offset + 2)};
+            const std::string what = "code " + std::to_string(c);
+            StrokePoint at = checked({word(offset + 1), word(offset + 2)}, what);
             g.strokes.push_back({at});
             int p = offset + 3;
             for (int k = 1; k <= n - 1; ++k) {
@@ -278,10 +294,10 @@ DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std
                         throw InputError("code " + std::to_string(c) + ": record ends with a pen-up marker");
                     move = {word(p), word(p + 1)};
                     p += 2;
-                    at = {at.x + move.x, at.y + move.y};
+                    at = checked({at.x + move.x, at.y + move.y}, what);
                     g.strokes.push_back({at});
                 } else {
-                    at = {at.x + move.x, at.y + move.y};
+                    at = checked({at.x + move.x, at.y + move.y}, what);
                     g.strokes.back().push_back(at);
                 }
             }
@@ -293,10 +309,10 @@ DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std
     }
     if (!figure.empty()) {
         if (figure.size() != kFigureBytes) throw InputError("a figure is 44 bytes (start point and ten moves)");
-        StrokePoint at{GetWord(figure, 0), GetWord(figure, 2)};
+        StrokePoint at = checked({GetWord(figure, 0), GetWord(figure, 2)}, "the figure");
         out.font.figure.push_back(at);
         for (size_t k = 1; k < kFigurePoints; ++k) {
-            at = {at.x + GetWord(figure, 4 * k), at.y + GetWord(figure, 4 * k + 2)};
+            at = checked({at.x + GetWord(figure, 4 * k), at.y + GetWord(figure, 4 * k + 2)}, "the figure");
             out.font.figure.push_back(at);
         }
     }

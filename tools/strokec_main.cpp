@@ -34,28 +34,31 @@ int main(int argc, char** argv) {
     decode->add_option("--preview", preview, "PNG of all 256 codes")->type_name("FILE");
 
     return RunTool(app, argc, argv, [&] {
+        // Everything is made before anything is written, and written together.
+        Outputs outputs;
         StrokeFont font;
         if (*compile) {
             font = ParseStrokeSource(ReadTextFile(input));
             CompiledStrokeFont compiled = CompileStrokeFont(font);
-            WriteFileBytes(output, compiled.region);
+            if (!figureFile.empty() && compiled.figure.empty()) throw InputError(input + ": the source has no figure");
+            outputs.add(output, compiled.region);
+            if (!figureFile.empty()) outputs.add(figureFile, compiled.figure);
+            if (!figurePreview.empty()) outputs.add(figurePreview, EncodeEgaPng(RenderFigureWheel(font.figure)));
+            if (!preview.empty()) outputs.add(preview, EncodeEgaPng(RenderStrokePreview(font)));
+            outputs.commit();
             int words = 0;
             for (const StrokeRecordPlace& r : compiled.records) words += r.words;
             std::cout << output << ": " << compiled.records.size() << " records, " << words * 2 << " bytes of records, "
                       << compiled.region.size() << " bytes in all (elements " << kStrokeFontElement << ".."
                       << kStrokeFontElement + compiled.region.size() / 2 - 1 << ", the figure's " << figureElements
                       << " left free)\n";
-            if (!figureFile.empty()) {
-                if (compiled.figure.empty()) throw InputError(input + ": the source has no figure");
-                WriteFileBytes(figureFile, compiled.figure);
-            }
-            if (!figurePreview.empty()) WriteEgaPng(figurePreview, RenderFigureWheel(font.figure));
         } else {
             std::vector<uint8_t> figure;
             if (!figureFile.empty()) figure = ReadFileBytes(figureFile);
             font = DecodeStrokeFont(ReadFileBytes(input), figure).font;
-            WriteTextFile(output, FormatStrokeSource(font));
+            outputs.addText(output, FormatStrokeSource(font));
+            if (!preview.empty()) outputs.add(preview, EncodeEgaPng(RenderStrokePreview(font)));
+            outputs.commit();
         }
-        if (!preview.empty()) WriteEgaPng(preview, RenderStrokePreview(font));
     });
 }
