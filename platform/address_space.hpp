@@ -3,6 +3,7 @@
 // is the adapter's window: reads and writes there go through its logic.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // Video addresses read as the plane bytes would not: use the adapter.
     uint8_t peek(uint32_t linearAddress) const { return ram_[linearAddress & (kSize - 1)]; }
     void poke(uint32_t linearAddress, uint8_t value) { ram_[linearAddress & (kSize - 1)] = value; }
+    // Every byte of RAM back to 0, as at power-on (video memory is the adapter's).
+    void clear() { std::fill(ram_.begin(), ram_.end(), uint8_t{0}); }
     uint16_t peek16(uint32_t linearAddress) const;
     void poke16(uint32_t linearAddress, uint16_t value);
 
