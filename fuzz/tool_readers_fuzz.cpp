@@ -35,14 +35,22 @@ void LineImage(const std::vector<uint8_t>& bytes) {
     Check(again.picture == image.picture);
 }
 
+// The same record for every code (records may be numbered otherwise).
+bool SameFont(const StrokeFont& a, const StrokeFont& b) {
+    for (size_t c = 0; c < 256; ++c) {
+        if ((a.glyphOf[c] < 0) != (b.glyphOf[c] < 0)) return false;
+        if (a.glyphOf[c] >= 0 && !(a.glyphs[size_t(a.glyphOf[c])] == b.glyphs[size_t(b.glyphOf[c])])) return false;
+    }
+    return a.figure == b.figure;
+}
+
 void StrokeSource(const std::vector<uint8_t>& bytes) {
     const StrokeFont font = ParseStrokeSource(std::string(bytes.begin(), bytes.end()));
-    const StrokeFont again = ParseStrokeSource(FormatStrokeSource(font));
-    Check(again.glyphs == font.glyphs && again.glyphOf == font.glyphOf && again.figure == font.figure);
+    Check(SameFont(ParseStrokeSource(FormatStrokeSource(font)), font));
     try {
         const CompiledStrokeFont compiled = CompileStrokeFont(font);
         const DecodedStrokeFont back = DecodeStrokeFont(compiled.region, compiled.figure);
-        Check(back.font.figure == font.figure);
+        Check(SameFont(back.font, font));
     } catch (const InputError&) {   // a font too big for its place
     }
 }

@@ -1,5 +1,7 @@
 #include "frontend/cli/key_script_argument.hpp"
 
+#include "frontend/core/key_script.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -36,6 +38,10 @@ bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::
     if (!std::filesystem::is_regular_file(argument, ec)) {
         text = argument;
         return true;
+    }
+    if (std::filesystem::file_size(argument, ec) > kMaxScriptBytes && !ec) {
+        error = "the key script " + argument + " is more than the bound of " + std::to_string(kMaxScriptBytes) + " bytes";
+        return false;
     }
     std::ifstream in(argument, std::ios::binary);
     if (!in) {

@@ -127,7 +127,8 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
     auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
     auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
-    app.add_option("--scale", o.scale, "Window scale, 1 to 16")->type_name("N");
+    std::string scale;
+    auto* scaleOption = app.add_option("--scale", scale, "Window scale, 1 to 16")->type_name("N");
     app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
     app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
     app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
@@ -167,7 +168,13 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         return 0;
     }
 
-    if (o.scale < 1 || o.scale > 16) return Usage(err, "--scale takes 1 to 16, not " + std::to_string(o.scale));
+    if (scaleOption->count()) {
+        // The word as given: an empty one is no 0.
+        if (scale.empty() || scale.size() > 2 || scale.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(scale) < 1 || std::stoi(scale) > 16)
+            return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
+        o.scale = std::stoi(scale);
+    }
     if (speedOption->count() && !ParseSpeed(speed, o))
         return Usage(err, "--speed takes max, period, clone or a number of nanoseconds, not '" + speed + "'");
     if (clockOption->count()) {
@@ -180,9 +187,8 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         return Usage(err, "--start-time takes HH:MM:SS, not '" + startTime + "'");
     if (keysOption->count()) {
         std::string error;
-        KeyScript script;
         if (!ReadKeyScriptArgument(keys, o.keyScriptText, error) ||
-            !ParseKeyScript(o.keyScriptText, script, error))
+            !ParseKeyScript(o.keyScriptText, o.keyScript, error))
             return Usage(err, error);
         o.keysScript = keys;
     }

@@ -11,6 +11,7 @@ constexpr int kExitErrorScreen = 1;    // the demo's own error screens: no data 
 constexpr int kExitHostError = 2;      // an untrapped run-time error of the host
 constexpr int kExitScriptEnded = 3;    // the key script ran out while the program waited
 constexpr int kExitUsage = 64;         // bad command line, key script or output file
+constexpr int kExitOutputsLost = 4;    // snapshots, the trace or the recording could not all be written
 constexpr int kExitInternal = 70;      // a C++ fault that is no host error (a bug of ours)
 constexpr int kExitInterrupted = 130;  // Ctrl+C
 
@@ -25,6 +26,7 @@ constexpr ExitCode kExitCodes[] = {
     {kExitHostError, "run-time error of the host"},
     {kExitScriptEnded, "the key script ran out while the program waited for a key"},
     {kExitUsage, "bad command line, key script or output file"},
+    {kExitOutputsLost, "snapshots, the trace or the recording could not all be written"},
     {kExitInternal, "internal fault of the program itself"},
     {kExitInterrupted, "interrupted (Ctrl+C)"},
 };

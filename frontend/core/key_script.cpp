@@ -50,8 +50,14 @@ bool ParseDuration(std::string_view text, double& seconds) {
 }
 
 bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
+    if (text.size() > kMaxScriptBytes) {
+        error = "the key script is " + std::to_string(text.size()) + " bytes, more than the bound of " +
+                std::to_string(kMaxScriptBytes);
+        return false;
+    }
     KeyScript script;
-    double pendingWait = 0.0;
+    double pendingWait = 0.0, totalWait = 0.0;
+    long long typed = 0;
     size_t i = 0;
     while (i < text.size()) {
         if (IsBlank(text[i])) {
@@ -74,6 +80,11 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
                 return false;
             }
             pendingWait += seconds;
+            totalWait += seconds;
+            if (totalWait > kMaxScriptWaitSeconds) {
+                error = "the key script's waits add up to more than the bound of 24 h (at '" + std::string(word) + "')";
+                return false;
+            }
             continue;
         }
         std::string_view name = word;
@@ -100,9 +111,13 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
             error = "unknown key '" + std::string(name) + "' in the key script";
             return false;
         }
-        for (int r = 0; r < repeat; ++r) {
-            script.keys.push_back({std::string(name), key, r == 0 ? pendingWait : 0.0, typeAhead});
+        typed += repeat;
+        if (typed > kMaxScriptKeys) {
+            error = "the key script types more than the bound of " + std::to_string(kMaxScriptKeys) +
+                    " keys, repeats counted (at '" + std::string(word) + "')";
+            return false;
         }
+        script.keys.push_back({std::string(name), key, pendingWait, typeAhead, repeat});
         pendingWait = 0.0;
     }
     script.trailingWaitSeconds = pendingWait;

@@ -20,6 +20,7 @@ struct ScriptKey {
     platform::Key key;
     double waitSeconds = 0.0;     // run-clock time since the previous key (or the start)
     bool typeAhead = false;       // type:KEY: does not wait for the program to poll an empty buffer
+    int repeat = 1;               // KEY*N: typed N times, no wait between (kept as a count)
 };
 
 struct KeyScript {
@@ -27,7 +28,13 @@ struct KeyScript {
     double trailingWaitSeconds = 0.0;   // a wait after the last key keeps the run going
 };
 
-// False with a message naming the bad word.
+// The bounds of a script, so that no script can run for ever or fill memory:
+// its text, the keys it types (repeats counted) and its waits added up.
+inline constexpr size_t kMaxScriptBytes = 1u << 20;
+inline constexpr long long kMaxScriptKeys = 1'000'000;
+inline constexpr double kMaxScriptWaitSeconds = 24 * 3600.0;
+
+// False with a message naming the bad word or the bound passed.
 bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error);
 
 // A duration word's value: "500ms", "2s", "1.5s". False when malformed.

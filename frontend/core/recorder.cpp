@@ -16,11 +16,12 @@ void Recorder::point(platform::Machine& machine, std::string_view what) {
     const bool withFrame = sink_->wantsFrames();
     if (withFrame) RenderFrame(machine, frame);
     std::string error;
-    if (!sink_->record(name, withFrame ? &frame : nullptr, error) && error_.empty()) error_ = error;
+    if (!sink_->record(name, withFrame ? &frame : nullptr, error)) errors_.push_back("snapshot: " + error);
 }
 
 void Recorder::flush() {
-    if (sink_) sink_->flush();
+    std::string error;
+    if (sink_ && !sink_->flush(error)) errors_.push_back(error);
 }
 
 }  // namespace dorven::frontend

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/core/frame.hpp"
 #include "platform/machine.hpp"
@@ -20,8 +21,9 @@ public:
     // One point; `frame` is nullptr unless wantsFrames(). False with the
     // reason when it could not be kept.
     virtual bool record(const std::string& name, const Frame* frame, std::string& error) = 0;
-    // The run has ended: whatever is buffered goes out.
-    virtual void flush() {}
+    // The run has ended: whatever is buffered goes out. False with the
+    // reason when it could not.
+    virtual bool flush(std::string& /*error*/) { return true; }
 };
 
 // A recording of the screen as it changes (an animated GIF, on this computer).
@@ -52,14 +54,15 @@ public:
     void flush();
 
     int points() const { return count_; }
-    // The first point that could not be kept ("" when none).
-    const std::string& error() const { return error_; }
+    // Why each point (or the final flush) could not be kept: one line a
+    // file that failed, said once.
+    const std::vector<std::string>& errors() const { return errors_; }
 
 private:
     RecordSink* sink_ = nullptr;
     MovieSink* movie_ = nullptr;
     int count_ = 0;
-    std::string error_;
+    std::vector<std::string> errors_;
 };
 
 }  // namespace dorven::frontend

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/core/key_script.hpp"
 #include "platform/clock.hpp"
 
 namespace dorven::frontend {
@@ -33,8 +34,9 @@ struct Options {
     std::optional<std::string> romFont8, romFont14, romFont16;
     std::string commandTail;                 // the DOS command tail
     // The key script itself: the file's contents when --keys named a file.
-    // The command line has checked it.
+    // The command line has parsed it, once: keyScript.
     std::string keyScriptText;
+    KeyScript keyScript;
 };
 
 // What a headless run uses where the command line said nothing: unpaced, on

@@ -86,7 +86,7 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
             return false;
         }
         machine.adapter.setTrace(&trace_);
-        files_.setTrace(&trace_);
+        files_.setTraceFile(&trace_, *options.traceFile);
     }
     if (options.workDir && chdir(options.workDir->c_str()) != 0) {
         error = "-C " + *options.workDir + ": " + std::strerror(errno);

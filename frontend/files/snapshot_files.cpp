@@ -10,8 +10,11 @@ bool SnapshotFiles::record(const std::string& name, const Frame* frame, std::str
     return WritePng(*frame, *dir_ + "/" + name + ".png", true, error);
 }
 
-void SnapshotFiles::flush() {
+bool SnapshotFiles::flush(std::string& error) {
     if (trace_) trace_->flush();
+    if (!traceFile_ || traceFile_->writeError().empty()) return true;
+    error = "--trace " + traceName_ + ": the trace could not be written: " + traceFile_->writeError();
+    return false;
 }
 
 }  // namespace dorven::frontend

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/core/recorder.hpp"
+#include "frontend/files/trace_file.hpp"
 #include "platform/trace_sink.hpp"
 
 namespace dorven::frontend {
@@ -16,14 +17,23 @@ public:
     // No folder: no pictures, but the trace still gets its marks.
     void setSnapshotsDir(std::optional<std::string> dir) { dir_ = std::move(dir); }
     void setTrace(platform::TraceSink* trace) { trace_ = trace; }
+    // The --trace file, whose write failures the final flush reports.
+    void setTraceFile(TraceFile* file, std::string name) {
+        trace_ = file;
+        traceFile_ = file;
+        traceName_ = std::move(name);
+    }
 
     bool wantsFrames() const override { return dir_.has_value(); }
     bool record(const std::string& name, const Frame* frame, std::string& error) override;
-    void flush() override;
+    // False when the trace could not all be written (a full disk).
+    bool flush(std::string& error) override;
 
 private:
     std::optional<std::string> dir_;
     platform::TraceSink* trace_ = nullptr;
+    TraceFile* traceFile_ = nullptr;
+    std::string traceName_;
 };
 
 }  // namespace dorven::frontend

@@ -12,14 +12,15 @@ bool TraceFile::open(const std::string& path, std::string& error) {
     return file_ != nullptr;
 }
 
+// After the first failure the file is left as it is: the rest would fail too.
 void TraceFile::line(std::string_view text) {
-    if (!file_) return;
-    std::fwrite(text.data(), 1, text.size(), file_);
-    std::fputc('\n', file_);
+    if (!file_ || !writeError_.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF)
+        writeError_ = std::strerror(errno);
 }
 
 void TraceFile::flush() {
-    if (file_) std::fflush(file_);
+    if (file_ && writeError_.empty() && std::fflush(file_) != 0) writeError_ = std::strerror(errno);
 }
 
 void TraceFile::close() {

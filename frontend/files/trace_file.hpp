@@ -23,9 +23,12 @@ public:
     void line(std::string_view text) override;
     void flush() override;
     void close();
+    // Why a write failed ("" while all went well): a full disk, say.
+    const std::string& writeError() const { return writeError_; }
 
 private:
     std::FILE* file_ = nullptr;
+    std::string writeError_;
 };
 
 }  // namespace dorven::frontend

@@ -1,5 +1,6 @@
 #include "frontend/headless/headless_console.hpp"
 
+#include <chrono>
 #include <thread>
 
 #include "frontend/core/run.hpp"
@@ -17,15 +18,18 @@ uint64_t MachineNs(const platform::Machine& m) { return m.busNs() + m.clock.idle
 HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder,
                                  bool paced)
     : script_(std::move(script)), recorder_(recorder), pacer_(paced) {
-    lastKeyTime_ = machine.timeOfDay();
+    lastKeyTime_ = runSeconds(machine);
     pacer_.start(MachineNs(machine));
 }
 
-double HeadlessConsole::sinceLastKey(platform::Machine& machine) const {
-    double elapsed = machine.timeOfDay() - lastKeyTime_;
-    if (elapsed < 0) elapsed += platform::Clock::kSecondsPerDay;   // past midnight
-    return elapsed;
+// Time since the run began, on the run's clock, without the time of day's
+// wrap at midnight: a wait of a whole day ends.
+double HeadlessConsole::runSeconds(const platform::Machine& machine) const {
+    if (machine.clock.kind() == platform::Clock::Kind::Virtual) return double(MachineNs(machine)) / 1e9;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
+
+double HeadlessConsole::sinceLastKey(platform::Machine& machine) const { return runSeconds(machine) - lastKeyTime_; }
 
 // A key goes in only when its wait is over and, unless it is type-ahead, once
 // a poll has found the buffer empty: the program is then waiting for it, and
@@ -36,12 +40,17 @@ void HeadlessConsole::deliver(platform::Machine& machine, platform::Keyboard& ke
     while (next_ < script_.keys.size()) {
         const ScriptKey& k = script_.keys[next_];
         if (!k.typeAhead && !(sawEmpty_ && keyboard.empty())) return;
-        if (sinceLastKey(machine) < k.waitSeconds) return;
+        // The wait is before the first of the repeats only.
+        if (typedOfNext_ == 0 && sinceLastKey(machine) < k.waitSeconds) return;
         recorder_.point(machine, k.word);
         keyboard.push(k.key);   // a full buffer drops it, as the BIOS did
-        lastKeyTime_ = machine.timeOfDay();
+        lastKeyTime_ = runSeconds(machine);
         sawEmpty_ = false;
-        ++next_;
+        ++delivered_;
+        if (++typedOfNext_ >= k.repeat) {
+            typedOfNext_ = 0;
+            ++next_;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // unless a speed other than max asks for pacing).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 #include "frontend/core/key_script.hpp"
@@ -25,15 +26,19 @@ public:
     void tick(platform::Machine& machine) override;
     void modeChanged(platform::Machine&, int) override {}
 
-    size_t keysDelivered() const { return next_; }
+    size_t keysDelivered() const { return delivered_; }   // repeats counted
 
 private:
     double sinceLastKey(platform::Machine& machine) const;
+    double runSeconds(const platform::Machine& machine) const;
     void deliver(platform::Machine& machine, platform::Keyboard& keyboard);
 
     KeyScript script_;
     Recorder& recorder_;
     size_t next_ = 0;                 // the next key of the script
+    int typedOfNext_ = 0;             // its repeats typed so far
+    size_t delivered_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     double lastKeyTime_ = 0.0;        // run clock when the last key went in (or the start)
     bool sawEmpty_ = false;           // the previous poll left the program an empty buffer
     Pacer pacer_;                     // off at --speed max

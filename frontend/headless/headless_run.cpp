@@ -10,10 +10,10 @@
 namespace dorven::frontend {
 
 int RunHeadless(platform::Machine& machine, const Options& options, Recorder& recorder, std::ostream& err) {
-    KeyScript script;
+    // A script of --keys was parsed with the options; the tour is parsed here.
+    KeyScript script = options.keyScript;
     std::string error;
-    const std::string text = options.keysScript ? options.keyScriptText : std::string(kBuiltInTour);
-    if (!ParseKeyScript(text, script, error)) {
+    if (!options.keysScript && !ParseKeyScript(kBuiltInTour, script, error)) {
         err << "dorven-demo: " << error << "\n";
         return kExitUsage;
     }

@@ -201,6 +201,50 @@ TEST_F(Program, SetUpFailuresAreRefused) {
     EXPECT_NE(r.err.find("nowhere"), std::string::npos);
 }
 
+// Outputs that cannot be written (a file size limit of 4 KiB, as a full disk
+// would; the messages on standard error stay below it): each failed file is named once, no partial file is left, and the
+// run ends with exit code 4 instead of the script's 3.
+TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
+    const fs::path shots = dir_ / "shots", trace = dir_ / "trace.txt";
+    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space space", "--snapshots", shots.string(),
+                          "--trace", trace.string()},
+                         "trap '' XFSZ; ulimit -f 4; ");
+    EXPECT_EQ(r.code, 4) << r.err;
+    size_t failed = 0;
+    for (size_t at = 0; (at = r.err.find("dorven-demo: snapshot: cannot write ", at)) != std::string::npos; ++at) ++failed;
+    const std::vector<std::string> written = Pngs(shots);
+    for (const std::string& name : written) {
+        EXPECT_NE(name[0], '.') << "a temporary file is left: " << name;
+        EXPECT_EQ(r.err.find(name), std::string::npos) << name << " was written and reported";
+        EXPECT_GT(PngHeight(shots / name), 0) << name;
+    }
+    EXPECT_EQ(failed + written.size(), 3u) << r.err;   // two keys and the exit
+    EXPECT_GE(failed, 2u) << r.err;
+    size_t reasons = 0;
+    for (size_t at = 0; (at = r.err.find(": File too large\n", at)) != std::string::npos; ++at) ++reasons;
+    EXPECT_EQ(reasons, failed + 1) << r.err;   // each snapshot and the trace say why
+    EXPECT_NE(r.err.find("dorven-demo: --trace " + trace.string() + ": the trace could not be written"),
+              std::string::npos)
+        << r.err;
+}
+
+// A real full disk (root only, where tmpfs mounts work): no snapshot fits.
+TEST_F(Program, SnapshotsOnAFullDisk) {
+    const fs::path disk = dir_ / "disk";
+    fs::create_directories(disk);
+    if (geteuid() != 0 || std::system(("mount -t tmpfs -o size=16k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "needs root and tmpfs mounts";
+    std::system(("dd if=/dev/zero of=" + Quote((disk / "filler").string()) + " bs=4k 2>/dev/null").c_str());
+    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--snapshots", disk.string()});
+    const std::vector<std::string> left = Pngs(disk);
+    std::system(("umount " + Quote(disk.string())).c_str());
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_EQ(left, std::vector<std::string>{"filler"});
+    size_t failed = 0;
+    for (size_t at = 0; (at = r.err.find("No space left on device", at)) != std::string::npos; ++at) ++failed;
+    EXPECT_EQ(failed, 2u) << r.err;   // the key and the exit, once each
+}
+
 TEST_F(Program, HelpAndVersion) {
     Result r = Run({"--help"});
     EXPECT_EQ(r.code, 0);

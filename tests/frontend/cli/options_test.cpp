@@ -138,7 +138,11 @@ const std::vector<std::string> kBadLines[] = {
     {"--start-time", "12:60:00"},
     {"--scale", "0"},
     {"--scale", "many"},
+    {"--scale", ""},
+    {"--scale", "17"},
+    {"--scale", "+3"},
     {"--keys"},
+    {"--keys", "wait:86400s wait:1s space"},
 };
 
 TEST(Options, BadCommandLinesGiveAUsageMessage) {
@@ -150,6 +154,13 @@ TEST(Options, BadCommandLinesGiveAUsageMessage) {
         EXPECT_EQ(p.out, "");
     }
     EXPECT_NE(Parse({"--keys", "space nokey"}).err.find("nokey"), std::string::npos);
+    EXPECT_NE(Parse({"--scale", ""}).err.find("--scale takes 1 to 16, not ''"), std::string::npos);
+    std::string manyKeys;
+    for (int i = 0; i < 101; ++i) manyKeys += "a*10000 ";
+    const Parsed bound = Parse({"--headless", "--keys", manyKeys});
+    EXPECT_EQ(bound.code, kExitUsage);
+    EXPECT_NE(bound.err.find("the key script types more than the bound of 1000000 keys"), std::string::npos)
+        << bound.err;
 }
 
 TEST(Options, HelpAndVersion) {

@@ -71,20 +71,21 @@ TEST(KeyScript, ParsesKeysRepeatsWaitsAndTypeAhead) {
                                "wait:250ms A wait:2s",
                                s, error))
         << error;
-    ASSERT_EQ(s.keys.size(), 6u);
+    ASSERT_EQ(s.keys.size(), 4u);
     EXPECT_EQ(s.keys[0].word, "space");
     EXPECT_DOUBLE_EQ(s.keys[0].waitSeconds, 3.0);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(s.keys[size_t(i)].word, "enter");
-        EXPECT_EQ(s.keys[size_t(i)].key, (Key{0x0D, 0x1C}));
-        EXPECT_EQ(s.keys[size_t(i)].waitSeconds, 0.0);
-        EXPECT_FALSE(s.keys[size_t(i)].typeAhead);
-    }
-    EXPECT_EQ(s.keys[4].word, "alt+r");
-    EXPECT_TRUE(s.keys[4].typeAhead);
-    EXPECT_DOUBLE_EQ(s.keys[4].waitSeconds, 0.5);
-    EXPECT_EQ(s.keys[5].word, "A");
-    EXPECT_DOUBLE_EQ(s.keys[5].waitSeconds, 1.75);   // waits in a row add up
+    EXPECT_EQ(s.keys[0].repeat, 1);
+    // A repeat is kept as a count, not as copies.
+    EXPECT_EQ(s.keys[1].word, "enter");
+    EXPECT_EQ(s.keys[1].key, (Key{0x0D, 0x1C}));
+    EXPECT_EQ(s.keys[1].waitSeconds, 0.0);
+    EXPECT_EQ(s.keys[1].repeat, 3);
+    EXPECT_FALSE(s.keys[1].typeAhead);
+    EXPECT_EQ(s.keys[2].word, "alt+r");
+    EXPECT_TRUE(s.keys[2].typeAhead);
+    EXPECT_DOUBLE_EQ(s.keys[2].waitSeconds, 0.5);
+    EXPECT_EQ(s.keys[3].word, "A");
+    EXPECT_DOUBLE_EQ(s.keys[3].waitSeconds, 1.75);   // waits in a row add up
     EXPECT_DOUBLE_EQ(s.trailingWaitSeconds, 2.0);
 }
 
@@ -109,6 +110,34 @@ TEST(KeyScript, RefusesBadWordsAndNamesThem) {
         EXPECT_NE(error.find("key script"), std::string::npos) << error;
         EXPECT_EQ(s.keys.size(), 1u);   // the result is left as it was
     }
+}
+
+// A script can neither fill memory nor run for ever: its size, its keys
+// (repeats counted) and its waits added up are bounded, and the error names
+// the bound.
+TEST(KeyScript, BoundsOfSizeKeysAndWaits) {
+    std::string manyRepeats;
+    for (int i = 0; i < 2000; ++i) manyRepeats += "a*10000 ";
+    std::string manyWaits;
+    for (int i = 0; i < 13; ++i) manyWaits += "space wait:7200s ";
+    const std::pair<std::string, const char*> refused[] = {
+        {manyRepeats, "more than the bound of 1000000 keys"},
+        {std::string(kMaxScriptBytes + 1, ' '), "more than the bound of 1048576"},
+        {manyWaits, "waits add up to more than the bound of 24 h"},
+        {"space wait:86400s wait:1ms space", "waits add up to more than the bound of 24 h"},
+    };
+    for (const auto& [text, says] : refused) {
+        KeyScript s;
+        std::string error;
+        EXPECT_FALSE(ParseKeyScript(text, s, error)) << says;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+    KeyScript s;
+    std::string error;
+    std::string hundred;
+    for (int i = 0; i < 99; ++i) hundred += "a*10000 ";
+    ASSERT_TRUE(ParseKeyScript(hundred + "wait:86400s space", s, error)) << error;
+    EXPECT_EQ(s.keys.size(), 100u);
 }
 
 TEST(KeyScript, Durations) {

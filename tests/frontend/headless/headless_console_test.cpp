@@ -90,6 +90,27 @@ TEST_F(Headless, WaitsInTheRunsClock) {
     EXPECT_GE(m_->timeOfDay() - second, 0.5);
 }
 
+// The time of day wraps at midnight; a wait does not: started a second
+// before midnight, a 2 s wait ends after 2 s (a wait measured by the time of
+// day would last until the next midnight but one).
+TEST_F(Headless, WaitsEndAcrossMidnight) {
+    m_->clock.configure(platform::Clock::Kind::Virtual, 24 * 3600.0 - 1);
+    Use("wait:2s space");
+    EXPECT_NEAR(WaitForSpace(), 2000, 3);
+}
+
+// A repeat types its key N times, each after an empty poll, as N words would.
+TEST_F(Headless, RepeatsTypeTheKeyTheirCount) {
+    Use("wait:1s a*3 b");
+    const double start = m_->timeOfDay();
+    std::string typed;
+    while (typed.size() < 4)
+        if (const std::string k = m_->host.ReadKey(); !k.empty()) typed += k;
+    EXPECT_EQ(typed, "aaab");
+    EXPECT_NEAR(m_->timeOfDay() - start, 1.0, 0.01);   // the wait before the first only
+    EXPECT_EQ(console_->keysDelivered(), 4u);
+}
+
 TEST_F(Headless, TypeAheadGoesInAtOnce) {
     Use("type:a type:b space");
     EXPECT_EQ(m_->host.ReadKey(), "a");
@@ -178,7 +199,7 @@ TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
     EXPECT_EQ(kept_.names, (std::vector<std::string>{"001-start-space", "002-title-enter",
                                                      "003-text-features-alt+r", "004-text-features-exit"}));
     EXPECT_EQ(kept_.modes, (std::vector<int>{0, 9, 9, 9}));
-    EXPECT_EQ(recorder_.error(), "");
+    EXPECT_TRUE(recorder_.errors().empty());
 }
 
 // How the run's endings become exit codes, with BINARY.BIN in a folder of its own.

@@ -5,6 +5,7 @@
 #ifdef DORVEN_HAVE_WINDOW
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -158,6 +159,27 @@ TEST_F(WindowConsoleTest, ScreenshotsNeverOverwrite) {
     deliver();
     EXPECT_EQ(std::ifstream(dir_ / "dorven-001.png").rdbuf()->sgetc(), 'm');
     EXPECT_TRUE(fs::exists(dir_ / "dorven-002.png"));
+}
+
+// A screenshot that cannot be written (a file size limit of 100 bytes here)
+// says so in the title, leaves no file and uses up no number; the window
+// goes on.
+TEST_F(WindowConsoleTest, AFailedScreenshotSaysSoAndUsesUpNoNumber) {
+    struct rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
+    deliver();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(console_->title(), "DORVEN Demo — mode 9 — no screenshot: cannot write dorven-001.png: File too large");
+    EXPECT_TRUE(fs::is_empty(dir_));
+    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
+    deliver();
+    EXPECT_EQ(console_->title(), "DORVEN Demo — mode 9 — saved dorven-001.png");
 }
 
 TEST_F(WindowConsoleTest, PauseHoldsTheProgramUntilAKeyWhichIsDropped) {
