@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/common/key_names.hpp"
+#include "frontend/core/key_names.hpp"
 
 namespace dorven::frontend {
 namespace {

@@ -197,7 +197,7 @@ TEST(Options, HelpListsEveryExitCodeTheReadmeLists) {
         codes.push_back(std::stoi(paragraph.substr(i, end - i)));
         i = end;
     }
-    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 64, 70, 130})) << paragraph;
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 4, 64, 70, 130})) << paragraph;
     const Parsed help = Parse({"--help"});
     for (int code : codes) {
         std::string line = std::to_string(code);

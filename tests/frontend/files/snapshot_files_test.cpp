@@ -66,7 +66,7 @@ TEST_F(SnapshotFilesTest, OnePngAPointAndItsMarkInTheTrace) {
     m_->host.SetScreenMode(9);
     recorder_.point(*m_, "enter");
     recorder_.point(*m_, "exit");
-    EXPECT_EQ(recorder_.error(), "");
+    EXPECT_TRUE(recorder_.errors().empty());
     EXPECT_EQ(Pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
     EXPECT_EQ(Trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
 }
@@ -77,12 +77,16 @@ TEST_F(SnapshotFilesTest, WithoutAFolderOnlyTheMarks) {
     EXPECT_EQ(Trace(), "mark 001-start-space\n");
 }
 
-// The first picture that could not be written is the one reported.
+// Every picture that could not be written is reported, once.
 TEST_F(SnapshotFilesTest, AFolderThatIsGoneIsReported) {
     files_.setSnapshotsDir((dir_ / "gone").string());
     recorder_.point(*m_, "space");
     recorder_.point(*m_, "enter");
-    EXPECT_NE(recorder_.error().find("001-start-space.png"), std::string::npos) << recorder_.error();
+    ASSERT_EQ(recorder_.errors().size(), 2u);
+    EXPECT_NE(recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
+              std::string::npos)
+        << recorder_.errors()[0];
+    EXPECT_NE(recorder_.errors()[1].find("002-start-enter.png"), std::string::npos) << recorder_.errors()[1];
     EXPECT_EQ(recorder_.points(), 2);
 }
 
