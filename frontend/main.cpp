@@ -22,7 +22,7 @@ namespace {
 // SDL falls back to an invisible "offscreen" window when there is no display:
 // the demo would wait there for keys nobody can type. Unless a video driver
 // was asked for by name, no display means no window.
-bool HaveDisplay(std::string& why) {
+[[maybe_unused]] bool HaveDisplay(std::string& why) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) return true;
     why = "no display (DISPLAY is not set)";
     return false;

@@ -3,7 +3,8 @@
 // font at several scales and directions, the demo font through the text
 // routines and CreateImage into a small capacity. The first four bytes pick
 // the mode and the routine; the rest is the file. The work per input is
-// bounded: a few characters, one image.
+// bounded: a few characters, one image. The target works in a folder of its
+// own (the demo looks for BINARY.BIN where it runs): give it absolute paths.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
