@@ -174,6 +174,7 @@ private:
     std::string screenName_;
     std::ostream* terminal_ = nullptr;
     std::ostream* diagnostics_ = nullptr;
+    std::string fileRefusal_;
     std::vector<std::string> dataFolders_;
     bool terminalColour_ = false;
     int terminalForeground_ = 7, terminalBackground_ = 0;   // as last sent to the terminal

@@ -45,7 +45,13 @@ int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& e
     // Outputs that could not all be written are said once a file, and the run
     // does not end as if it had done its job.
     for (const std::string& e : recorder.errors()) err << "dorven-demo: " << e << "\n";
-    if (!recorder.errors().empty() && (code == kExitDone || code == kExitScriptEnded)) code = kExitOutputsLost;
+    bool lost = !recorder.errors().empty();
+    std::string movieError;
+    if (MovieSink* movie = recorder.movie(); movie && movie->recording() && !movie->stop(machine, movieError)) {
+        err << "dorven-demo: --record: " << movieError << "\n";
+        lost = true;
+    }
+    if (lost && (code == kExitDone || code == kExitScriptEnded)) code = kExitOutputsLost;
     return code;
 }
 

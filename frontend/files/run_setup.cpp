@@ -67,7 +67,6 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
 
     machine.host.SetCommandTail(options.commandTail);
     machine.host.setTerminal(std::cout, isatty(STDOUT_FILENO) == 1);
-    machine.host.setDiagnostics(std::cerr);
 
     if (options.snapshotsDir) {
         std::error_code ec;

@@ -157,11 +157,16 @@ TEST_F(Startup, BadDataFilesGiveTheDataFileErrorScreen) {
         terminal_.str("");
         m_->host.setTerminal(terminal_, false);
         std::ostringstream err;
-        m_->host.setDiagnostics(err);
+        m_->host.setDiagnostics(&err);
         d_ = std::make_unique<Demo>(*m_);
         EXPECT_EQ(Start("/S=10"), 1);
         EXPECT_EQ(terminal_.str(), kDataFileError);
-        EXPECT_EQ(err.str(), std::string("dorven-demo: BINARY.BIN refused: ") + bad.why + "\n");
+        // One line on standard error: where it was looked for, or why it was refused.
+        const std::string here = fs::path(dir_).lexically_normal().string();
+        if (std::string(bad.why) == "no such file")
+            EXPECT_EQ(err.str(), "BINARY.BIN is in none of: " + here + "\n");
+        else
+            EXPECT_EQ(err.str(), std::string("BINARY.BIN refused: ") + bad.why + " (the first found in: " + here + ")\n");
         EXPECT_TRUE(m_->host.onDosScreen());
         EXPECT_TRUE(DataBufferIsZero());
     }

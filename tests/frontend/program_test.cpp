@@ -144,7 +144,7 @@ TEST_F(Program, UnreadableDataFile) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, kDataFileError);
-    EXPECT_EQ(r.err, "dorven-demo: BINARY.BIN refused: cannot be opened\n");
+    EXPECT_EQ(r.err.rfind("BINARY.BIN refused: cannot be opened (the first found in: " + Data(), 0), 0u) << r.err;
 }
 
 // The command tail picks the mode: the snapshots come at its resolution.
@@ -226,6 +226,16 @@ TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
     EXPECT_NE(r.err.find("dorven-demo: --trace " + trace.string() + ": the trace could not be written"),
               std::string::npos)
         << r.err;
+}
+
+// A recording that cannot be written is said once and ends the run with 4.
+TEST_F(Program, AFailedRecordingIsReportedAndEndsNonZero) {
+    const fs::path gif = dir_ / "title.gif";
+    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--record", gif.string()},
+                         "trap '' XFSZ; ulimit -f 4; ");
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_NE(r.err.find("dorven-demo: --record: cannot write " + gif.string()), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("--record:"), r.err.rfind("--record:")) << "said once: " << r.err;
 }
 
 // A real full disk (root only, where tmpfs mounts work): no snapshot fits.

@@ -175,11 +175,11 @@ TEST_F(WindowConsoleTest, AFailedScreenshotSaysSoAndUsesUpNoNumber) {
     deliver();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(console_->title(), "DORVEN Demo — mode 9 — no screenshot: cannot write dorven-001.png: File too large");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 no screenshot: cannot write dorven-001.png: File too large");
     EXPECT_TRUE(fs::is_empty(dir_));
     KeyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
-    EXPECT_EQ(console_->title(), "DORVEN Demo — mode 9 — saved dorven-001.png");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-001.png and dorven-001-4x3.png");
 }
 
 TEST_F(WindowConsoleTest, PauseHoldsTheProgramUntilAKeyWhichIsDropped) {
