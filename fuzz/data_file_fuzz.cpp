@@ -15,13 +15,16 @@
 #include "demo/startup.hpp"
 #include "fuzz/fuzz_scratch.hpp"
 #include "lib/dorven.hpp"
+#include "platform/data_buffer_layout.hpp"
 #include "platform/host_error.hpp"
 
 using namespace dorven;
 
 namespace {
 
-constexpr uint16_t kDemoFontOffset = 17800;
+using platform::data_buffer::kDemoFontOffset;
+using platform::data_buffer::kLogoOffset;
+using platform::data_buffer::kTestImageOffset;
 
 // The INT 43h vector and the BIOS font height, pointed at the demo font.
 void SelectDemoFont(demo::Demo& d) {
@@ -46,8 +49,6 @@ platform::Machine& FreshMachine() {
     std::destroy_at(&m.host);
     std::construct_at(&m.host, m);
     m.costs = platform::BusCosts::Period();
-    m.dataBufferSegment = 0;
-    m.dataBufferWords = 0;
     return m;
 }
 
@@ -78,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         switch (routine % 5) {
             case 0:   // the test image, then the logo, each mode and row count
-                lib::DIMAGE(m, int16_t(a * 3 - 100), int16_t(b - 50), int16_t(int8_t(b)), seg, 0, int16_t(a & 3),
+                lib::DIMAGE(m, int16_t(a * 3 - 100), int16_t(b - 50), int16_t(int8_t(b)), seg, kTestImageOffset, int16_t(a & 3),
                             lib::kVideoSegment);
-                lib::DIMAGE(m, 100, 100, int16_t(int8_t(a)), seg, 8000, int16_t(b & 3), lib::kVideoSegment);
+                lib::DIMAGE(m, 100, 100, int16_t(int8_t(a)), seg, kLogoOffset, int16_t(b & 3), lib::kVideoSegment);
                 break;
             case 1: {   // stroke characters: codes from the input, any scale and direction
                 std::string text;
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 3:   // scanning into a small capacity must not write past it
-                lib::DIMAGE(m, 0, 0, 0, seg, 8000, 0, lib::kVideoSegment);
+                lib::DIMAGE(m, 0, 0, 0, seg, kLogoOffset, 0, lib::kVideoSegment);
                 lib::CreateImage(m, int16_t(a), int16_t(b % 64), int16_t(a + b % 40), int16_t(b % 64 + 3), seg, 0, 15,
                                  size_t(b));
                 break;
