@@ -1,6 +1,7 @@
 #include "frontend/files/gif_recorder.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
@@ -37,22 +38,31 @@ bool GifRecorder::recording() const { return file_ && file_->gif; }
 
 bool GifRecorder::start(const std::string& path, std::string& error) {
     if (recording()) stop(pendingSince_, error);
-    // Made as any file of the user's (giflib's own open would make it private).
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Encoded as it comes into a temporary file beside the target, renamed
+    // over it only when the whole recording was written: a failed one never
+    // leaves a broken GIF, nor destroys an older recording of that name.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
     if (fd < 0) {
         error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
+    // Made as any file of the user's (mkstemp makes it private).
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     int code = 0;
     GifFileType* gif = EGifOpenFileHandle(fd, &code);
     if (!gif) {
         close(fd);
+        unlink(temporary.c_str());
         error = "cannot write " + path + ": " + GifErrorString(code);
         return false;
     }
     file_ = std::make_unique<File>();
     file_->gif = gif;
     path_ = path;
+    temporary_ = temporary;
     error_.clear();
     havePending_ = false;
     shownCs_ = 0.0;
@@ -150,7 +160,9 @@ bool GifRecorder::stop(double seconds, std::string& error) {
     file_->gif = nullptr;
     if (error_.empty() && !closed) error_ = "cannot write " + path_ + ": " + GifErrorString(code);
     if (error_.empty() && written_ == 0) error_ = "nothing recorded in " + path_ + ": no frame was shown";
-    if (written_ == 0) std::remove(path_.c_str());   // no GIF without a frame
+    if (error_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0)
+        error_ = "cannot write " + path_ + ": " + std::strerror(errno);
+    if (!error_.empty()) std::remove(temporary_.c_str());   // no GIF without a frame, nor a broken one
     error = error_;
     return error_.empty();
 }

@@ -228,14 +228,21 @@ TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
         << r.err;
 }
 
-// A recording that cannot be written is said once and ends the run with 4.
+// A recording that cannot be written is said once and ends the run with 4;
+// an older recording of that name is kept and no partial file is left.
 TEST_F(Program, AFailedRecordingIsReportedAndEndsNonZero) {
     const fs::path gif = dir_ / "title.gif";
+    { std::ofstream(gif) << "an older recording"; }
     const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--record", gif.string()},
                          "trap '' XFSZ; ulimit -f 4; ");
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_NE(r.err.find("dorven-demo: --record: cannot write " + gif.string()), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("--record:"), r.err.rfind("--record:")) << "said once: " << r.err;
+    std::ifstream kept(gif);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older recording");
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().rfind("title.gif.", 0), std::string::npos)
+            << "left behind: " << entry.path();
 }
 
 // A real full disk (root only, where tmpfs mounts work): no snapshot fits.
