@@ -1,5 +1,6 @@
 // Typed data reads, memory-image loading and arrays in conventional memory.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -50,7 +51,7 @@ class LoadMemoryImage : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("dorven-h2-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("dorven-h2-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (uint32_t i = 0; i < kGuard; ++i) m.memory.poke(kBase + i, 0xAA);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <sys/stat.h>
@@ -129,7 +130,7 @@ class PsfLoader : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("dorven-psf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ("dorven-psf-" + std::to_string(getpid()) +
                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,8 @@ protected:
     void SetUp() override {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("dorven-tools-" + std::string(info->test_suite_name()) + "-" + info->name());
+               ("dorven-tools-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                std::to_string(getpid()));   // two builds' tests may run at once
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -2,6 +2,7 @@
 #include "frontend/cli/key_script_argument.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,7 @@ namespace dorven::frontend {
 namespace {
 
 TEST(KeyScriptArgument, ArgumentIsAFileOrTheScriptItself) {
-    const auto path = std::filesystem::temp_directory_path() / "dorven-keys-test.txt";
+    const auto path = std::filesystem::temp_directory_path() / ("dorven-keys-test-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "# keys\nwait:1s space\n";
     std::string text, error;
     ASSERT_TRUE(ReadKeyScriptArgument(path.string(), text, error));

@@ -2,6 +2,7 @@
 #include "frontend/cli/options.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -57,7 +58,7 @@ TEST(Options, WordsThatAreNoOptionsFormTheCommandTail) {
 // headless run reads the file only when --config names it, and a file may
 // not set what belongs to one run (keys, snapshots, ...).
 TEST(Options, SettingsFileUnderTheCommandLine) {
-    const std::string path = (std::filesystem::temp_directory_path() / "dorven-options-test.ini").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("dorven-options-test-" + std::to_string(getpid()) + ".ini")).string();
     std::ofstream(path) << "scale=3\nspeed=clone\nno-aspect=true\nstrict-scaling=true\npause-on-focus-loss=true\n";
     const Parsed file = Parse({}, path);
     ASSERT_EQ(file.code, kRunProgram) << file.err;
@@ -118,7 +119,7 @@ TEST(Options, Values) {
 }
 
 TEST(Options, KeyScriptFromAFile) {
-    const auto path = std::filesystem::temp_directory_path() / "dorven-options-keys.txt";
+    const auto path = std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "wait:1s\nspace\n";
     const Parsed p = Parse({"--headless", "--keys", path.string()});
     std::filesystem::remove(path);
