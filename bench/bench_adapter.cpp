@@ -1,11 +1,17 @@
 // Cost of the adapter's hot paths: the library's colour read-modify-write,
-// a Set/Reset write, a read mode 1 read, and turning a frame into pixels.
+// a Set/Reset write and read-then-write, a read mode 1 read, DCHANGE2's byte
+// step (read to select, Bit Mask, read-then-write), a traced access, and
+// turning a frame into pixels.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
+#include "lib/dorven.hpp"
 #include "platform/adapter.hpp"
 #include "platform/address_space.hpp"
+#include "platform/machine.hpp"
 
 namespace {
 
@@ -63,6 +69,63 @@ void BM_SetResetWrite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SetResetWrite);
+
+// The library's Set/Reset byte update through the address space: a read
+// loads the latches, the write puts the colour under the Bit Mask.
+void BM_SetResetReadThenWrite(benchmark::State& state) {
+    Adapter a;
+    AddressSpace m(a);
+    a.write(vga::kSetReset, 0x0C);
+    a.write(vga::kEnableSetReset, 0x0F);
+    a.write(vga::kBitMask, 0x81);
+    uint16_t off = 0;
+    for (auto _ : state) {
+        const uint8_t latched = m.read8(0xA000, off);
+        m.write8(0xA000, off, latched);
+        off = uint16_t((off + 1) & 0x3FFF);
+    }
+    benchmark::DoNotOptimize(a.packed(0));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SetResetReadThenWrite);
+
+// DCHANGE2 over a whole mode 12 screen; one item is one byte of a row (a
+// read mode 1 read, a Bit Mask load, a read and a write).
+void BM_Dchange2ByteStep(benchmark::State& state) {
+    auto m = std::make_unique<dorven::platform::Machine>();
+    m->adapter.setMode(12);
+    for (uint32_t i = 0; i < 80u * 480u; ++i) m->adapter.setPacked(uint16_t(i), i * 2654435761u);
+    int16_t colour = 1;
+    for (auto _ : state) {
+        dorven::lib::DCHANGE2(*m, 0, 0, 639, 479, colour, int16_t(colour ^ 5));
+        colour = int16_t((colour + 1) & 15);
+    }
+    benchmark::DoNotOptimize(m->adapter.packed(0));
+    state.SetItemsProcessed(state.iterations() * 80 * 480);
+}
+BENCHMARK(BM_Dchange2ByteStep)->Unit(benchmark::kMicrosecond);
+
+// A read and a write with the trace on, into a sink that keeps nothing:
+// the cost of formatting the lines.
+void BM_TracedReadModifyWrite(benchmark::State& state) {
+    struct Discard final : dorven::platform::TraceSink {
+        void line(std::string_view text) override { size += text.size(); }
+        size_t size = 0;
+    } sink;
+    Adapter a;
+    a.setTrace(&sink);
+    a.write(vga::kMode, 0x0A);
+    uint16_t off = 0;
+    for (auto _ : state) {
+        const uint8_t v = a.cpuRead(off);
+        a.cpuWrite(off, uint8_t(v & 0x0C));
+        off = uint16_t((off + 1) & 0x3FFF);
+    }
+    a.setTrace(nullptr);
+    benchmark::DoNotOptimize(sink.size);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TracedReadModifyWrite);
 
 void BM_ReadMode1(benchmark::State& state) {
     Adapter a;

@@ -13,7 +13,6 @@
 // Colour Compare on the planes Colour Don't Care marks.
 #include "platform/adapter.hpp"
 
-#include <cstdio>
 #include <numeric>
 
 namespace dorven::platform {
@@ -23,31 +22,76 @@ uint64_t BusCounters::registerWrites() const {
            std::accumulate(sequencerWrites.begin(), sequencerWrites.end(), uint64_t{0});
 }
 
-Adapter::Adapter() : planes_(kAddresses, 0) {
+// The planes start cleared (make_unique value-initialises them).
+Adapter::Adapter() : planes_(std::make_unique<Planes>()) {
     LookUpDisplayMode(9, mode_);
-    derive();
+    deriveAll();
 }
 
-void Adapter::derive() {
-    setResetLanes_ = kColourLanes[gc_.setReset & 0x0F];
-    enableSetResetLanes_ = kColourLanes[gc_.enableSetReset & 0x0F];
-    compareLanes_ = kColourLanes[gc_.colourCompare & 0x0F];
-    dontCareLanes_ = kColourLanes[gc_.colourDontCare & 0x0F];
-    bitMaskLanes_ = Spread(gc_.bitMask);
+void Adapter::deriveAll() {
+    for (int i = 0; i < vga::kGraphicsCount; ++i) {
+        const uint8_t* fields[] = {&gc_.setReset,   &gc_.enableSetReset, &gc_.colourCompare,
+                                   &gc_.dataRotate, &gc_.readMapSelect,  &gc_.mode,
+                                   nullptr,         &gc_.colourDontCare, &gc_.bitMask};
+        if (fields[i]) setGraphics(uint8_t(i), *fields[i]);
+    }
     mapMaskLanes_ = kColourLanes[seq_.mapMask & 0x0F];
-    writeMode_ = gc_.mode & vga::kWriteModeBits;
-    readMode_ = (gc_.mode & vga::kReadMode1) ? 1 : 0;
-    function_ = uint8_t(vga::FunctionOf(gc_.dataRotate));
-    rotate_ = gc_.dataRotate & vga::kRotateCountBits;
-    readShift_ = uint8_t(8 * (gc_.readMapSelect & vga::kPlaneNumberBits));
+}
+
+void Adapter::setGraphics(uint8_t index, uint8_t value) {
+    const uint8_t v = value & vga::kGraphicsRegisters[index].width;
+    switch (index) {
+    case vga::kSetReset.index:
+        gc_.setReset = v;
+        setResetLanes_ = kColourLanes[v];
+        deriveWritePath();
+        break;
+    case vga::kEnableSetReset.index:
+        gc_.enableSetReset = v;
+        enableSetResetLanes_ = kColourLanes[v];
+        deriveWritePath();
+        break;
+    case vga::kColourCompare.index:
+        gc_.colourCompare = v;
+        compareLanes_ = kColourLanes[v];
+        break;
+    case vga::kDataRotate.index:
+        gc_.dataRotate = v;
+        function_ = uint8_t(vga::FunctionOf(v));
+        rotate_ = v & vga::kRotateCountBits;
+        deriveWritePath();
+        break;
+    case vga::kReadMapSelect.index:
+        gc_.readMapSelect = v;
+        readShift_ = uint8_t(8 * (v & vga::kPlaneNumberBits));
+        break;
+    case vga::kMode.index:
+        gc_.mode = v;
+        writeMode_ = v & vga::kWriteModeBits;
+        readMode_ = (v & vga::kReadMode1) ? 1 : 0;
+        deriveWritePath();
+        break;
+    case vga::kColourDontCare.index:
+        gc_.colourDontCare = v;
+        dontCareLanes_ = kColourLanes[v];
+        break;
+    case vga::kBitMask.index:
+        gc_.bitMask = v;
+        bitMaskLanes_ = Spread(v);
+        break;
+    default: break;   // Miscellaneous: memory map and chaining, fixed here
+    }
+}
+
+void Adapter::deriveWritePath() {
+    writeOther_ = !(writeMode_ == 2 || (writeMode_ == 0 && rotate_ == 0));
+    writeMode2_ = writeMode_ == 2;
+    replace_ = function_ == vga::kReplace;
     cpuLanes_ = ~enableSetResetLanes_;
     fixedLanes_ = setResetLanes_ & enableSetResetLanes_;
-    if (writeMode_ == 0 && rotate_ == 0)
-        writeOp_ = uint8_t(kWrite0Replace + function_);
-    else if (writeMode_ == 2)
-        writeOp_ = uint8_t(kWrite2Replace + function_);
-    else
-        writeOp_ = kWriteOther;
+    andKeep_ = function_ == vga::kAnd ? 0 : 0xFFFFFFFFu;
+    orLatch_ = function_ == vga::kOr ? 0xFFFFFFFFu : 0;
+    xorLatch_ = function_ == vga::kXor ? 0xFFFFFFFFu : 0;
 }
 
 uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
@@ -56,7 +100,8 @@ uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
     uint32_t bitMask = bitMaskLanes_;
     switch (writeMode_) {
     case 0:
-        data = (Spread(RotateRight(value, rotate_)) & cpuLanes_) | fixedLanes_;
+        data = (Spread(RotateRight(value, rotate_)) & ~enableSetResetLanes_) |
+               (setResetLanes_ & enableSetResetLanes_);
         break;
     case 1:
         // Latches straight back into the planes: no ALU, no Bit Mask.
@@ -78,65 +123,59 @@ uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
     return cell ^ ((cell ^ out) & mapMaskLanes_);
 }
 
-void Adapter::tick() {
-    tickBase_ = counters_.reads + counters_.writes;
+// The line first, then the tick, as the access came before the tick it made due.
+void Adapter::event(AccessKind kind, uint16_t where, uint8_t value) {
+    if (trace_) {
+        traceAccess(kind, where, value);
+        untilEvent_ = 1;
+        if (--untilTick_ != 0) return;
+        untilTick_ = tickEvery_;
+    } else {
+        untilEvent_ = tickEvery_;
+    }
     if (tickHook_) tickHook_();
 }
 
 void Adapter::setTickHook(std::function<void()> hook, uint32_t every) {
     tickHook_ = std::move(hook);
     tickEvery_ = every == 0 ? 1 : every;
-    tickBase_ = counters_.reads + counters_.writes;
+    untilTick_ = tickEvery_;
+    untilEvent_ = trace_ ? 1 : tickEvery_;
 }
 
-void Adapter::traceAccess(const char* kind, uint16_t where, uint8_t value) const {
-    char text[32];
-    const int n = std::snprintf(text, sizeof text, "%s %x %02x", kind, unsigned(where), unsigned(value));
-    trace_->line(std::string_view(text, size_t(n)));
+void Adapter::resetCounters() {
+    counters_ = BusCounters{};
+    registerWrites_ = 0;
+    untilTick_ = tickEvery_;
+    untilEvent_ = trace_ ? 1 : tickEvery_;
 }
 
-void Adapter::out16(uint16_t port, uint16_t value) {
-    const uint8_t index = uint8_t(value & 0xFF);
-    const uint8_t data = uint8_t(value >> 8);
-    if (port == vga::kGraphicsPort)
-        writeGraphics(index, data);
-    else if (port == vga::kSequencerPort)
-        writeSequencer(index, data);
-}
-
-void Adapter::writeGraphics(uint8_t index, uint8_t value) {
-    ++counters_.graphicsWrites[index];
-    --tickBase_;
-    if (trace_) [[unlikely]]
-        traceAccess("gc", index, value);
-    if (index < vga::kGraphicsCount) {
-        const uint8_t v = value & vga::kGraphicsRegisters[index].width;
-        switch (index) {
-        case vga::kSetReset.index: gc_.setReset = v; break;
-        case vga::kEnableSetReset.index: gc_.enableSetReset = v; break;
-        case vga::kColourCompare.index: gc_.colourCompare = v; break;
-        case vga::kDataRotate.index: gc_.dataRotate = v; break;
-        case vga::kReadMapSelect.index: gc_.readMapSelect = v; break;
-        case vga::kMode.index: gc_.mode = v; break;
-        case vga::kColourDontCare.index: gc_.colourDontCare = v; break;
-        case vga::kBitMask.index: gc_.bitMask = v; break;
-        default: break;   // Miscellaneous: memory map and chaining, fixed here
-        }
-        derive();
+// The count to the tick goes on where it was, kept apart while every access
+// has its line.
+void Adapter::setTrace(TraceSink* sink) {
+    if (sink && !trace_) {
+        untilTick_ = untilEvent_;
+        untilEvent_ = 1;
+    } else if (!sink && trace_) {
+        untilEvent_ = untilTick_;
     }
-    countAccess();
+    trace_ = sink;
 }
 
-void Adapter::writeSequencer(uint8_t index, uint8_t value) {
-    ++counters_.sequencerWrites[index];
-    --tickBase_;
-    if (trace_) [[unlikely]]
-        traceAccess("seq", index, value);
-    if (index == vga::kMapMask.index) {
-        seq_.mapMask = value & vga::kMapMask.width;
-        derive();
-    }
-    countAccess();
+void Adapter::traceAccess(AccessKind kind, uint16_t where, uint8_t value) const {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    static constexpr const char* kKinds[] = {"rd ", "wr ", "gc ", "seq "};
+    char text[16];
+    char* p = text;
+    for (const char* k = kKinds[kind]; *k; ++k) *p++ = *k;
+    // The offset without leading zeros, the value in two digits.
+    int shift = 12;
+    while (shift > 0 && (where >> shift) == 0) shift -= 4;
+    for (; shift >= 0; shift -= 4) *p++ = kDigits[(where >> shift) & 0xF];
+    *p++ = ' ';
+    *p++ = kDigits[value >> 4];
+    *p++ = kDigits[value & 0xF];
+    trace_->line(std::string_view(text, size_t(p - text)));
 }
 
 bool Adapter::atRest() const {

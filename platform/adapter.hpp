@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
 
 #include "platform/display_modes.hpp"
 #include "platform/trace_sink.hpp"
@@ -47,6 +47,7 @@ struct BusCounters {
     // Graphics Controller 0..8, Sequencer 0..4.
     std::array<uint64_t, 256> graphicsWrites{};
     std::array<uint64_t, 256> sequencerWrites{};
+    // Sums of the slots (the adapter keeps running totals of its own).
     uint64_t registerWrites() const;
     uint64_t accesses() const { return reads + writes + registerWrites(); }
 };
@@ -87,8 +88,8 @@ public:
     bool atRest() const;
 
     // Direct plane access for the display, tests and snapshots (not counted).
-    uint32_t packed(uint16_t offset) const { return planes_[offset]; }
-    void setPacked(uint16_t offset, uint32_t lanes) { planes_[offset] = lanes; }
+    uint32_t packed(uint16_t offset) const { return planes_->cell[offset]; }
+    void setPacked(uint16_t offset, uint32_t lanes) { planes_->cell[offset] = lanes; }
     uint8_t planeByte(int plane, uint16_t offset) const;
     void setPlaneByte(int plane, uint16_t offset, uint8_t value);
     // Colour 0..15 of pixel (x, y), 80 bytes per row.
@@ -100,17 +101,17 @@ public:
     // The text screen is drawn by RenderFrame (display_render.hpp).
     void renderGraphics(uint8_t* out) const;
 
-    BusCounters& counters() { return counters_; }
     const BusCounters& counters() const { return counters_; }
-    void resetCounters() {
-        counters_ = BusCounters{};
-        tickBase_ = 0;
-    }
+    // The same totals as counters() sums, kept as they happen: a program's
+    // key polls and the pacing ask for them all the time.
+    uint64_t accesses() const { return counters_.reads + counters_.writes + registerWrites_; }
+    uint64_t registerWrites() const { return registerWrites_; }
+    void resetCounters();
 
     // Called every `every` bus accesses (the machine's tick).
     void setTickHook(std::function<void()> hook, uint32_t every = 4096);
     // Adapter traffic log, one operation a line; nullptr turns it off.
-    void setTrace(TraceSink* sink) { trace_ = sink; }
+    void setTrace(TraceSink* sink);
     TraceSink* trace() const { return trace_; }
 
 private:
@@ -128,29 +129,32 @@ private:
         return n == 0 ? v : uint8_t((v >> n) | (v << (8 - n)));
     }
 
-    // The tick comes from the counters themselves rather than from a
-    // countdown of its own: a second counter stored on every access would
-    // chain the accesses through memory and halve their speed. Counters set
-    // back (resetCounters, or by hand) make the difference wrap: a tick at
-    // once, which re-bases.
-    void countAccess() {
-        if (counters_.reads + counters_.writes - tickBase_ >= tickEvery_)
-            [[unlikely]]
-            tick();
+    // The planes in a type of their own: a store into them cannot be taken
+    // for a store into the lane masks, so those stay in registers across a
+    // run of accesses.
+    struct Planes {
+        uint32_t cell[kAddresses];
+    };
+
+    // Every access counts down one number to the next access that has
+    // something to do: the tick, or with the trace on, every access (its
+    // line). No sum of counters per access, and one test for both.
+    enum AccessKind : uint8_t { kRead, kWrite, kGraphics, kSequencer };
+    void countAccess(AccessKind kind, uint16_t where, uint8_t value) {
+        if (--untilEvent_ == 0) [[unlikely]]
+            event(kind, where, value);
     }
-    void tick();
+    void event(AccessKind kind, uint16_t where, uint8_t value);
     // Write modes 1 and 3, and write mode 0 with a rotate count.
     uint32_t otherWrite(uint32_t cell, uint8_t value) const;
-    enum WriteOp : uint8_t {
-        kWrite0Replace, kWrite0And, kWrite0Or, kWrite0Xor,
-        kWrite2Replace, kWrite2And, kWrite2Or, kWrite2Xor,
-        kWriteOther,
-    };
-    // "KIND WHERE VALUE": an access (rd, wr) or a register write (gc, seq).
-    void traceAccess(const char* kind, uint16_t where, uint8_t value) const;
-    void derive();   // recomputes the lane masks below from the registers
+    // "KIND WHERE VALUE" in hex: an access (rd, wr) or a register write (gc, seq).
+    void traceAccess(AccessKind kind, uint16_t where, uint8_t value) const;
+    // A register's new value into the lane masks below: only what it feeds.
+    void setGraphics(uint8_t index, uint8_t value);
+    void deriveWritePath();
+    void deriveAll();   // after a mode set or at power-on
 
-    std::vector<uint32_t> planes_;
+    std::unique_ptr<Planes> planes_;
     // Registers expanded to lane masks (one byte per plane), so that a CPU
     // access is a handful of word operations.
     uint32_t setResetLanes_ = 0;
@@ -160,30 +164,39 @@ private:
     uint32_t bitMaskLanes_ = 0xFFFFFFFFu;
     uint32_t mapMaskLanes_ = 0xFFFFFFFFu;
     // Write mode 0: data = (CPU byte & cpuLanes) | fixedLanes (Set/Reset).
+    // The function other than Replace is one formula of masks, 0 or all ones:
+    // ((data & (latch | andKeep)) | (latch & orLatch)) ^ (latch & xorLatch).
     uint32_t cpuLanes_ = 0xFFFFFFFFu;
     uint32_t fixedLanes_ = 0;
-    uint8_t writeOp_ = kWrite0Replace;   // write mode and function in one
+    uint32_t andKeep_ = 0xFFFFFFFFu;
+    uint32_t orLatch_ = 0;
+    uint32_t xorLatch_ = 0;
+    bool writeOther_ = false;   // write modes 1 and 3, or a rotate count
+    bool writeMode2_ = false;
+    bool replace_ = true;
     uint8_t writeMode_ = 0;
     uint8_t readMode_ = 0;
     uint8_t function_ = 0;
     uint8_t rotate_ = 0;
     uint8_t readShift_ = 0;
     uint32_t latches_ = 0;
+    // Not beside the register total: the compiler would pair the two in one
+    // vector store, and the next access's load of this would wait for it.
+    uint64_t untilEvent_ = 4096;   // accesses to the next event
     GraphicsRegisters gc_;
     SequencerRegisters seq_;
     DisplayMode mode_;
     BusCounters counters_;
-    std::function<void()> tickHook_;
+    uint64_t registerWrites_ = 0;
+    uint64_t untilTick_ = 4096;    // accesses to the next tick, while tracing
     uint64_t tickEvery_ = 4096;
-    // Reads + writes at the last tick, less the register writes since: a
-    // register write moves the base back by one.
-    uint64_t tickBase_ = 0;
+    std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
 };
 
 // The hot paths, inline: the library makes one of these per video byte.
 inline uint8_t Adapter::cpuRead(uint16_t offset) {
-    const uint32_t lanes = planes_[offset];
+    const uint32_t lanes = planes_->cell[offset];
     latches_ = lanes;
     uint8_t result;
     if (readMode_ == 0) {
@@ -196,40 +209,54 @@ inline uint8_t Adapter::cpuRead(uint16_t offset) {
         result = uint8_t(~diff);
     }
     ++counters_.reads;
-    if (trace_) [[unlikely]]
-        traceAccess("rd", offset, result);
-    countAccess();
+    countAccess(kRead, offset, result);
     return result;
 }
 
 inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
-    uint32_t& cell = planes_[offset];
-    const uint32_t l = latches_;
-    // Set/Reset planes take their fixed lanes, the others the CPU byte.
-    const uint32_t cpu = (Spread(value) & cpuLanes_) | fixedLanes_;
-    const uint32_t colour = kColourLanes[value & 0x0F];
-    uint32_t alu;
-    switch (writeOp_) {
-    case kWrite0Replace: alu = cpu; break;
-    case kWrite0And: alu = cpu & l; break;
-    case kWrite0Or: alu = cpu | l; break;
-    case kWrite0Xor: alu = cpu ^ l; break;
-    case kWrite2Replace: alu = colour; break;
-    case kWrite2And: alu = colour & l; break;
-    case kWrite2Or: alu = colour | l; break;
-    case kWrite2Xor: alu = colour ^ l; break;
-    default: alu = 0; break;
-    }
-    if (writeOp_ == kWriteOther) [[unlikely]] {
+    uint32_t& cell = planes_->cell[offset];
+    if (writeOther_) [[unlikely]] {
         cell = otherWrite(cell, value);
     } else {
-        const uint32_t out = l ^ ((alu ^ l) & bitMaskLanes_);
+        const uint32_t l = latches_;
+        // Set/Reset planes take their fixed lanes, the others the CPU byte;
+        // write mode 2 takes the colour in the CPU byte's low bits.
+        uint32_t data = writeMode2_ ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
+        if (!replace_) data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
+        const uint32_t out = l ^ ((data ^ l) & bitMaskLanes_);
         cell ^= (cell ^ out) & mapMaskLanes_;
     }
     ++counters_.writes;
-    if (trace_) [[unlikely]]
-        traceAccess("wr", offset, value);
-    countAccess();
+    countAccess(kWrite, offset, value);
+}
+
+inline void Adapter::out16(uint16_t port, uint16_t value) {
+    const uint8_t index = uint8_t(value & 0xFF);
+    const uint8_t data = uint8_t(value >> 8);
+    if (port == vga::kGraphicsPort)
+        writeGraphics(index, data);
+    else if (port == vga::kSequencerPort)
+        writeSequencer(index, data);
+}
+
+inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
+    ++counters_.graphicsWrites[index];
+    ++registerWrites_;
+    if (index == vga::kBitMask.index)   // the one the library loads per byte
+        bitMaskLanes_ = Spread(gc_.bitMask = value);
+    else if (index < vga::kGraphicsCount)
+        setGraphics(index, value);
+    countAccess(kGraphics, index, value);
+}
+
+inline void Adapter::writeSequencer(uint8_t index, uint8_t value) {
+    ++counters_.sequencerWrites[index];
+    ++registerWrites_;
+    if (index == vga::kMapMask.index) {
+        seq_.mapMask = value & vga::kMapMask.width;
+        mapMaskLanes_ = kColourLanes[seq_.mapMask];
+    }
+    countAccess(kSequencer, index, value);
 }
 
 }  // namespace dorven::platform

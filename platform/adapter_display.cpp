@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace dorven::platform {
 
@@ -36,10 +37,10 @@ bool Adapter::setMode(int number) {
     DisplayMode m;
     if (!LookUpDisplayMode(number, m)) return false;
     mode_ = m;
-    std::fill(planes_.begin(), planes_.end(), 0u);
+    std::fill(std::begin(planes_->cell), std::end(planes_->cell), 0u);
     gc_ = GraphicsRegisters{};
     seq_ = SequencerRegisters{};
-    derive();
+    deriveAll();
     if (trace_) {
         char text[16];
         const int n = std::snprintf(text, sizeof text, "mode %d", number);
@@ -49,17 +50,17 @@ bool Adapter::setMode(int number) {
 }
 
 uint8_t Adapter::planeByte(int plane, uint16_t offset) const {
-    return uint8_t(planes_[offset] >> (8 * (plane & 3)));
+    return uint8_t(planes_->cell[offset] >> (8 * (plane & 3)));
 }
 
 void Adapter::setPlaneByte(int plane, uint16_t offset, uint8_t value) {
     const unsigned shift = 8 * unsigned(plane & 3);
-    planes_[offset] = (planes_[offset] & ~(0xFFu << shift)) | (uint32_t(value) << shift);
+    planes_->cell[offset] = (planes_->cell[offset] & ~(0xFFu << shift)) | (uint32_t(value) << shift);
 }
 
 int Adapter::pixel(int x, int y) const {
     const uint16_t offset = uint16_t(y * vga::kBytesPerRow + (x >> 3));
-    const uint32_t lanes = (planes_[offset] >> (7 - (x & 7))) & 0x01010101u;
+    const uint32_t lanes = (planes_->cell[offset] >> (7 - (x & 7))) & 0x01010101u;
     // Gather bit 0 of each lane into a colour.
     return int((lanes | (lanes >> 7) | (lanes >> 14) | (lanes >> 21)) & 0x0F);
 }
@@ -70,7 +71,7 @@ void Adapter::setPixel(int x, int y, int colour) {
     uint32_t lanes = 0;
     for (int p = 0; p < 4; ++p)
         if (colour & (1 << p)) lanes |= 0xFFu << (8 * p);
-    planes_[offset] = (planes_[offset] & ~bit) | (lanes & bit);
+    planes_->cell[offset] = (planes_->cell[offset] & ~bit) | (lanes & bit);
 }
 
 void Adapter::renderGraphics(uint8_t* out) const {
@@ -82,7 +83,7 @@ void Adapter::renderGraphics(uint8_t* out) const {
     }
     const uint64_t* bits = Pixels().bits;
     const size_t bytes = pixels / 8;   // 80 bytes a row, rows follow each other
-    const uint32_t* src = planes_.data();
+    const uint32_t* src = planes_->cell;
     // Eight pixels' plane bits at once, one pixel a byte.
     auto planeBits = [bits](uint32_t w) {
         return bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) | (bits[(w >> 16) & 0xFF] << 2) |

@@ -9,7 +9,7 @@
 namespace dorven::platform {
 
 uint64_t BusCosts::of(const BusCounters& c) const {
-    return c.reads * readNs + c.writes * writeNs + c.registerWrites() * registerNs;
+    return of(c.reads, c.writes, c.registerWrites());
 }
 
 void Clock::configure(Kind kind, double startSecondsOfDay) {

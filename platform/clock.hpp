@@ -17,6 +17,9 @@ struct BusCosts {
     static BusCosts Period() { return {1000, 1000, 1000}; }   // 8 MHz ISA EGA/VGA
     static BusCosts Clone() { return {625, 375, 375}; }       // fast 16-bit card
     uint64_t of(const BusCounters& counters) const;
+    uint64_t of(uint64_t reads, uint64_t writes, uint64_t registerWrites) const {
+        return reads * readNs + writes * writeNs + registerWrites * registerNs;
+    }
 };
 
 class Clock {

@@ -11,7 +11,7 @@ namespace dorven::platform {
 std::string Host::ReadKey() {
     Console* console = m_.console();
     if (console) console->pollKeys(m_, m_.keyboard);
-    const uint64_t accesses = m_.adapter.counters().accesses();
+    const uint64_t accesses = m_.adapter.accesses();
     const bool busy = accesses != lastPollAccesses_;
     lastPollAccesses_ = accesses;
     Key key;

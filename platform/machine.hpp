@@ -29,7 +29,9 @@ public:
     Host host{*this};
 
     // Bus time so far, by the configured costs.
-    uint64_t busNs() const { return costs.of(adapter.counters()); }
+    uint64_t busNs() const {
+        return costs.of(adapter.counters().reads, adapter.counters().writes, adapter.registerWrites());
+    }
     double timeOfDay() const { return clock.now(busNs()); }
 
     // nullptr runs without a front end (tests): polls find no keys.
