@@ -13,6 +13,7 @@
 // Colour Compare on the planes Colour Don't Care marks.
 #include "platform/adapter.hpp"
 
+#include <cstring>
 #include <numeric>
 
 namespace dorven::platform {
@@ -160,22 +161,50 @@ void Adapter::setTrace(TraceSink* sink) {
         untilEvent_ = untilTick_;
     }
     trace_ = sink;
+    traceBuffer_ = sink ? sink->buffer() : nullptr;
 }
 
+namespace {
+
+// Byte -> its two hex digits.
+struct HexPairs {
+    char digits[256][2];
+    constexpr HexPairs() : digits{} {
+        constexpr char kDigits[] = "0123456789abcdef";
+        for (int b = 0; b < 256; ++b) {
+            digits[b][0] = kDigits[b >> 4];
+            digits[b][1] = kDigits[b & 0xF];
+        }
+    }
+};
+constexpr HexPairs kHex;
+
+}  // namespace
+
 void Adapter::traceAccess(AccessKind kind, uint16_t where, uint8_t value) const {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    static constexpr const char* kKinds[] = {"rd ", "wr ", "gc ", "seq "};
-    char text[16];
-    char* p = text;
-    for (const char* k = kKinds[kind]; *k; ++k) *p++ = *k;
+    // "rd ", "wr ", "gc ", "seq ", each in four bytes, and its length.
+    static constexpr char kKinds[4][4] = {{'r', 'd', ' '}, {'w', 'r', ' '}, {'g', 'c', ' '}, {'s', 'e', 'q', ' '}};
+    char local[16];
+    char* const start = traceBuffer_ ? traceBuffer_->room() : local;
+    char* p = start;
+    std::memcpy(p, kKinds[kind], 4);
+    p += kind == kSequencer ? 4 : 3;
     // The offset without leading zeros, the value in two digits.
-    int shift = 12;
-    while (shift > 0 && (where >> shift) == 0) shift -= 4;
-    for (; shift >= 0; shift -= 4) *p++ = kDigits[(where >> shift) & 0xF];
+    char offset[4];
+    std::memcpy(offset, kHex.digits[where >> 8], 2);
+    std::memcpy(offset + 2, kHex.digits[where & 0xFF], 2);
+    const int digits = where >= 0x1000 ? 4 : where >= 0x100 ? 3 : where >= 0x10 ? 2 : 1;
+    std::memcpy(p, offset + 4 - digits, size_t(digits));
+    p += digits;
     *p++ = ' ';
-    *p++ = kDigits[value >> 4];
-    *p++ = kDigits[value & 0xF];
-    trace_->line(std::string_view(text, size_t(p - text)));
+    std::memcpy(p, kHex.digits[value], 2);
+    p += 2;
+    if (traceBuffer_) {
+        *p++ = '\n';
+        traceBuffer_->commit(p);
+    } else {
+        trace_->line(std::string_view(start, size_t(p - start)));
+    }
 }
 
 bool Adapter::atRest() const {

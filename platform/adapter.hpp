@@ -192,6 +192,7 @@ private:
     uint64_t tickEvery_ = 4096;
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
+    TraceBuffer* traceBuffer_ = nullptr;   // trace_'s own buffer, if it has one
 };
 
 // The hot paths, inline: the library makes one of these per video byte.

@@ -13,17 +13,18 @@ bool TraceFile::open(const std::string& path, std::string& error) {
 }
 
 // After the first failure the file is left as it is: the rest would fail too.
-void TraceFile::line(std::string_view text) {
+void TraceFile::write(const char* data, size_t size) {
     if (!file_ || !writeError_.empty()) return;
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fputc('\n', file_) == EOF)
-        writeError_ = std::strerror(errno);
+    if (std::fwrite(data, 1, size, file_) != size) writeError_ = std::strerror(errno);
 }
 
 void TraceFile::flush() {
+    TraceBuffer::flush();
     if (file_ && writeError_.empty() && std::fflush(file_) != 0) writeError_ = std::strerror(errno);
 }
 
 void TraceFile::close() {
+    TraceBuffer::flush();
     if (file_) std::fclose(file_);
     file_ = nullptr;
 }

@@ -1,5 +1,5 @@
 // The --trace file: the adapter's lines and the snapshot marks, in the
-// order they happen, one a line.
+// order they happen, one a line, written in large pieces.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 namespace dorven::frontend {
 
-class TraceFile : public platform::TraceSink {
+class TraceFile : public platform::TraceBuffer {
 public:
     TraceFile() = default;
     TraceFile(const TraceFile&) = delete;
@@ -20,11 +20,13 @@ public:
     // Creates or empties the file. False with the reason when it cannot.
     bool open(const std::string& path, std::string& error);
     bool isOpen() const { return file_ != nullptr; }
-    void line(std::string_view text) override;
     void flush() override;
     void close();
     // Why a write failed ("" while all went well): a full disk, say.
     const std::string& writeError() const { return writeError_; }
+
+protected:
+    void write(const char* data, size_t size) override;
 
 private:
     std::FILE* file_ = nullptr;
