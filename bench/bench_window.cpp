@@ -1,7 +1,9 @@
 // The window's costs: turning a frame into texture pixels, that plus the
-// upload, a whole frame on the screen; and two measurements of the running
-// demo in a paced window: the drift between bus time and wall time over the
-// title animation, and the CPU it uses while it sits at a prompt.
+// upload, a whole frame on the screen; the animated title in a paced window
+// for each way of enlarging the picture (CPU per second of animation, frames
+// a second); and two measurements of the running demo in a paced window: the
+// drift between bus time and wall time over the title animation, and the CPU
+// it uses while it sits at a prompt.
 //
 // The window opens on the display in DISPLAY (run under Xvfb for numbers
 // that do not depend on a desktop), else on SDL's dummy driver.
@@ -61,10 +63,14 @@ void BM_ConvertFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertFrame)->Arg(9)->Arg(12)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-std::unique_ptr<WindowConsole> OpenWindow(Machine& m, bool paced, std::string& driver) {
+std::unique_ptr<WindowConsole> OpenWindow(Machine& m, bool paced, std::string& driver,
+                                          dorven::frontend::ScalePath path = dorven::frontend::ScalePath::Auto,
+                                          bool aspect = true) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     WindowSettings settings;
     settings.paced = paced;
+    settings.scalePath = path;
+    settings.aspect = aspect;
     std::string error;
     auto w = WindowConsole::Open(m, settings, error);
     if (!w) std::cerr << "bench_window: " << error << "\n";
@@ -166,6 +172,98 @@ private:
     double titleStart_ = 0, idleStart_ = 0, idleCpuStart_ = 0;
     uint64_t titleBus_ = 0;
 };
+
+// The title animation in a paced 1280 x 960 window (scale 2), from a second
+// after it starts for `kSeconds`: the process's CPU per second and the frames
+// shown a second. Argument: the path (0 by the renderer, 1 two steps, 2
+// direct), and 1 for the 4:3 picture or 0 for square pixels.
+class TitleWatch final : public dorven::platform::Console {
+public:
+    static constexpr double kLead = 1.0, kSeconds = 4.0;
+    explicit TitleWatch(WindowConsole& window) : w_(window) {}
+    void present(Machine& m) override { w_.present(m); }
+    void tick(Machine& m) override {
+        w_.tick(m);
+        check();
+    }
+    void modeChanged(Machine& m, int mode) override { w_.modeChanged(m, mode); }
+    void idle(Machine& m) override { w_.idle(m); }
+    void screenChanged(Machine&, const char* name) override {
+        if (std::string(name) == "title" && start_ == 0) start_ = WallSeconds();
+    }
+    void pollKeys(Machine& m, dorven::platform::Keyboard& keyboard) override {
+        w_.pollKeys(m, keyboard);
+        check();
+    }
+    double cpuPerSecond = 0, framesPerSecond = 0;
+
+private:
+    void check() {
+        if (start_ == 0) return;
+        const double now = WallSeconds();
+        if (!measuring_ && now - start_ >= kLead) {
+            measuring_ = true;
+            cpu0_ = CpuSeconds();
+            wall0_ = now;
+            frames0_ = w_.framesDrawn();
+        } else if (measuring_ && now - wall0_ >= kSeconds) {
+            cpuPerSecond = (CpuSeconds() - cpu0_) / (now - wall0_);
+            framesPerSecond = double(w_.framesDrawn() - frames0_) / (now - wall0_);
+            throw dorven::platform::ProgramExit{0};
+        }
+    }
+    WindowConsole& w_;
+    double start_ = 0, wall0_ = 0, cpu0_ = 0;
+    uint64_t frames0_ = 0;
+    bool measuring_ = false;
+};
+
+bool ToDataFolder(benchmark::State& state) {
+    // BINARY.BIN is beside the programs.
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
+    if (chdir(exe.parent_path().c_str()) != 0 || !std::filesystem::exists("BINARY.BIN")) {
+        state.SkipWithError("no BINARY.BIN beside the benchmark");
+        return false;
+    }
+    return true;
+}
+
+void BM_TitleAnimation(benchmark::State& state) {
+    using dorven::frontend::ScalePath;
+    if (!ToDataFolder(state)) return;
+    const ScalePath path = ScalePath(state.range(0));
+    const bool aspect = state.range(1) != 0;
+    for (auto _ : state) {
+        auto m = std::make_unique<Machine>();
+        m->host.setTerminal(std::cout, false);
+        m->costs = dorven::platform::BusCosts::Period();
+        m->clock.configure(dorven::platform::Clock::Kind::Real, 0);
+        std::string driver;
+        auto window = OpenWindow(*m, true, driver, path, aspect);
+        if (!window) {
+            state.SkipWithError("no window");
+            return;
+        }
+        TitleWatch watch(*window);
+        m->attach(&watch);
+        try {
+            dorven::demo::RunDemo(*m);
+        } catch (const dorven::platform::ProgramExit&) {
+        }
+        m->attach(nullptr);
+        state.counters["cpu_%"] = 100.0 * watch.cpuPerSecond;
+        state.counters["frames/s"] = watch.framesPerSecond;
+        static const char* const kPaths[] = {"by renderer", "two steps", "direct"};
+        state.SetLabel(driver + ", " + window->rendererName() + (window->softwareRenderer() ? " (software)" : "") +
+                       ", " + kPaths[int(window->scalePath())] + (aspect ? ", 4:3" : ", square") +
+                       (window->vsync() ? ", vsync" : ""));
+    }
+}
+BENCHMARK(BM_TitleAnimation)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->ArgNames({"path", "aspect"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_DemoPacedDriftAndIdleCpu(benchmark::State& state) {
     // BINARY.BIN is beside the programs.

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
             if (code == kExitDone && !WindowClosedByUser(*window) && HoldWindowUntilKey(*window, *machine) != 0)
                 code = kExitInterrupted;
             machine->attach(nullptr);
+            if (options.stats) PrintWindowStats(*window, *machine, std::cerr);
             return code;
         }
         SayHeadless(options, error);

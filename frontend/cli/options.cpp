@@ -133,6 +133,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
     app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
     app.add_flag("--pause-on-focus-loss", o.pauseOnFocusLoss, "Pause while the window is not in front");
+    app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")->configurable(false);
     auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
     auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")->type_name("DIR")->configurable(false);
     auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);

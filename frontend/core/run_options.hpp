@@ -28,6 +28,7 @@ struct Options {
     bool noAspect = false;
     bool strictScaling = false;              // whole-number enlargement only
     bool pauseOnFocusLoss = false;
+    bool stats = false;                      // --stats: the run's costs at its end
     std::optional<std::string> traceFile;
     std::optional<std::string> recordFile;   // --record FILE.gif
     std::optional<std::string> workDir;      // -C DIR

@@ -8,13 +8,6 @@
 
 namespace dorven::frontend {
 
-namespace {
-
-// Bus time and idle steps: the time the machine has lived through.
-uint64_t MachineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
-
-}  // namespace
-
 HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder,
                                  bool paced)
     : script_(std::move(script)), recorder_(recorder), pacer_(paced) {

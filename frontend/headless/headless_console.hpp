@@ -27,6 +27,9 @@ public:
     void modeChanged(platform::Machine&, int) override {}
 
     size_t keysDelivered() const { return delivered_; }   // repeats counted
+    const Pacer& pacer() const { return pacer_; }
+    // Bus time and idle steps: the time the machine has lived through.
+    static uint64_t MachineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
 
 private:
     double sinceLastKey(platform::Machine& machine) const;

@@ -4,6 +4,7 @@
 
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/run.hpp"
+#include "frontend/core/run_stats.hpp"
 #include "frontend/core/tour.hpp"
 #include "frontend/headless/headless_console.hpp"
 
@@ -22,6 +23,13 @@ int RunHeadless(platform::Machine& machine, const Options& options, Recorder& re
     machine.attach(&console);
     const int code = RunDemoToEnd(machine, recorder, err);
     machine.attach(nullptr);
+    if (options.stats) {
+        RunStats stats;
+        stats.pacedRun = console.pacer().enabled();
+        stats.paced = console.pacer().stats(HeadlessConsole::MachineNs(machine));
+        stats.cpuSeconds = ProcessCpuSeconds();
+        PrintRunStats(err, stats);
+    }
     return code;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "frontend/core/key_names.hpp"
 #include "frontend/files/snapshot_png.hpp"
@@ -36,6 +37,16 @@ int64_t NowNs() {
 bool IsModifier(SDL_Scancode sc) {
     return (sc >= SDL_SCANCODE_LCTRL && sc <= SDL_SCANCODE_RGUI) || sc == SDL_SCANCODE_CAPSLOCK ||
            sc == SDL_SCANCODE_NUMLOCKCLEAR || sc == SDL_SCANCODE_SCROLLLOCK || sc == SDL_SCANCODE_MODE;
+}
+
+// OpenGL drawn by the processor: Mesa's llvmpipe, softpipe and swrast, and
+// the like.
+bool IsSoftwareGl(const char* renderer) {
+    if (!renderer) return false;
+    const std::string r = renderer;
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "software"})
+        if (r.find(word) != std::string::npos) return true;
+    return false;
 }
 
 // A character that came without a key of its own (an input method): the scan
@@ -128,6 +139,16 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
         w->maxTextureH_ = info.max_texture_height;
     }
     w->targets_ = SDL_RenderTargetSupported(w->renderer_) == SDL_TRUE;
+    // A renderer that draws with the processor pays for every sample of a
+    // second, smooth pass: ask what it is rather than guess.
+    w->rendererName_ = info.name ? info.name : "";
+    w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || w->rendererName_ == "software";
+    if (!w->software_ && w->rendererName_.rfind("opengl", 0) == 0) {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            w->software_ = IsSoftwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
+    }
 
     // With vsync, as often as the display refreshes; without, 60 a second.
     SDL_DisplayMode display{};
@@ -175,7 +196,7 @@ void WindowConsole::idle(Machine& machine) {
     pacer_.stop(bus);
     presentIfDue(machine);
     const int64_t now = NowNs();
-    int64_t wait = lastDrawNs_ + framePeriodNs_ - now;
+    int64_t wait = nextFrameNs_ - now;
     if (wait <= 0) wait = framePeriodNs_;
     if (!message_.empty()) wait = std::min(wait, std::max<int64_t>(kMs, messageUntilNs_ - now));
     waitForEvents(machine, wait);
@@ -189,15 +210,23 @@ void WindowConsole::tick(Machine& machine) {
     for (;;) {
         const int64_t owed = pacer_.owedNs(machine.busNs());
         if (owed <= 0) break;
-        if (owed <= kPaceChunkNs) {
+        // A frame due while the program waits is shown when it is due, not
+        // at the next tick after it: the display's clock, not the bus's.
+        const int64_t untilFrame = nextFrameNs_ - NowNs();
+        const bool frameFirst = untilFrame < owed && screen_.changed(machine);
+        if (owed <= kPaceChunkNs && !frameFirst) {
             pacer_.pace(machine.busNs());
             break;
         }
-        // Far ahead (a slow bus of the user's own): wait in pieces, so the
-        // window stays alive.
-        waitForEvents(machine, kPaceChunkNs);
-        ThrowIfInterrupted();
-        presentIfDue(machine);
+        if (frameFirst) {
+            sleepPresenting(machine, untilFrame);
+        } else {
+            // Far ahead (a slow bus of the user's own): wait in pieces, so
+            // the window stays alive.
+            waitForEvents(machine, kPaceChunkNs);
+            ThrowIfInterrupted();
+            presentIfDue(machine);
+        }
     }
     if (NowNs() - lastPumpNs_ >= kPumpEveryNs) pumpEvents(machine);
     presentIfDue(machine);
@@ -487,9 +516,21 @@ void WindowConsole::presentIfDue(Machine& machine) {
     if (settings_.gif && !paused_ && settings_.gif->recording()) settings_.gif->sample(machine);
     const int64_t now = NowNs();
     if (!message_.empty() && now >= messageUntilNs_) updateTitle();
-    if (now - lastDrawNs_ < framePeriodNs_) return;
+    if (now < nextFrameNs_) return;
     if (!screen_.changed(machine)) return;
     drawFrame(machine);
+}
+
+void WindowConsole::sleepPresenting(Machine& machine, int64_t ns) {
+    if (ns > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(ns, kPaceChunkNs)));
+    ThrowIfInterrupted();
+    if (NowNs() - lastPumpNs_ >= kPumpEveryNs) pumpEvents(machine);
+    presentIfDue(machine);
+}
+
+ScalePath WindowConsole::scalePath() const {
+    if (settings_.scalePath != ScalePath::Auto) return settings_.scalePath;
+    return software_ ? ScalePath::Direct : ScalePath::TwoStep;
 }
 
 void WindowConsole::dropTextures() {
@@ -537,6 +578,10 @@ void WindowConsole::drawFrame(Machine& machine) {
     const bool uploaded = uploadFrame(machine);
     screen_.shown(machine);
     lastDrawNs_ = NowNs();
+    // Frames on a grid of the display's period: one drawn a little late does
+    // not put the next ones late too; after a long pause the grid starts again.
+    nextFrameNs_ += framePeriodNs_;
+    if (nextFrameNs_ <= lastDrawNs_) nextFrameNs_ = lastDrawNs_ + framePeriodNs_;
     ++framesDrawn_;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -549,7 +594,7 @@ void WindowConsole::drawFrame(Machine& machine) {
         int sx, sy;
         UpscaleFactors(r, streamW_, streamH_, maxTextureW_, maxTextureH_, sx, sy);
         const bool exact = r.w == streamW_ * sx && r.h == streamH_ * sy;
-        if (!exact && targets_ && ensureTarget(streamW_ * sx, streamH_ * sy)) {
+        if (!exact && scalePath() == ScalePath::TwoStep && targets_ && ensureTarget(streamW_ * sx, streamH_ * sy)) {
             // Whole-number enlargement first (sharp), then a small smooth step.
             SDL_SetRenderTarget(renderer_, target_);
             SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);

@@ -1,9 +1,13 @@
 // The machine in an SDL2 window. The frame goes from the adapter's planes
-// into a streaming texture (lock, convert, unlock), is enlarged by whole
-// numbers with nearest sampling into a target texture and drawn smoothly
-// into the 4:3 picture rectangle, letterboxed. A frame is presented when a
-// frame's time has passed and the screen changed, at most at the display's
-// rate. Keys go into the BIOS buffer as they arrive, also while the program
+// into a streaming texture (lock, convert, unlock). Where the picture is an
+// exact multiple of the frame it is drawn at once with nearest sampling;
+// else, on a renderer with a graphics card, it is enlarged by whole numbers
+// into a target texture and drawn smoothly into the 4:3 picture rectangle,
+// letterboxed, and on a renderer that draws with the processor, which pays
+// for every sample of that second pass, drawn at once with nearest sampling.
+// Frames are due on the display's clock (its refresh period, or 60 a second)
+// and shown when due and the screen changed, also while the program is
+// paced between ticks. Keys go into the BIOS buffer as they arrive, also while the program
 // draws (a tick), as the keyboard interrupt put them there.
 #pragma once
 
@@ -26,6 +30,13 @@
 
 namespace dorven::frontend {
 
+// How the picture is enlarged when it is no exact multiple of the frame.
+enum class ScalePath {
+    Auto,       // by the renderer: TwoStep with a graphics card, else Direct
+    TwoStep,    // whole numbers into a target texture, then a smooth step
+    Direct,     // straight into the picture rectangle, nearest sampling
+};
+
 struct WindowSettings {
     int scale = 2;
     bool fullscreen = false;
@@ -36,6 +47,7 @@ struct WindowSettings {
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
     GifRecorder* gif = nullptr;   // where Shift+F12 records (the run's own)
+    ScalePath scalePath = ScalePath::Auto;
 };
 
 class WindowConsole final : public platform::Console {
@@ -68,6 +80,11 @@ public:
     Pacer& pacer() { return pacer_; }
     std::string title() const;
     bool vsync() const { return vsync_; }
+    // The renderer draws with the processor (SDL's own, or OpenGL in software).
+    bool softwareRenderer() const { return software_; }
+    const std::string& rendererName() const { return rendererName_; }
+    // The path a frame that is no exact multiple takes now.
+    ScalePath scalePath() const;
     int64_t framePeriodNs() const { return framePeriodNs_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
 
@@ -81,6 +98,8 @@ private:
     // Waits up to `ns` for an event, then handles all that are there.
     void waitForEvents(platform::Machine& machine, int64_t ns);
     void presentIfDue(platform::Machine& machine);
+    // Sleeps up to `ns`, showing the frames that fall due meanwhile.
+    void sleepPresenting(platform::Machine& machine, int64_t ns);
     void updateTitle();
     void showMessage(std::string message);
     void screenshot(platform::Machine& machine);
@@ -102,6 +121,8 @@ private:
     int streamW_ = 0, streamH_ = 0, targetW_ = 0, targetH_ = 0;
     int maxTextureW_ = 0, maxTextureH_ = 0;
     bool targets_ = false;   // the renderer can draw into textures
+    bool software_ = false;
+    std::string rendererName_;
     bool vsync_ = false;
     bool fullscreen_ = false;
     bool paused_ = false;
@@ -110,6 +131,7 @@ private:
     bool holding_ = false;   // the last page, waiting for a key
     int64_t framePeriodNs_ = 1'000'000'000 / 60;
     int64_t lastDrawNs_ = 0;
+    int64_t nextFrameNs_ = 0;   // when the next frame is due, on the display's clock
     int64_t lastPumpNs_ = 0;
     uint64_t framesDrawn_ = 0;
 

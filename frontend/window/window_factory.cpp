@@ -1,5 +1,6 @@
 #include "frontend/window/window_factory.hpp"
 
+#include "frontend/core/run_stats.hpp"
 #include "frontend/window/window_console.hpp"
 
 namespace dorven::frontend {
@@ -21,6 +22,16 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
 
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine) {
     return static_cast<WindowConsole&>(window).holdUntilKeyOrClose(machine);
+}
+
+void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, std::ostream& out) {
+    const auto& w = static_cast<const WindowConsole&>(window);
+    RunStats stats;
+    stats.pacedRun = w.pacer().enabled();
+    stats.paced = w.pacer().stats(machine.busNs());
+    stats.frames = w.framesDrawn();
+    stats.cpuSeconds = ProcessCpuSeconds();
+    PrintRunStats(out, stats);
 }
 
 bool WindowClosedByUser(const platform::Console& window) {

@@ -1,6 +1,7 @@
 // The window front end, when the build has one (DORVEN_HAVE_WINDOW).
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -21,5 +22,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
 // a key or the window's close. Returns 130 after Ctrl+C, else 0.
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine);
 bool WindowClosedByUser(const platform::Console& window);
+// The window's part of --stats: its pacing and the frames it showed.
+void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, std::ostream& out);
 
 }  // namespace dorven::frontend

@@ -1,0 +1,27 @@
+// What a run cost, printed at its end with --stats: the bus time the pacer
+// kept in step with the wall clock, the drift between the two, the frames
+// shown and the processor time the whole process used.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "frontend/core/pacer.hpp"
+
+namespace dorven::frontend {
+
+struct RunStats {
+    Pacer::Stats paced;      // empty when the run was not paced (--speed max)
+    bool pacedRun = false;
+    uint64_t frames = 0;     // frames shown (a window's presents; 0 headless)
+    double cpuSeconds = 0;   // the process's processor time
+};
+
+// Processor time of the process so far.
+double ProcessCpuSeconds();
+
+// One line: "dorven-demo: stats: bus 5.000 s, wall 5.002 s, drift +0.04%,
+// frames 300, cpu 0.41 s" ("unpaced" instead of the times and drift).
+void PrintRunStats(std::ostream& out, const RunStats& stats);
+
+}  // namespace dorven::frontend
