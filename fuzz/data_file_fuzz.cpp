@@ -3,8 +3,9 @@
 // font at several scales and directions, the demo font through the text
 // routines and CreateImage into a small capacity. The first four bytes pick
 // the mode and the routine; the rest is the file. The work per input is
-// bounded: a few characters, one image. The target works in a folder of its
-// own (the demo looks for BINARY.BIN where it runs): give it absolute paths.
+// bounded: a few characters, one image, two directions. The target works in a
+// folder of its own (the demo looks for BINARY.BIN where it runs): give it
+// absolute paths.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -77,10 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const uint16_t seg = d.DataBufferSegment;
     try {
-        switch (routine % 5) {
-            case 0:   // the test image, then the logo, each mode and row count
+        switch (routine % 6) {
+            case 0:   // the test image, each mode and row count, anywhere
                 lib::DIMAGE(m, int16_t(a * 3 - 100), int16_t(b - 50), int16_t(int8_t(b)), seg, kTestImageOffset, int16_t(a & 3),
                             lib::kVideoSegment);
+                break;
+            case 5:   // the logo, each mode and row count
                 lib::DIMAGE(m, 100, 100, int16_t(int8_t(a)), seg, kLogoOffset, int16_t(b & 3), lib::kVideoSegment);
                 break;
             case 1: {   // stroke characters: codes from the input, any scale and direction
@@ -104,13 +107,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 lib::DCHAR(m, int16_t(a), int16_t(b * 2), 100, 14, 1, int16_t(a & 3), lib::kVideoSegment);
                 break;
             }
-            case 3:   // scanning into a small capacity must not write past it
-                lib::DIMAGE(m, 0, 0, 0, seg, kLogoOffset, 0, lib::kVideoSegment);
+            case 3: {   // scanning into a small capacity must not write past it
+                // The rows scanned hold pixels from the input: any runs at all.
+                const uint16_t end = uint16_t((b % 64 + 4) * 80);
+                for (uint16_t o = 0; o < end; ++o) {
+                    uint32_t lanes = 0;
+                    for (size_t k = 0; k < 4; ++k) lanes |= uint32_t(data[4 + (o * 4 + k) % (size - 4)]) << (8 * k);
+                    m.adapter.setPacked(o, lanes);
+                }
                 lib::CreateImage(m, int16_t(a), int16_t(b % 64), int16_t(a + b % 40), int16_t(b % 64 + 3), seg, 0, 15,
                                  size_t(b));
                 break;
-            default: {   // the stroke font at several scales, every direction
-                for (int r = -2; r <= 3; ++r) {
+            }
+            default: {   // the stroke font at several scales: two directions an input
+                const int first = (pick / 5) % 6 - 2;
+                for (int r = first; r < first + 2; ++r) {
                     int16_t x = 320, y = 175;
                     lib::DSTROKETEXT(m, std::string(1, char(a)), x, y, 15, int16_t(r), float(r + 3) * 0.75f,
                                      float(b % 7) - 3.0f);
