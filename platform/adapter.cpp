@@ -85,9 +85,12 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
 }
 
 void Adapter::deriveWritePath() {
-    writeOther_ = !(writeMode_ == 2 || (writeMode_ == 0 && rotate_ == 0));
-    writeMode2_ = writeMode_ == 2;
-    replace_ = function_ == vga::kReplace;
+    if (!(writeMode_ == 2 || (writeMode_ == 0 && rotate_ == 0)))
+        writePath_ = kWriteOther;
+    else if (function_ == vga::kReplace)
+        writePath_ = writeMode_ == 2 ? kMode2Replace : kMode0Replace;
+    else
+        writePath_ = writeMode_ == 2 ? kMode2Function : kMode0Function;
     cpuLanes_ = ~enableSetResetLanes_;
     fixedLanes_ = setResetLanes_ & enableSetResetLanes_;
     andKeep_ = function_ == vga::kAnd ? 0 : 0xFFFFFFFFu;
@@ -95,7 +98,8 @@ void Adapter::deriveWritePath() {
     xorLatch_ = function_ == vga::kXor ? 0xFFFFFFFFu : 0;
 }
 
-uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
+void Adapter::otherWrite(uint16_t offset, uint8_t value) {
+    uint32_t& cell = planes_->cell[offset];
     const uint32_t l = latches_;
     uint32_t data;
     uint32_t bitMask = bitMaskLanes_;
@@ -106,7 +110,9 @@ uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
         break;
     case 1:
         // Latches straight back into the planes: no ALU, no Bit Mask.
-        return cell ^ ((cell ^ l) & mapMaskLanes_);
+        data = l;
+        bitMask = 0xFFFFFFFFu;
+        break;
     default:
         // Write mode 3: Set/Reset is the data, the rotated CPU byte ANDs the
         // Bit Mask.
@@ -114,14 +120,30 @@ uint32_t Adapter::otherWrite(uint32_t cell, uint8_t value) const {
         bitMask &= Spread(RotateRight(value, rotate_));
         break;
     }
-    switch (function_) {
-    case vga::kReplace: break;
-    case vga::kAnd: data &= l; break;
-    case vga::kOr: data |= l; break;
-    default: data ^= l; break;
+    if (writeMode_ != 1) {
+        switch (function_) {
+        case vga::kReplace: break;
+        case vga::kAnd: data &= l; break;
+        case vga::kOr: data |= l; break;
+        default: data ^= l; break;
+        }
     }
     const uint32_t out = l ^ ((data ^ l) & bitMask);
-    return cell ^ ((cell ^ out) & mapMaskLanes_);
+    cell ^= (cell ^ out) & mapMaskLanes_;
+    ++counters_.writes;
+    countAccess(kWrite, offset, value);
+}
+
+void Adapter::writeOtherGraphics(uint8_t index, uint8_t value) {
+    ++counters_.graphicsWrites[index];
+    ++registerWrites_;
+    if (index < vga::kGraphicsCount) setGraphics(index, value);
+    countAccess(kGraphics, index, value);
+}
+
+uint8_t Adapter::readEvent(uint16_t where, uint8_t value) {
+    event(kRead, where, value);
+    return value;
 }
 
 // The line first, then the tick, as the access came before the tick it made due.

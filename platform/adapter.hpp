@@ -139,14 +139,24 @@ private:
     // Every access counts down one number to the next access that has
     // something to do: the tick, or with the trace on, every access (its
     // line). No sum of counters per access, and one test for both.
+    //
+    // The calls the hot paths make are all out of line and last: nothing the
+    // caller holds has to live across them, so a loop of accesses keeps its
+    // values in registers instead of spilling them around a call that hardly
+    // ever happens. The read's event hands the byte read back for the same
+    // reason.
     enum AccessKind : uint8_t { kRead, kWrite, kGraphics, kSequencer };
     void countAccess(AccessKind kind, uint16_t where, uint8_t value) {
         if (--untilEvent_ == 0) [[unlikely]]
             event(kind, where, value);
     }
-    void event(AccessKind kind, uint16_t where, uint8_t value);
-    // Write modes 1 and 3, and write mode 0 with a rotate count.
-    uint32_t otherWrite(uint32_t cell, uint8_t value) const;
+    [[gnu::cold, gnu::noinline]] void event(AccessKind kind, uint16_t where, uint8_t value);
+    [[gnu::cold, gnu::noinline]] uint8_t readEvent(uint16_t where, uint8_t value);
+    // Write modes 1 and 3, and write mode 0 with a rotate count: the write
+    // and its count.
+    [[gnu::noinline]] void otherWrite(uint16_t offset, uint8_t value);
+    // A Graphics Controller register other than the Bit Mask, and its count.
+    [[gnu::noinline]] void writeOtherGraphics(uint8_t index, uint8_t value);
     // "KIND WHERE VALUE" in hex: an access (rd, wr) or a register write (gc, seq).
     void traceAccess(AccessKind kind, uint16_t where, uint8_t value) const;
     // A register's new value into the lane masks below: only what it feeds.
@@ -171,9 +181,11 @@ private:
     uint32_t andKeep_ = 0xFFFFFFFFu;
     uint32_t orLatch_ = 0;
     uint32_t xorLatch_ = 0;
-    bool writeOther_ = false;   // write modes 1 and 3, or a rotate count
-    bool writeMode2_ = false;
-    bool replace_ = true;
+    // The write path in one byte, so a write tests one thing for the common
+    // cases: write mode 0 or 2 with Replace, the same with another function,
+    // or anything else (write modes 1 and 3, a rotate count).
+    enum WritePath : uint8_t { kMode0Replace, kMode2Replace, kMode0Function, kMode2Function, kWriteOther };
+    uint8_t writePath_ = kMode0Replace;
     uint8_t writeMode_ = 0;
     uint8_t readMode_ = 0;
     uint8_t function_ = 0;
@@ -210,23 +222,32 @@ inline uint8_t Adapter::cpuRead(uint16_t offset) {
         result = uint8_t(~diff);
     }
     ++counters_.reads;
-    countAccess(kRead, offset, result);
+    if (--untilEvent_ == 0) [[unlikely]]
+        return readEvent(offset, result);
     return result;
 }
 
 inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
-    uint32_t& cell = planes_->cell[offset];
-    if (writeOther_) [[unlikely]] {
-        cell = otherWrite(cell, value);
-    } else {
+    const uint8_t path = writePath_;
+    // Set/Reset planes take their fixed lanes, the others the CPU byte;
+    // write mode 2 takes the colour in the CPU byte's low bits.
+    uint32_t data;
+    if (path == kMode2Replace) {
+        data = kColourLanes[value & 0x0F];
+    } else if (path == kMode0Replace) {
+        data = (Spread(value) & cpuLanes_) | fixedLanes_;
+    } else if (path != kWriteOther) {
         const uint32_t l = latches_;
-        // Set/Reset planes take their fixed lanes, the others the CPU byte;
-        // write mode 2 takes the colour in the CPU byte's low bits.
-        uint32_t data = writeMode2_ ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
-        if (!replace_) data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
-        const uint32_t out = l ^ ((data ^ l) & bitMaskLanes_);
-        cell ^= (cell ^ out) & mapMaskLanes_;
+        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
+        data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
+    } else [[unlikely]] {
+        otherWrite(offset, value);
+        return;
     }
+    uint32_t& cell = planes_->cell[offset];
+    const uint32_t l = latches_;
+    const uint32_t out = l ^ ((data ^ l) & bitMaskLanes_);
+    cell ^= (cell ^ out) & mapMaskLanes_;
     ++counters_.writes;
     countAccess(kWrite, offset, value);
 }
@@ -241,12 +262,13 @@ inline void Adapter::out16(uint16_t port, uint16_t value) {
 }
 
 inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
+    if (index != vga::kBitMask.index) {   // the one the library loads per byte
+        writeOtherGraphics(index, value);
+        return;
+    }
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
-    if (index == vga::kBitMask.index)   // the one the library loads per byte
-        bitMaskLanes_ = Spread(gc_.bitMask = value);
-    else if (index < vga::kGraphicsCount)
-        setGraphics(index, value);
+    bitMaskLanes_ = Spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
 }
 

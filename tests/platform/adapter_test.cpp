@@ -214,6 +214,51 @@ TEST(Adapter, TickHookRunsEveryNAccesses) {
     EXPECT_EQ(ticks, 2);
 }
 
+// Every kind of access on every write path, with and without the trace: the
+// tick falls on each fifth access and sees it counted, and a read it falls on
+// still returns its byte. The programs' lengths move the tick from one kind
+// of access to another.
+TEST(Adapter, TickFallsOnEveryNthAccessOnEveryPath) {
+    struct Discard : TraceSink {
+        void line(std::string_view) override {}
+    } sink;
+    for (const bool traced : {false, true}) {
+        Adapter a;
+        a.setTrace(traced ? &sink : nullptr);
+        std::vector<uint64_t> at;
+        a.setTickHook([&] { at.push_back(a.accesses()); }, 5);
+        uint64_t n = 0;
+        // Write mode 0, 2, 0 with XOR, 2 with AND, 1, 3, 0 with a rotate.
+        const std::vector<std::vector<Reg>> paths = {
+            {Gc(5, 0x00), Gc(3, 0x00)}, {Gc(5, 0x02)}, {Gc(5, 0x00), Gc(3, 0x18)}, {Gc(5, 0x02), Gc(3, 0x08)},
+            {Gc(5, 0x01), Gc(3, 0x00)}, {Gc(5, 0x03)}, {Gc(5, 0x00), Gc(3, 0x03)}};
+        for (const auto& path : paths) {
+            Program(a, path);
+            n += path.size();
+            for (int i = 0; i < 7; ++i) {
+                a.setPacked(9, 0x11223344u + uint32_t(i));
+                EXPECT_EQ(a.cpuRead(9), 0x44 + i) << "read mode 0, plane 0";
+                a.cpuWrite(9, uint8_t(0x5A + i));
+                a.writeGraphics(8, uint8_t(0xF0 | i));
+                a.writeGraphics(0x40, 1);   // no register behind it
+                a.writeSequencer(2, uint8_t(i & 0x0F));
+                n += 5;
+            }
+        }
+        ASSERT_EQ(a.accesses(), n);
+        ASSERT_EQ(at.size(), n / 5) << (traced ? "traced" : "untraced");
+        for (size_t k = 0; k < at.size(); ++k) EXPECT_EQ(at[k], 5 * (k + 1)) << k;
+        const BusCounters& c = a.counters();
+        EXPECT_EQ(c.reads, 49u);
+        EXPECT_EQ(c.writes, 49u);
+        EXPECT_EQ(c.graphicsWrites[8], 49u);
+        EXPECT_EQ(c.graphicsWrites[0x40], 49u);
+        EXPECT_EQ(c.sequencerWrites[2], 49u);
+        EXPECT_EQ(c.registerWrites(), a.registerWrites());
+        a.setTrace(nullptr);
+    }
+}
+
 TEST(Adapter, TraceWritesOneOperationALine) {
     struct Lines : TraceSink {
         std::string text;
