@@ -89,6 +89,50 @@ void BM_SetResetReadThenWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SetResetReadThenWrite);
 
+// The same update as a run: 80 bytes, a row of a 640-wide mode, in one call.
+void BM_SetResetUpdateRun(benchmark::State& state) {
+    Adapter a;
+    AddressSpace m(a);
+    a.write(vga::kSetReset, 0x0C);
+    a.write(vga::kEnableSetReset, 0x0F);
+    a.write(vga::kBitMask, 0x81);
+    uint16_t off = 0;
+    for (auto _ : state) {
+        m.updateRun(0xA000, off, 80);
+        off = uint16_t((off + 80) & 0x3FFF);
+    }
+    benchmark::DoNotOptimize(a.packed(0));
+    state.SetItemsProcessed(state.iterations() * 80);
+}
+BENCHMARK(BM_SetResetUpdateRun);
+
+// The mode-2 read-modify-write's colour write over a run needs a transform of
+// the byte read, which no run takes; its nearest run is the Set/Reset update.
+
+// DCHANGE2's byte step one access at a time, as the routine did before the
+// runs: read to select, Bit Mask, read-then-write.
+void BM_Dchange2ByteStepPerAccess(benchmark::State& state) {
+    auto m = std::make_unique<dorven::platform::Machine>();
+    m->adapter.setMode(12);
+    for (uint32_t i = 0; i < 80u * 480u; ++i) m->adapter.setPacked(uint16_t(i), i * 2654435761u);
+    Adapter& a = m->adapter;
+    a.write(vga::kSetReset, 3);
+    a.write(vga::kEnableSetReset, 0x0F);
+    a.write(vga::kMode, 0x08);
+    int colour = 1;
+    for (auto _ : state) {
+        a.write(vga::kColourCompare, uint8_t(colour));
+        for (uint16_t at = 0; at < 80u * 480u; ++at) {
+            a.out16(vga::kGraphicsPort, uint16_t(vga::kBitMask.index | (m->memory.read8(0xA000, at) << 8)));
+            m->memory.write8(0xA000, at, m->memory.read8(0xA000, at));
+        }
+        colour = (colour + 1) & 15;
+    }
+    benchmark::DoNotOptimize(a.packed(0));
+    state.SetItemsProcessed(state.iterations() * 80 * 480);
+}
+BENCHMARK(BM_Dchange2ByteStepPerAccess)->Unit(benchmark::kMicrosecond);
+
 // DCHANGE2 over a whole mode 12 screen; one item is one byte of a row (a
 // read mode 1 read, a Bit Mask load, a read and a write).
 void BM_Dchange2ByteStep(benchmark::State& state) {

@@ -38,11 +38,8 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
         }
         Out(m, vga::kBitMask, selFirst);
         Update(m, kSegment, f);
-        for (int b = first + 1; b < last; ++b) {
-            const uint16_t at = uint16_t(row + b);
-            Out(m, vga::kBitMask, m.memory.read8(kSegment, at));
-            Update(m, kSegment, at);
-        }
+        // The bytes between: each read becomes its Bit Mask, then the update.
+        m.memory.changeRun(kSegment, uint16_t(f + 1), uint32_t(last - first - 1));
         Out(m, vga::kBitMask, selLast);
         Update(m, kSegment, l);
     }

@@ -53,7 +53,7 @@ inline void Span(Machine& m, uint16_t segment, uint16_t rowAddress, int a, int b
     Update(m, segment, start);
     if (last - first > 1) {
         Out(m, kBitMask, 0xFF);
-        for (int k = first + 1; k < last; ++k) Update(m, segment, uint16_t(rowAddress + k));
+        m.memory.updateRun(segment, uint16_t(rowAddress + first + 1), uint32_t(last - first - 1));
     }
     Out(m, kBitMask, RightMask(b));
     Update(m, segment, uint16_t(rowAddress + last));

@@ -141,13 +141,134 @@ void Adapter::writeOtherGraphics(uint8_t index, uint8_t value) {
     countAccess(kGraphics, index, value);
 }
 
-uint8_t Adapter::readEvent(uint16_t where, uint8_t value) {
-    event(kRead, where, value);
-    return value;
+// How many runs' bytes of `accesses` accesses each can go before the access
+// the next event falls on; none while tracing (every access has its line) or
+// on the write paths the stretches do not take.
+namespace {
+uint32_t BytesBeforeEvent(uint64_t untilEvent, unsigned accesses, uint32_t count) {
+    const uint64_t n = (untilEvent - 1) / accesses;
+    return n < count ? uint32_t(n) : count;
+}
+}  // namespace
+
+void Adapter::updateRun(uint16_t offset, uint32_t count) {
+    while (count > 0) {
+        const uint32_t n = trace_ || writePath_ == kWriteOther ? 0 : BytesBeforeEvent(untilEvent_, 2, count);
+        if (n > 0) {
+            updateStretch(offset, n);
+            offset = uint16_t(offset + n);
+            count -= n;
+            if (count == 0) break;
+        }
+        // The byte the event falls on, one access at a time.
+        cpuWrite(offset, cpuRead(offset));
+        offset = uint16_t(offset + 1);
+        --count;
+    }
+}
+
+void Adapter::changeRun(uint16_t offset, uint32_t count) {
+    while (count > 0) {
+        const uint32_t n = trace_ || writePath_ == kWriteOther ? 0 : BytesBeforeEvent(untilEvent_, 4, count);
+        if (n > 0) {
+            changeStretch(offset, n);
+            offset = uint16_t(offset + n);
+            count -= n;
+            if (count == 0) break;
+        }
+        writeGraphics(vga::kBitMask.index, cpuRead(offset));
+        cpuWrite(offset, cpuRead(offset));
+        offset = uint16_t(offset + 1);
+        --count;
+    }
+}
+
+namespace {
+
+// The read logic and write mode 0 or 2 of a stretch, in locals.
+struct Stretch {
+    bool readMode1;
+    unsigned readShift;
+    uint32_t compare, dontCare;
+    bool mode2, function;
+    uint32_t cpuLanes, fixedLanes, andKeep, orLatch, xorLatch;
+
+    uint8_t read(uint32_t lanes) const {
+        if (!readMode1) return uint8_t(lanes >> readShift);
+        uint32_t diff = (lanes ^ compare) & dontCare;
+        diff |= diff >> 16;
+        diff |= diff >> 8;
+        return uint8_t(~diff);
+    }
+    // The byte the CPU writes over the latches it read: the new cell under
+    // the Bit Mask and Map Mask lanes `mask`.
+    uint32_t write(uint32_t latch, uint8_t value, uint32_t mask, const std::array<uint32_t, 16>& colourLanes) const {
+        uint32_t data = mode2 ? colourLanes[value & 0x0F] : (uint32_t(value) * 0x01010101u & cpuLanes) | fixedLanes;
+        if (function) data = ((data & (latch | andKeep)) | (latch & orLatch)) ^ (latch & xorLatch);
+        return latch ^ ((data ^ latch) & mask);
+    }
+};
+
+}  // namespace
+
+void Adapter::updateStretch(uint16_t offset, uint32_t count) {
+    counters_.reads += count;
+    counters_.writes += count;
+    untilEvent_ -= 2 * uint64_t(count);
+    uint32_t* const cells = planes_->cell;
+    const uint32_t mask = bitMaskLanes_ & mapMaskLanes_;
+    if (writePath_ == kMode0Replace && cpuLanes_ == 0 && offset + count <= kAddresses) {
+        // Set/Reset on every plane: the byte read does not matter, and the
+        // stretch does not wrap, so the compiler may take several at once.
+        const uint32_t fixed = fixedLanes_;
+        uint32_t* const first = cells + offset;
+        latches_ = first[count - 1];
+        for (uint32_t i = 0; i < count; ++i) first[i] ^= (fixed ^ first[i]) & mask;
+        return;
+    }
+    const Stretch s{readMode_ != 0, readShift_, compareLanes_, dontCareLanes_,
+                    writePath_ == kMode2Replace || writePath_ == kMode2Function,
+                    writePath_ == kMode0Function || writePath_ == kMode2Function,
+                    cpuLanes_, fixedLanes_, andKeep_, orLatch_, xorLatch_};
+    uint32_t lanes = latches_;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t& cell = cells[uint16_t(offset + i)];
+        lanes = cell;
+        cell = s.write(lanes, s.read(lanes), mask, kColourLanes);
+    }
+    latches_ = lanes;
+}
+
+void Adapter::changeStretch(uint16_t offset, uint32_t count) {
+    const Stretch s{readMode_ != 0, readShift_, compareLanes_, dontCareLanes_,
+                    writePath_ == kMode2Replace || writePath_ == kMode2Function,
+                    writePath_ == kMode0Function || writePath_ == kMode2Function,
+                    cpuLanes_, fixedLanes_, andKeep_, orLatch_, xorLatch_};
+    uint32_t* const cells = planes_->cell;
+    const uint32_t mapMask = mapMaskLanes_;
+    uint32_t lanes = latches_;
+    uint8_t bitMask = gc_.bitMask;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t& cell = cells[uint16_t(offset + i)];
+        lanes = cell;
+        bitMask = s.read(lanes);
+        // The second read finds the cell and the latches as the first left them.
+        cell = s.write(lanes, s.read(lanes), Spread(bitMask) & mapMask, kColourLanes);
+    }
+    latches_ = lanes;
+    gc_.bitMask = bitMask;
+    bitMaskLanes_ = Spread(bitMask);
+    counters_.reads += 2 * uint64_t(count);
+    counters_.writes += count;
+    counters_.graphicsWrites[vga::kBitMask.index] += count;
+    registerWrites_ += count;
+    untilEvent_ -= 4 * uint64_t(count);
 }
 
 // The line first, then the tick, as the access came before the tick it made due.
-void Adapter::event(AccessKind kind, uint16_t where, uint8_t value) {
+// Inline here (used only in this file) so that each event has it in itself,
+// not one call more per traced access.
+inline void Adapter::lineAndTick(AccessKind kind, uint16_t where, uint8_t value) {
     if (trace_) {
         traceAccess(kind, where, value);
         untilEvent_ = 1;
@@ -157,6 +278,13 @@ void Adapter::event(AccessKind kind, uint16_t where, uint8_t value) {
         untilEvent_ = tickEvery_;
     }
     if (tickHook_) tickHook_();
+}
+
+void Adapter::event(AccessKind kind, uint16_t where, uint8_t value) { lineAndTick(kind, where, value); }
+
+uint8_t Adapter::readEvent(uint16_t where, uint8_t value) {
+    lineAndTick(kRead, where, value);
+    return value;
 }
 
 void Adapter::setTickHook(std::function<void()> hook, uint32_t every) {

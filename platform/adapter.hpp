@@ -62,6 +62,17 @@ public:
     uint8_t cpuRead(uint16_t offset);
     void cpuWrite(uint16_t offset, uint8_t value);
 
+    // Runs of `count` consecutive bytes from `offset` (wrapping inside the
+    // segment), as the library touches a row: the very accesses, counts,
+    // ticks and trace lines of the single accesses they stand for, done with
+    // the state in registers between one tick (or trace line) and the next.
+    // Each byte read, then the byte read written back: the Set/Reset update.
+    void updateRun(uint16_t offset, uint32_t count);
+    // Each byte read, what was read loaded into the Bit Mask (an OUT to
+    // 3CEh index 8), then read and written back: recolouring the pixels the
+    // read logic selects.
+    void changeRun(uint16_t offset, uint32_t count);
+
     // A 16-bit OUT: index in the low byte, value in the high byte.
     void out16(uint16_t port, uint16_t value);
     void writeGraphics(uint8_t index, uint8_t value);
@@ -150,11 +161,17 @@ private:
         if (--untilEvent_ == 0) [[unlikely]]
             event(kind, where, value);
     }
-    [[gnu::cold, gnu::noinline]] void event(AccessKind kind, uint16_t where, uint8_t value);
-    [[gnu::cold, gnu::noinline]] uint8_t readEvent(uint16_t where, uint8_t value);
+    // Out of line (adapter.cpp) and not marked cold: with the trace on,
+    // every access comes here.
+    void event(AccessKind kind, uint16_t where, uint8_t value);
+    uint8_t readEvent(uint16_t where, uint8_t value);
+    void lineAndTick(AccessKind kind, uint16_t where, uint8_t value);   // both in one
     // Write modes 1 and 3, and write mode 0 with a rotate count: the write
     // and its count.
     [[gnu::noinline]] void otherWrite(uint16_t offset, uint8_t value);
+    // The runs' stretches that end before the next event, `count` bytes each.
+    void updateStretch(uint16_t offset, uint32_t count);
+    void changeStretch(uint16_t offset, uint32_t count);
     // A Graphics Controller register other than the Bit Mask, and its count.
     [[gnu::noinline]] void writeOtherGraphics(uint8_t index, uint8_t value);
     // "KIND WHERE VALUE" in hex: an access (rd, wr) or a register write (gc, seq).

@@ -5,6 +5,29 @@ namespace dorven::platform {
 
 AddressSpace::AddressSpace(Adapter& adapter) : adapter_(adapter), ram_(kSize, 0) {}
 
+void AddressSpace::updateRun(uint16_t segment, uint16_t offset, uint32_t count) {
+    if (segment == kVideoSegment) {
+        adapter_.updateRun(offset, count);
+        return;
+    }
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint16_t at = uint16_t(offset + k);
+        write8(segment, at, read8(segment, at));
+    }
+}
+
+void AddressSpace::changeRun(uint16_t segment, uint16_t offset, uint32_t count) {
+    if (segment == kVideoSegment) {
+        adapter_.changeRun(offset, count);
+        return;
+    }
+    for (uint32_t k = 0; k < count; ++k) {
+        const uint16_t at = uint16_t(offset + k);
+        adapter_.writeGraphics(vga::kBitMask.index, read8(segment, at));
+        write8(segment, at, read8(segment, at));
+    }
+}
+
 uint16_t AddressSpace::read16(uint16_t segment, uint16_t offset) {
     const uint8_t lo = read8(segment, offset);
     const uint8_t hi = read8(segment, uint16_t(offset + 1));

@@ -25,6 +25,10 @@ public:
 
     uint8_t read8(uint16_t segment, uint16_t offset);
     void write8(uint16_t segment, uint16_t offset, uint8_t value);
+    // The adapter's runs (adapter.hpp) at segment:offset on; outside the
+    // video segment byte by byte, the same accesses either way.
+    void updateRun(uint16_t segment, uint16_t offset, uint32_t count);
+    void changeRun(uint16_t segment, uint16_t offset, uint32_t count);
     // Little-endian words; the second byte's offset wraps inside the segment.
     uint16_t read16(uint16_t segment, uint16_t offset);
     void write16(uint16_t segment, uint16_t offset, uint16_t value);
