@@ -19,12 +19,24 @@ using dorven::platform::Adapter;
 using dorven::platform::AddressSpace;
 namespace vga = dorven::platform::vga;
 
-// Write mode 2, read mode 1, Don't Care 0: read (loads latches), write colour.
-void BM_WriteMode2ReadModifyWrite(benchmark::State& state) {
-    Adapter a;
+// Set/Reset on all four planes under a Bit Mask (lines, images).
+void SetResetOnAllPlanes(Adapter& a) {
+    a.write(vga::kSetReset, 0x0C);
+    a.write(vga::kEnableSetReset, 0x0F);
+    a.write(vga::kBitMask, 0x81);
+}
+
+// Write mode 2, read mode 1, Don't Care 0, a Bit Mask.
+void WriteMode2ReadMode1(Adapter& a) {
     a.write(vga::kMode, 0x0A);
     a.write(vga::kColourDontCare, 0x00);
     a.write(vga::kBitMask, 0x5A);
+}
+
+// Write mode 2, read mode 1, Don't Care 0: read (loads latches), write colour.
+void BM_WriteMode2ReadModifyWrite(benchmark::State& state) {
+    Adapter a;
+    WriteMode2ReadMode1(a);
     uint16_t off = 0;
     for (auto _ : state) {
         const uint8_t v = a.cpuRead(off);
@@ -40,9 +52,7 @@ BENCHMARK(BM_WriteMode2ReadModifyWrite);
 void BM_WriteMode2ReadModifyWriteViaMemory(benchmark::State& state) {
     Adapter a;
     AddressSpace m(a);
-    a.write(vga::kMode, 0x0A);
-    a.write(vga::kColourDontCare, 0x00);
-    a.write(vga::kBitMask, 0x5A);
+    WriteMode2ReadMode1(a);
     uint16_t off = 0;
     for (auto _ : state) {
         const uint8_t v = m.read8(0xA000, off);
@@ -57,9 +67,7 @@ BENCHMARK(BM_WriteMode2ReadModifyWriteViaMemory);
 // Write mode 0 with Set/Reset on all planes and a Bit Mask (lines, images).
 void BM_SetResetWrite(benchmark::State& state) {
     Adapter a;
-    a.write(vga::kSetReset, 0x0C);
-    a.write(vga::kEnableSetReset, 0x0F);
-    a.write(vga::kBitMask, 0x81);
+    SetResetOnAllPlanes(a);
     uint16_t off = 0;
     for (auto _ : state) {
         a.cpuWrite(off, 0xFF);
@@ -75,9 +83,7 @@ BENCHMARK(BM_SetResetWrite);
 void BM_SetResetReadThenWrite(benchmark::State& state) {
     Adapter a;
     AddressSpace m(a);
-    a.write(vga::kSetReset, 0x0C);
-    a.write(vga::kEnableSetReset, 0x0F);
-    a.write(vga::kBitMask, 0x81);
+    SetResetOnAllPlanes(a);
     uint16_t off = 0;
     for (auto _ : state) {
         const uint8_t latched = m.read8(0xA000, off);
@@ -93,9 +99,7 @@ BENCHMARK(BM_SetResetReadThenWrite);
 void BM_SetResetUpdateRun(benchmark::State& state) {
     Adapter a;
     AddressSpace m(a);
-    a.write(vga::kSetReset, 0x0C);
-    a.write(vga::kEnableSetReset, 0x0F);
-    a.write(vga::kBitMask, 0x81);
+    SetResetOnAllPlanes(a);
     uint16_t off = 0;
     for (auto _ : state) {
         m.updateRun(0xA000, off, 80);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,25 @@ struct Windowed {
         machine->attach(console.get());
         return true;
     }
+
+    // The exit code of a program that ended by throwing.
+    static int ended(std::exception_ptr thrown) {
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const platform::ProgramExit& e) {
+            return e.code;
+        } catch (const platform::HostError& e) {
+            std::fprintf(stderr, "window-test-helper: host error %d\n", e.code());
+            return 2;
+        }
+    }
+
+    int close(int code) {
+        std::fprintf(log, "exit %d\n", code);
+        std::fclose(log);
+        machine->attach(nullptr);
+        return code;
+    }
 };
 
 int LogKeys(const char* path, double seconds, int mode) {
@@ -97,16 +117,10 @@ int LogKeys(const char* path, double seconds, int mode) {
                 break;
             }
         }
-    } catch (const platform::ProgramExit& e) {
-        code = e.code;
-    } catch (const platform::HostError& e) {
-        std::fprintf(stderr, "window-test-helper: host error %d\n", e.code());
-        code = 2;
+    } catch (...) {
+        code = w.ended(std::current_exception());
     }
-    std::fprintf(log, "exit %d\n", code);
-    std::fclose(log);
-    machine->attach(nullptr);
-    return code;
+    return w.close(code);
 }
 
 uint8_t TestFontRow(int code, int row) { return uint8_t(code ^ (17 * row)); }
@@ -145,16 +159,10 @@ int RunFontEditor(const char* path) {
             for (int r = 0; r < demo::kDemoFontHeight && k != 65; ++r)
                 others += demo::DemoFontRow(d, k, r) != TestFontRow(k, r);
         std::fprintf(log, "others changed %d\n", others);
-    } catch (const platform::ProgramExit& e) {
-        code = e.code;
-    } catch (const platform::HostError& e) {
-        std::fprintf(stderr, "window-test-helper: host error %d\n", e.code());
-        code = 2;
+    } catch (...) {
+        code = w.ended(std::current_exception());
     }
-    std::fprintf(log, "exit %d\n", code);
-    std::fclose(log);
-    machine->attach(nullptr);
-    return code;
+    return w.close(code);
 }
 
 int CloseWindow(const char* id) {
