@@ -228,16 +228,22 @@ bool ToDataFolder(benchmark::State& state) {
     return true;
 }
 
+// The demo as the window runs it by default: period bus costs, real time.
+std::unique_ptr<Machine> PacedMachine() {
+    auto m = std::make_unique<Machine>();
+    m->host.setTerminal(std::cout, false);
+    m->costs = dorven::platform::BusCosts::Period();
+    m->clock.configure(dorven::platform::Clock::Kind::Real, 0);
+    return m;
+}
+
 void BM_TitleAnimation(benchmark::State& state) {
     using dorven::frontend::ScalePath;
     if (!ToDataFolder(state)) return;
     const ScalePath path = ScalePath(state.range(0));
     const bool aspect = state.range(1) != 0;
     for (auto _ : state) {
-        auto m = std::make_unique<Machine>();
-        m->host.setTerminal(std::cout, false);
-        m->costs = dorven::platform::BusCosts::Period();
-        m->clock.configure(dorven::platform::Clock::Kind::Real, 0);
+        auto m = PacedMachine();
         std::string driver;
         auto window = OpenWindow(*m, true, driver, path, aspect);
         if (!window) {
@@ -266,17 +272,9 @@ BENCHMARK(BM_TitleAnimation)
     ->Unit(benchmark::kSecond);
 
 void BM_DemoPacedDriftAndIdleCpu(benchmark::State& state) {
-    // BINARY.BIN is beside the programs.
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
-    if (chdir(exe.parent_path().c_str()) != 0 || !std::filesystem::exists("BINARY.BIN")) {
-        state.SkipWithError("no BINARY.BIN beside the benchmark");
-        return;
-    }
+    if (!ToDataFolder(state)) return;
     for (auto _ : state) {
-        auto m = std::make_unique<Machine>();
-        m->host.setTerminal(std::cout, false);
-        m->costs = dorven::platform::BusCosts::Period();
-        m->clock.configure(dorven::platform::Clock::Kind::Real, 0);
+        auto m = PacedMachine();
         std::string driver;
         auto window = OpenWindow(*m, true, driver);
         if (!window) {
