@@ -11,27 +11,43 @@
 
 namespace dorven::png {
 
-bool WriteTemporaryBeside(const std::string& path, std::span<const uint8_t> bytes, std::string& temporary,
-                          std::string& error) {
+int OpenTemporaryBeside(const std::string& path, std::string& temporary, std::string& error) {
     namespace fs = std::filesystem;
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return -1;
+    }
+    // The permissions a new file would get, not mkstemp's 0600.
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(fd, 0666 & ~mask) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        close(fd);
+        unlink(name.c_str());
+        return -1;
+    }
+    temporary = name;
+    return fd;
+}
+
+bool WriteTemporaryBeside(const std::string& path, std::span<const uint8_t> bytes, std::string& temporary,
+                          std::string& error) {
+    std::string name;
+    const int fd = OpenTemporaryBeside(path, name, error);
+    if (fd < 0) return false;
     auto fail = [&](int why) {
         error = "cannot write " + path + ": " + std::strerror(why);
         return false;
     };
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return fail(errno);
     auto failAndRemove = [&](int why) {
         close(fd);
         unlink(name.c_str());
         return fail(why);
     };
-    // The permissions a new file would get, not mkstemp's 0600.
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0) return failAndRemove(errno);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);

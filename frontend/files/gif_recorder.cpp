@@ -1,19 +1,14 @@
 #include "frontend/files/gif_recorder.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "platform/clock.hpp"
+#include "png/atomic_file.hpp"
 
 namespace dorven::frontend {
 
@@ -41,21 +36,14 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     // Encoded as it comes into a temporary file beside the target, renamed
     // over it only when the whole recording was written: a failed one never
     // leaves a broken GIF, nor destroys an older recording of that name.
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    // Made as any file of the user's (mkstemp makes it private).
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    std::string temporary;
+    const int fd = png::OpenTemporaryBeside(path, temporary, error);
+    if (fd < 0) return false;
     int code = 0;
     GifFileType* gif = EGifOpenFileHandle(fd, &code);
     if (!gif) {
         close(fd);
-        unlink(temporary.c_str());
+        png::DropTemporary(temporary);
         error = "cannot write " + path + ": " + GifErrorString(code);
         return false;
     }
@@ -160,9 +148,11 @@ bool GifRecorder::stop(double seconds, std::string& error) {
     file_->gif = nullptr;
     if (error_.empty() && !closed) error_ = "cannot write " + path_ + ": " + GifErrorString(code);
     if (error_.empty() && written_ == 0) error_ = "nothing recorded in " + path_ + ": no frame was shown";
-    if (error_.empty() && std::rename(temporary_.c_str(), path_.c_str()) != 0)
-        error_ = "cannot write " + path_ + ": " + std::strerror(errno);
-    if (!error_.empty()) std::remove(temporary_.c_str());   // no GIF without a frame, nor a broken one
+    // No GIF without a frame, nor a broken one; an older recording stays then.
+    if (error_.empty())
+        png::CommitTemporary(temporary_, path_, error_);
+    else
+        png::DropTemporary(temporary_);
     error = error_;
     return error_.empty();
 }

@@ -241,7 +241,7 @@ TEST_F(Program, AFailedRecordingIsReportedAndEndsNonZero) {
     std::ifstream kept(gif);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older recording");
     for (const auto& entry : fs::directory_iterator(dir_))
-        EXPECT_EQ(entry.path().filename().string().rfind("title.gif.", 0), std::string::npos)
+        EXPECT_EQ(entry.path().filename().string().find("title.gif."), std::string::npos)
             << "left behind: " << entry.path();
 }
 
