@@ -23,7 +23,7 @@ void AddressSpace::changeRun(uint16_t segment, uint16_t offset, uint32_t count) 
     }
     for (uint32_t k = 0; k < count; ++k) {
         const uint16_t at = uint16_t(offset + k);
-        adapter_.writeGraphics(vga::kBitMask.index, read8(segment, at));
+        adapter_.write(vga::kBitMask, read8(segment, at));
         write8(segment, at, read8(segment, at));
     }
 }
