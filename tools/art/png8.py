@@ -3,18 +3,18 @@ the standard library only."""
 import os
 import re
 import struct
+import sys
 import zlib
 
-PALETTE_SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "platform", "ega_palette.hpp")
+sys.path.insert(0, os.path.dirname(__file__))
+from program_tables import table_text  # noqa: E402
 
 
 def _read_palette():
     """The 16 colours from the program's own table."""
-    text = open(PALETTE_SOURCE, encoding="utf-8").read()
-    table = text[text.index("kEgaColours = {"):]
-    table = table[:table.index("};")]
+    table, path = table_text("ega_palette.hpp", "kEgaColours = {")
     colours = [int(h, 16) for h in re.findall(r"0x([0-9A-Fa-f]{6})", table)]
-    assert len(colours) == 16, PALETTE_SOURCE
+    assert len(colours) == 16, path
     return colours
 
 

@@ -3,20 +3,19 @@ tables, and orders glyphs by code page 437."""
 import gzip
 import os
 import re
+import sys
 
-CP437_SOURCE = os.path.join(os.path.dirname(__file__), "..", "..", "platform", "cp437.cpp")
+sys.path.insert(0, os.path.dirname(__file__))
+from program_tables import table_text  # noqa: E402
 
 
 def _read_cp437():
     """The characters of each code, best first, from the program's own table."""
-    text = open(CP437_SOURCE, encoding="utf-8").read()
-    table = text[text.index("kCp437 = {"):]
-    table = table[:table.index("};")]
+    table, path = table_text("cp437.cpp", "kCp437 = {")
     codes = [int(h, 16) for h in re.findall(r"0x([0-9A-Fa-f]+)", table)]
-    assert len(codes) == 256, CP437_SOURCE
+    assert len(codes) == 256, path
     names = [[chr(c)] if c else [] for c in codes]
-    alternatives = text[text.index("kAlternatives[] = {"):]
-    alternatives = alternatives[:alternatives.index("};")]
+    alternatives, _ = table_text("cp437.cpp", "kAlternatives[] = {")
     for code, unicode in re.findall(r"\{0x([0-9A-Fa-f]+), 0x([0-9A-Fa-f]+)\}", alternatives):
         names[int(code, 16)].append(chr(int(unicode, 16)))
     return names
