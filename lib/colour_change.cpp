@@ -10,7 +10,6 @@ namespace dorven::lib {
 namespace {
 
 using vga::Out;
-using vga::kBytesPerRow;
 using vga::Update;
 
 constexpr uint16_t kSegment = kVideoSegment;
@@ -27,7 +26,7 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
     const int first = x1 >> 3, last = x2 >> 3;
     const uint8_t left = vga::LeftMask(x1), right = vga::RightMask(x2);
     for (int y = y1; y <= y2; ++y) {
-        const uint16_t row = uint16_t(y * kBytesPerRow);
+        const uint16_t row = vga::RowAddress(y);
         const uint16_t f = uint16_t(row + first), l = uint16_t(row + last);
         const uint8_t selFirst = uint8_t(left & m.memory.read8(kSegment, f));
         const uint8_t selLast = uint8_t(right & m.memory.read8(kSegment, l));

@@ -13,7 +13,6 @@ namespace dorven::lib {
 namespace {
 
 using vga::Out;
-using vga::kBytesPerRow;
 
 constexpr uint32_t kRunData = 14;
 constexpr uint8_t kNoColour = 16;   // matches no run
@@ -97,10 +96,10 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
         const int end = column + length - 1;
         if (colour != skipped) {
             Out(m, vga::kSetReset, colour);
-            const uint16_t rowAddress = uint16_t(row * kBytesPerRow);
+            const uint16_t rowAddress = vga::RowAddress(row);
             if (length == 1) {
                 Out(m, vga::kBitMask, uint8_t(0x80 >> (column & 7)));
-                vga::Update(m, videoSegment, uint16_t(rowAddress + (column >> 3)));
+                vga::Update(m, videoSegment, vga::ByteAddress(column, row));
             } else {
                 vga::Span(m, videoSegment, rowAddress, column, end);
             }

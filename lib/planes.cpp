@@ -17,9 +17,6 @@ uint8_t Planes(int16_t planeMask) {
     return m == 0 ? 0x0F : m;
 }
 
-// The bits of the last byte of a plane-row that belong to the image.
-uint8_t LastByteMask(int widthLessOne) { return uint8_t(0xFF << (7 - (widthLessOne & 7))); }
-
 // The caller's buffer, addressed from its first byte; offsets wrap inside
 // its segment.
 struct Buffer {
@@ -42,7 +39,7 @@ void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t b
     const int16_t width = int16_t(x2 - x1 + 1), height = int16_t(y2 - y1 + 1);
     const int16_t span = int16_t(x2 - x1);
     const int n = (span >> 3) + 1;
-    const uint8_t last = LastByteMask(span);
+    const uint8_t last = vga::RightMask(span);   // the image's bits of a plane-row's last byte
     const int shift = x1 & 7;
     const Buffer buffer{m, bufferSegment, bufferOffset};
     buffer.putWord(0, width);
@@ -50,7 +47,7 @@ void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t b
     Out(m, vga::kMode, vga::ModeValue(0, 0));
 
     uint32_t out = 4;
-    uint16_t source = uint16_t(y1 * kBytesPerRow + (x1 >> 3));
+    uint16_t source = vga::ByteAddress(x1, y1);
     for (int r = 0; r < height; ++r, source = uint16_t(source + kBytesPerRow)) {
         for (int p = 0; p < 4; ++p) {
             if (!(planes & (1 << p))) continue;
@@ -75,7 +72,7 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
     const int16_t width = buffer.word(0), height = buffer.word(2);
     const int16_t widthLessOne = int16_t(width - 1);
     const int n = (widthLessOne >> 3) + 1;
-    const uint8_t last = LastByteMask(widthLessOne);
+    const uint8_t last = vga::RightMask(widthLessOne);   // as in DGET
     const int s = x & 7;
 
     Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
@@ -94,7 +91,7 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
     };
 
     uint32_t in = 4;
-    uint16_t row = uint16_t(y * kBytesPerRow + (x >> 3));
+    uint16_t row = vga::ByteAddress(x, y);
     for (int r = 0; r < height; ++r, row = uint16_t(row + kBytesPerRow)) {
         for (int p = 0; p < 4; ++p) {
             if (!(planes & (1 << p))) continue;

@@ -38,10 +38,9 @@ void SetUpTextRegisters(Machine& m, int16_t mode);
 // Bit Mask FFh, Mode 0, Function Select 0, Colour Don't Care 0Fh.
 void RestTextRegisters(Machine& m);
 
-// y * 80 + (x >> 3) in 16 bits: wraps inside the video segment.
-constexpr uint16_t CellAddress(int16_t x, int16_t y) {
-    return uint16_t(uint16_t(y) * uint16_t(vga::kBytesPerRow) + (uint16_t(x) >> 3));
-}
+// The video byte of (x, y), x taken as an unsigned word as the text routines
+// take it (a negative x lies far to the right); wraps inside the segment.
+constexpr uint16_t CellAddress(int16_t x, int16_t y) { return vga::ByteAddress(uint16_t(x), y); }
 
 // True when the low byte names a colour (0..15); above 15 it is transparent.
 constexpr bool Opaque(int16_t colour) { return uint8_t(colour) <= 15; }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/video_layout.hpp"
+
 namespace dorven::platform {
 
 namespace {
@@ -59,14 +61,14 @@ void Adapter::setPlaneByte(int plane, uint16_t offset, uint8_t value) {
 }
 
 int Adapter::pixel(int x, int y) const {
-    const uint16_t offset = uint16_t(y * vga::kBytesPerRow + (x >> 3));
+    const uint16_t offset = vga::ByteAddress(x, y);
     const uint32_t lanes = (planes_->cell[offset] >> (7 - (x & 7))) & 0x01010101u;
     // Gather bit 0 of each lane into a colour.
     return int((lanes | (lanes >> 7) | (lanes >> 14) | (lanes >> 21)) & 0x0F);
 }
 
 void Adapter::setPixel(int x, int y, int colour) {
-    const uint16_t offset = uint16_t(y * vga::kBytesPerRow + (x >> 3));
+    const uint16_t offset = vga::ByteAddress(x, y);
     const uint32_t bit = uint32_t(0x80u >> (x & 7)) * 0x01010101u;
     uint32_t lanes = 0;
     for (int p = 0; p < 4; ++p)

@@ -163,10 +163,10 @@ void Host::drawGlyph(int row, int column, uint8_t code) {
     uint8_t glyph[32];
     for (int r = 0; r < rows; ++r) glyph[r] = m_.memory.read8(segment, uint16_t(base + r));
     SetResetPainter painter(m_.adapter, planesOf(foreground_, "PrintText"));
-    for (int r = 0; r < rows; ++r) painter.paint(SetResetPainter::offset(column * 8, top + r), glyph[r]);
+    for (int r = 0; r < rows; ++r) painter.paint(vga::ByteAddress(column * 8, top + r), glyph[r]);
     painter.colour(0);
     for (int r = 0; r < rows; ++r)
-        painter.paint(SetResetPainter::offset(column * 8, top + r), uint8_t(~glyph[r]));
+        painter.paint(vga::ByteAddress(column * 8, top + r), uint8_t(~glyph[r]));
 }
 
 // Moves the screen up by `lines` pixel rows, plane by plane, and clears the
