@@ -20,7 +20,6 @@ namespace {
 using platform::data_buffer::kStrokeFontElement;
 // Nothing past DataBuffer's last element is ever read.
 using platform::data_buffer::kLastElement;
-constexpr int kSolid = 0xFFFF;
 
 // Element i of DataBuffer, or nothing when i lies outside it.
 class FontReader {
@@ -73,7 +72,7 @@ void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour,
         p += 2;
         if (*a != 0 || *b != 0) {
             host.SetSecondPoint(float(*a) * xscale, -(float(*b) * yscale), true);
-            host.DrawLine(colour, kSolid, platform::Host::kLine);
+            host.DrawLine(colour, platform::Host::kLine);
             continue;
         }
         // Pen up: the next pair moves without a line and plots its point.

@@ -55,10 +55,12 @@ public:
     void SetFirstPoint(double x, double y, bool relative = false);
     void SetSecondPoint(double x, double y, bool relative = false);
     enum Shape { kLine = 0, kBox = 1, kFilledBox = 2 };
+    // The line style with every pixel on; bit 15 of a style is the first pixel.
+    static constexpr uint16_t kSolid = 0xFFFF;
     // From the first point (or the last point when none was set since the
     // last drawing) to the second point; the second becomes the last point.
     void DrawLine(int colour, int style, int shape);
-    void DrawLine(int colour, int shape) { DrawLine(colour, 0xFFFF, shape); }
+    void DrawLine(int colour, int shape) { DrawLine(colour, kSolid, shape); }
     void SetPixel();             // at the first point, in the foreground colour
     void SetPixel(int colour);
     void DrawCircle(double radius, int colour);   // around the first point

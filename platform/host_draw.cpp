@@ -16,8 +16,6 @@ namespace dorven::platform {
 
 namespace {
 
-constexpr uint16_t kSolid = 0xFFFF;
-
 struct Rect {
     int x1, y1, x2, y2;
     bool contains(long long x, long long y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }

@@ -18,7 +18,6 @@ using platform::NumberToString;
 using platform::RoundToInteger;
 using platform::Spaces;
 
-constexpr int kSolid = 0xFFFF;
 constexpr int kStars = 300;
 // The star field, framed one pixel outside; the bars run across it above.
 constexpr int16_t kFieldX1 = 2, kFieldY1 = 170, kFieldX2 = 637, kFieldY2 = 260;
@@ -29,7 +28,7 @@ void DrawBars(Demo& d) {
     for (int i = 1; i <= 15; ++i) {
         d.host.SetFirstPoint(2, 100 + 4 * i);
         d.host.SetSecondPoint(635, 0, true);
-        d.host.DrawLine(i, kSolid, Host::kLine);
+        d.host.DrawLine(i, Host::kLine);
     }
 }
 
@@ -97,12 +96,6 @@ void SwapColoursUntilSpace(Demo& d) {
     } while (d.host.ReadKey() != " ");
 }
 
-void FillBlack(Demo& d, int x1, int y1, int x2, int y2) {
-    d.host.SetFirstPoint(x1, y1);
-    d.host.SetSecondPoint(x2, y2);
-    d.host.DrawLine(0, kSolid, Host::kFilledBox);
-}
-
 }  // namespace
 
 void ColorChangingScreen(Demo& d) {
@@ -134,8 +127,8 @@ void ColorChangingScreen(Demo& d) {
     DrawStarsAndBars(d);
     ReadMessages(d, true);
     ShowPrompt(d, d.ProceedPrompt);
-    FillBlack(d, 150, 100, 170, 160);
-    FillBlack(d, 470, 100, 490, 160);
+    FillBox(d, 150, 100, 170, 160, 0);
+    FillBox(d, 470, 100, 490, 160, 0);
     SwapColoursUntilSpace(d);
 }
 

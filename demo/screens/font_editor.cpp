@@ -16,7 +16,6 @@ namespace dorven::demo {
 
 namespace {
 
-constexpr int kSolid = 0xFFFF;
 constexpr int kItems = 5;
 constexpr int kQuit = 5;
 constexpr int kBarColumn = 14;
@@ -112,18 +111,12 @@ void FontEditorScreen::DrawCharInTable(int code, int fg, int bg) {
 void FontEditorScreen::DrawCellBox(int code, int colour) {
     d_.host.SetFirstPoint(TableX(code) - 4, TableY(code) - 2);
     d_.host.SetSecondPoint(16, 16, true);
-    d_.host.DrawLine(colour, kSolid, Host::kBox);
+    d_.host.DrawLine(colour, Host::kBox);
 }
 
 void FontEditorScreen::ClearMessageBox() {
-    FillBox(100, 293, 630, 322, d_.ColorBlack, Host::kFilledBox);
-    FillBox(100, 293, 630, 322, d_.ColorGreen, Host::kBox);
-}
-
-void FontEditorScreen::FillBox(int x1, int y1, int x2, int y2, int colour, int shape) {
-    d_.host.SetFirstPoint(x1, y1);
-    d_.host.SetSecondPoint(x2, y2);
-    d_.host.DrawLine(colour, kSolid, shape);
+    FillBox(d_, 100, 293, 630, 322, d_.ColorBlack);
+    FillBox(d_, 100, 293, 630, 322, d_.ColorGreen, Host::kBox);
 }
 
 // Text on the grid of 8 x 14 cells numbered from 1.

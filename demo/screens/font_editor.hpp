@@ -28,7 +28,6 @@ private:
     void ClearMessageBox();
     void ShowNotAvailable(std::string_view feature);
     void PrintAt(std::string_view text, int row, int column, int fg, int bg);
-    void FillBox(int x1, int y1, int x2, int y2, int colour, int shape);
 
     // font_editor_grid.cpp
     void SelectCharacter(int& current);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "demo/demo_font.hpp"
+#include "demo/furniture.hpp"
 #include "demo/get_key.hpp"
 #include "demo/screens/font_editor.hpp"
 #include "editor/edit_keys.hpp"
@@ -45,7 +46,7 @@ void FontEditorScreen::SelectCharacter(int& current) {
         if (c.leave) break;
     }
     DrawCellBox(current, 0);
-    FillBox(6, 102, 94, 331, 0, Host::kFilledBox);   // the label and the grid
+    FillBox(d_, 6, 102, 94, 331, 0);   // the label and the grid
     GridShown = false;
 }
 

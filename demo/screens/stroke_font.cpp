@@ -15,7 +15,6 @@ void DrawFigureWheel(Demo& d);
 
 namespace {
 
-constexpr int kSolid = 0xFFFF;
 constexpr int kStringRows = 19;
 constexpr int kFigures = int(std::size(platform::data_buffer::kFigurePlacements));
 using platform::data_buffer::kFigureMoves;
@@ -79,7 +78,7 @@ void DrawFigureWheel(Demo& d) {
             const int dx = RoundHalfEven(a * c - b * s);
             const int dy = RoundHalfEven(a * s + b * c);
             host.SetSecondPoint(dx, -dy, true);
-            host.DrawLine(15, kSolid, Host::kLine);
+            host.DrawLine(15, Host::kLine);
         }
     }
 }

@@ -13,8 +13,6 @@ namespace {
 
 using lib::kVideoSegment;
 
-constexpr int kSolid = 0xFFFF;
-
 // Whole string, no flags: every line of this screen is drawn that way.
 void Text(Demo& d, std::string_view text, int x, int y, int foreground, int background,
           int mode) {
@@ -27,11 +25,11 @@ void Text(Demo& d, std::string_view text, int x, int y, int foreground, int back
 void DrawColourBars(Demo& d) {
     d.host.SetFirstPoint(445, 120);
     d.host.SetSecondPoint(623, 247);
-    d.host.DrawLine(d.ColorRed, kSolid, Host::kBox);
+    d.host.DrawLine(d.ColorRed, Host::kBox);
     for (int i = 1; i <= 15; ++i) {
         d.host.SetFirstPoint(12 * i + 433, 120);
         d.host.SetSecondPoint(11, 127, true);
-        d.host.DrawLine(i, kSolid, Host::kFilledBox);
+        d.host.DrawLine(i, Host::kFilledBox);
     }
 }
 
