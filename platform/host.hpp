@@ -75,6 +75,8 @@ public:
 
     // --- Data ---------------------------------------------------------------
     void UseData(DataBlocks& blocks) { data_ = &blocks; }
+    // UseData for one scope (below): the blocks in use before come back.
+    class ScopedData;
     void RestoreData(std::string_view block);
     int32_t ReadInteger();       // integers; reals rounded halves-to-even
     double ReadReal();
@@ -183,6 +185,24 @@ private:
     uint64_t lastPollAccesses_ = ~uint64_t(0);
     struct Block { uint16_t segment; uint32_t paragraphs; };
     std::vector<Block> arrays_;
+};
+
+// Reads from `blocks` while it lives; on every way out of its scope, an
+// error or a program exit included, the host reads again from the blocks it
+// read before (or from none). Each set of blocks keeps its own read position.
+// `blocks` must outlive the guard.
+class Host::ScopedData {
+public:
+    ScopedData(Host& host, DataBlocks& blocks) : host_(host), previous_(host.data_) {
+        host_.data_ = &blocks;
+    }
+    ~ScopedData() { host_.data_ = previous_; }
+    ScopedData(const ScopedData&) = delete;
+    ScopedData& operator=(const ScopedData&) = delete;
+
+private:
+    Host& host_;
+    DataBlocks* previous_;
 };
 
 }  // namespace dorven::platform

@@ -32,16 +32,18 @@ void FontEditorScreen::Run() {
     ShowPrompt(d_, d_.PreparingNotice);
     ClearDemoPanel(d_);
 
-    // The editor's own data blocks; the main demo's read position is kept.
-    platform::DataBlocks menuData = FontEditorData();
-    d_.host.UseData(menuData);
-    d_.host.RestoreData("MenuBarData");
-    bar_ = d_.host.ReadText();
-    for (int item = 1; item <= kItems; ++item) {
-        itemText_[size_t(item)] = d_.host.ReadText();
-        itemColumn_[size_t(item)] = d_.host.ReadInteger() + kBarColumn;
+    {
+        // The editor's own data blocks; the main demo's come back, with their
+        // read position, however this block is left.
+        platform::DataBlocks menuData = FontEditorData();
+        const Host::ScopedData menu(d_.host, menuData);
+        d_.host.RestoreData("MenuBarData");
+        bar_ = d_.host.ReadText();
+        for (int item = 1; item <= kItems; ++item) {
+            itemText_[size_t(item)] = d_.host.ReadText();
+            itemColumn_[size_t(item)] = d_.host.ReadInteger() + kBarColumn;
+        }
     }
-    d_.host.UseData(d_.data);
 
     lib::DFONT(d_.m, 14);
     ClearMessageBox();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,50 @@ TEST(HostData, TypedReads) {
     EXPECT_EQ(m.host.ReadText(), " 3.5");
     EXPECT_EQ(m.host.ReadReal(), -2.5);
     EXPECT_EQ(ErrorCode([&] { m.host.ReadReal(); }), kTypeMismatch);
+}
+
+// The guard gives the host other blocks for one scope; whichever way the
+// scope is left, the blocks before come back at the item they had reached.
+TEST(HostData, ScopedDataRestoresTheBlocksBeforeOnEveryWayOut) {
+    Machine m;
+    DataBlocks outer, inner;
+    outer.add("OuterData", {std::string("first"), std::string("second")});
+    inner.add("InnerData", {std::string("inside")});
+    m.host.UseData(outer);
+    m.host.RestoreData("OuterData");
+    EXPECT_EQ(m.host.ReadText(), "first");
+
+    struct Thrown {};
+    EXPECT_THROW(
+        {
+            const Host::ScopedData scope(m.host, inner);
+            m.host.RestoreData("InnerData");
+            EXPECT_EQ(m.host.ReadText(), "inside");
+            throw Thrown{};
+        },
+        Thrown);
+    EXPECT_EQ(m.host.ReadText(), "second");
+    EXPECT_THROW(m.host.RestoreData("InnerData"), std::invalid_argument);
+
+    // A host error from inside (Out of DATA) leaves the same way.
+    EXPECT_EQ(ErrorCode([&] {
+                  const Host::ScopedData scope(m.host, inner);
+                  m.host.ReadText();
+              }),
+              kOutOfData);
+    m.host.RestoreData("OuterData");
+    EXPECT_EQ(m.host.ReadText(), "first");
+}
+
+TEST(HostData, ScopedDataOverNoBlocksLeavesNoneInUse) {
+    Machine m;
+    DataBlocks inner;
+    inner.add("InnerData", {int32_t(1)});
+    {
+        const Host::ScopedData scope(m.host, inner);
+        EXPECT_EQ(m.host.ReadInteger(), 1);
+    }
+    EXPECT_EQ(ErrorCode([&] { m.host.ReadInteger(); }), kOutOfData);
 }
 
 class LoadMemoryImage : public ::testing::Test {
