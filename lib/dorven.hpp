@@ -219,7 +219,8 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
 /// @name Horizontal-line images
 /// An image holds its corners (four 16-bit words), a transparent-colour
 /// flag and colour, four reserved bytes, then runs of equal colour, two
-/// runs to a 3-byte group: compact for large areas of one colour.
+/// runs to a 3-byte group: compact for large areas of one colour. The
+/// byte layout is platform/line_image_layout.hpp.
 /// @{
 
 /// Scans the rectangle (x1, y1)-(x2, y2) into a horizontal-line image,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "lib/run_encoder.hpp"
+#include "platform/line_image_layout.hpp"
 #include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/line_image.hpp"
@@ -68,7 +69,7 @@ TEST(LineImage, DecodeReproducesEveryPixelAndReportsTheSize) {
     DecodedLineImage back = DecodeLineImage(image);
     EXPECT_EQ(back.picture, p);
     EXPECT_EQ(back.bytes, image.size());
-    EXPECT_EQ(back.bytes, lib::LineImageSize(back.runs));
+    EXPECT_EQ(back.bytes, platform::line_image::ImageBytes(back.runs));
     // Bytes after the image do not belong to it.
     image.insert(image.end(), 50, 0xEE);
     EXPECT_EQ(DecodeLineImage(image).picture, p);
