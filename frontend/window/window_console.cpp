@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frontend/core/key_names.hpp"
+#include "frontend/core/speed_names.hpp"
 #include "frontend/files/snapshot_png.hpp"
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/key_map.hpp"
@@ -192,8 +193,7 @@ void WindowConsole::idle(Machine& machine) {
     ThrowIfInterrupted();
     const uint64_t bus = machine.busNs();
     // Finish the stretch drawn before the wait; the wait itself is not owed.
-    pacer_.pace(bus);
-    pacer_.stop(bus);
+    pacer_.pause(bus);
     presentIfDue(machine);
     const int64_t now = NowNs();
     int64_t wait = nextFrameNs_ - now;
@@ -404,26 +404,18 @@ void WindowConsole::toggleRecording(Machine& machine) {
     else showMessage("no recording: " + error);
 }
 
-// Period, clone, max and round again; a speed of the user's own joins the
-// round after max.
+// Round the named speeds (period, clone, max); a speed of the user's own
+// goes on at the round's start.
 void WindowConsole::cycleSpeed(Machine& machine) {
-    const uint64_t bus = machine.busNs();
-    pacer_.pace(bus);
-    pacer_.stop(bus);
-    switch (settings_.speed) {
-    case Speed::Period: settings_.speed = Speed::Clone; break;
-    case Speed::Clone: settings_.speed = Speed::Max; break;
-    case Speed::Max:
-    case Speed::Custom: settings_.speed = Speed::Period; break;
-    }
+    pacer_.pause(machine.busNs());
+    settings_.speed = NextSpeed(settings_.speed);
     Options o;
     o.speed = settings_.speed;
     o.customNs = settings_.customNs;
     machine.costs = CostsOf(o);
     pacer_.setEnabled(settings_.speed != Speed::Max);
     pacer_.start(machine.busNs());
-    static const char* const kNames[] = {"max", "period", "clone", "custom"};
-    showMessage(std::string("speed ") + kNames[int(settings_.speed)]);
+    showMessage(std::string("speed ") + SpeedWord(settings_.speed));
 }
 
 int WindowConsole::holdUntilKeyOrClose(Machine& machine) {
@@ -455,8 +447,7 @@ void WindowConsole::toggleFullscreen() {
 void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
     if (paused_) return;
     const uint64_t bus = machine.busNs();
-    pacer_.pace(bus);
-    pacer_.stop(bus);
+    pacer_.pause(bus);
     paused_ = true;
     pausedForFocus_ = untilFocus;
     screen_.invalidate();
