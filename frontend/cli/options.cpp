@@ -42,6 +42,8 @@ std::string Absolute(const std::string& path) {
 // The command tail, the data file, the window's keys, and every exit code
 // from the one table of them.
 std::string Footer() {
+    std::string speedRound;   // F11's round, in the table's order
+    for (const SpeedName& s : kSpeedNames) speedRound += (speedRound.empty() ? "" : ", ") + std::string(s.word);
     std::string text =
         "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
         "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
@@ -50,7 +52,7 @@ std::string Footer() {
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
         "  Shift+F12     start or stop recording dorven-NNN.gif\n"
-        "  F11           speed: period, clone, max\n"
+        "  F11           speed: " + speedRound + "\n"
         "  Shift+F11     aspect: 4:3 monitor or square pixels\n"
         "  Ctrl+F11      whole-number scaling on or off\n"
         "  Pause         hold the program until the next key\n"
