@@ -13,6 +13,7 @@
 #include "frontend/cli/key_script_argument.hpp"
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/speed_names.hpp"
 
 namespace dorven::frontend {
 
@@ -38,23 +39,11 @@ std::string Absolute(const std::string& path) {
     return ec ? path : p.lexically_normal().string();
 }
 
-bool ParseSpeed(const std::string& text, Options& o) {
-    if (text == "max") o.speed = Speed::Max;
-    else if (text == "period") o.speed = Speed::Period;
-    else if (text == "clone") o.speed = Speed::Clone;
-    else {
-        if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        o.speed = Speed::Custom;
-        o.customNs = uint32_t(std::stoul(text));
-    }
-    o.speedGiven = true;
-    return true;
-}
-
 // The command tail, the data file, the window's keys, and every exit code
 // from the one table of them.
 std::string Footer() {
+    std::string speedRound;   // F11's round, in the table's order
+    for (const SpeedName& s : kSpeedNames) speedRound += (speedRound.empty() ? "" : ", ") + std::string(s.word);
     std::string text =
         "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
         "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
@@ -63,7 +52,7 @@ std::string Footer() {
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
         "  Shift+F12     start or stop recording dorven-NNN.gif\n"
-        "  F11           speed: period, clone, max\n"
+        "  F11           speed: " + speedRound + "\n"
         "  Shift+F11     aspect: 4:3 monitor or square pixels\n"
         "  Ctrl+F11      whole-number scaling on or off\n"
         "  Pause         hold the program until the next key\n"
@@ -124,7 +113,9 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")->type_name("SCRIPT")->configurable(false);
     auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
     auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")->type_name("FILE.gif")->configurable(false);
-    auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
+    const std::string speedHelp = "Bus time: max, period, clone or NS (nanoseconds, " + std::to_string(kMinSpeedNs) +
+                                  " to " + std::to_string(kMaxSpeedNs) + ")";
+    auto* speedOption = app.add_option("--speed", speed, speedHelp)->type_name("SPEED");
     auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
     auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
     std::string scale;
@@ -177,7 +168,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         o.scale = std::stoi(scale);
     }
     if (speedOption->count() && !ParseSpeed(speed, o))
-        return Usage(err, "--speed takes max, period, clone or a number of nanoseconds, not '" + speed + "'");
+        return Usage(err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
     if (clockOption->count()) {
         if (clock == "real") o.clock = platform::Clock::Kind::Real;
         else if (clock == "virtual") o.clock = platform::Clock::Kind::Virtual;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 
+#include "frontend/core/pc_keyboard.hpp"
+
 namespace dorven::frontend {
 
 namespace {
@@ -12,12 +14,6 @@ namespace {
 using platform::Key;
 
 constexpr Key K(int character, int scan) { return Key{uint8_t(character), uint8_t(scan)}; }
-
-// Letters a..z by scan code; upper case and Alt share the code.
-constexpr std::array<uint8_t, 26> kLetterScan = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
 
 constexpr KeyName kFixed[] = {
     {"space", K(0x20, 0x39)},     {"enter", K(0x0D, 0x1C)},    {"esc", K(0x1B, 0x01)},
@@ -69,10 +65,12 @@ struct Table {
     Table() {
         size_t n = 0;
         for (const KeyName& k : kFixed) names[n++] = k;
+        // Letters by the scan code of their key; upper case and Alt share it.
         for (size_t i = 0; i < 26; ++i) {
-            names[n++] = {kLower[i].data(), K('a' + int(i), kLetterScan[i])};
-            names[n++] = {kUpper[i].data(), K('A' + int(i), kLetterScan[i])};
-            names[n++] = {kAlt[i].data(), K(0, kLetterScan[i])};
+            const uint8_t scan = PcScanCode(LetterKey(int(i)));
+            names[n++] = {kLower[i].data(), K('a' + int(i), scan)};
+            names[n++] = {kUpper[i].data(), K('A' + int(i), scan)};
+            names[n++] = {kAlt[i].data(), K(0, scan)};
         }
     }
 };

@@ -25,6 +25,11 @@ void Pacer::start(uint64_t busNs) {
     based_ = true;
 }
 
+void Pacer::pause(uint64_t busNs) {
+    pace(busNs);
+    stop(busNs);
+}
+
 int64_t Pacer::owedNs(uint64_t busNs) {
     if (!enabled_) return 0;
     if (!based_ || busNs < baseBus_) {

@@ -40,6 +40,9 @@ public:
     // is not owed. owedNs() and pace() start a stretch themselves if needed.
     void stop(uint64_t busNs);
     void start(uint64_t busNs);
+    // Before such a wait: waits what the stretch drawn so far still owes,
+    // then closes it. start() opens the next one after the wait.
+    void pause(uint64_t busNs);
 
     // Paced time so far: bus time against the wall time it took, both over
     // the stretches between re-bases, the current one included.

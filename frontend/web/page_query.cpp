@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "frontend/core/speed_names.hpp"
+
 namespace dorven::frontend {
 
 namespace {
@@ -61,18 +63,10 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
             return false;
         }
     } else if (name == "speed") {
-        uint64_t ns;
-        if (value == "period") o.speed = Speed::Period;
-        else if (value == "clone") o.speed = Speed::Clone;
-        else if (value == "max") o.speed = Speed::Max;
-        else if (ParseNumber(value, 1'000'000, ns) && ns > 0) {
-            o.speed = Speed::Custom;
-            o.customNs = uint32_t(ns);
-        } else {
-            error = "speed=" + value + ": period, clone, max or nanoseconds an access (1 to 1000000)";
+        if (!ParseSpeed(value, o)) {
+            error = "speed=" + value + ": " + SpeedChoices();
             return false;
         }
-        o.speedGiven = true;
     }
     return true;
 }

@@ -9,6 +9,10 @@
 // and shown when due and the screen changed, also while the program is
 // paced between ticks. Keys go into the BIOS buffer as they arrive, also while the program
 // draws (a tick), as the keyboard interrupt put them there.
+//
+// Its parts: window_open.cpp (SDL, the window and renderer), window_console.cpp
+// (the console: pacing, events, the pause, the last page), window_key_actions.cpp,
+// window_title.cpp and window_drawing.cpp.
 #pragma once
 
 #include <SDL.h>
@@ -24,11 +28,15 @@
 #include "frontend/core/run_options.hpp"
 #include "frontend/files/gif_recorder.hpp"
 #include "platform/frame_convert.hpp"
+#include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
+
+// The window's title starts with it.
+inline constexpr const char* kWindowProgramName = "DORVEN Demo";
 
 // How the picture is enlarged when it is no exact multiple of the frame.
 enum class ScalePath {
@@ -114,10 +122,13 @@ private:
     void dropTextures();
 
     WindowSettings settings_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* stream_ = nullptr;
-    SDL_Texture* target_ = nullptr;
+    // Made in this order, freed in the reverse: the textures, the renderer,
+    // the window, then SDL's video.
+    SdlVideo video_;
+    SdlWindowHandle window_;
+    SdlRendererHandle renderer_;
+    SdlTextureHandle stream_;
+    SdlTextureHandle target_;
     int streamW_ = 0, streamH_ = 0, targetW_ = 0, targetH_ = 0;
     int maxTextureW_ = 0, maxTextureH_ = 0;
     bool targets_ = false;   // the renderer can draw into textures

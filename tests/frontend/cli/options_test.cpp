@@ -133,6 +133,8 @@ const std::vector<std::string> kBadLines[] = {
     {"--keys", "space*0"},
     {"--speed", "fast"},
     {"--speed", "-5"},
+    {"--speed", "0"},
+    {"--speed", "10000000"},
     {"--clock", "wall"},
     {"--start-time", "9:00"},
     {"--start-time", "24:00:00"},
@@ -162,6 +164,30 @@ TEST(Options, BadCommandLinesGiveAUsageMessage) {
     EXPECT_EQ(bound.code, kExitUsage);
     EXPECT_NE(bound.err.find("the key script types more than the bound of 1000000 keys"), std::string::npos)
         << bound.err;
+}
+
+// 0 ns an access would make every paced wait spin a core: refused, on the
+// command line and in the settings file, with the range in the message and
+// in --help.
+TEST(Options, SpeedInNanosecondsIsOneTo9999999) {
+    const Parsed zero = Parse({"--speed", "0"});
+    EXPECT_EQ(zero.code, kExitUsage);
+    EXPECT_NE(zero.err.find("--speed takes max, period, clone or nanoseconds an access from 1 to 9999999, not '0'"),
+              std::string::npos)
+        << zero.err;
+    const Parsed edges[] = {Parse({"--speed", "1"}), Parse({"--speed", "9999999"})};
+    EXPECT_EQ(edges[0].options.customNs, 1u);
+    EXPECT_EQ(edges[1].options.customNs, 9'999'999u);
+    for (const Parsed& p : edges) {
+        EXPECT_EQ(p.code, kRunProgram) << p.err;
+        EXPECT_EQ(p.options.speed, Speed::Custom);
+    }
+    const auto path = std::filesystem::temp_directory_path() / ("dorven-options-speed-" + std::to_string(getpid()) + ".ini");
+    std::ofstream(path) << "speed=0\n";
+    const Parsed file = Parse({}, path.string());
+    std::filesystem::remove(path);
+    EXPECT_EQ(file.code, kExitUsage) << file.err;
+    EXPECT_NE(Parse({"--help"}).out.find("NS (nanoseconds, 1 to 9999999)"), std::string::npos);
 }
 
 TEST(Options, HelpAndVersion) {

@@ -44,6 +44,21 @@ TEST_F(PacerTest, MakesGoodASmallLagAndWritesOffABigOne) {
     EXPECT_EQ(pacer.owedNs(65 * kMs), 5 * kMs);
 }
 
+// Before a key wait, the front ends pause: what the drawing owes is waited
+// for, then the stretch is closed, so the wait is not counted.
+TEST_F(PacerTest, PauseWaitsWhatIsOwedThenClosesTheStretch) {
+    pacer.owedNs(0);
+    gWallNs += 2 * kMs;
+    pacer.pause(10 * kMs);   // 8 ms ahead: one wait
+    EXPECT_EQ(pacer.stats(10 * kMs).waits, 1u);
+    gWallNs += 8 * kMs;      // the test clock does not sleep: move it as the wait did
+    const Pacer::Stats closed = pacer.stats(10 * kMs);
+    gWallNs += 5000 * kMs;   // at the prompt
+    EXPECT_EQ(pacer.stats(10 * kMs).wallNs, closed.wallNs);
+    pacer.pause(10 * kMs);   // nothing owed, nothing open: no wait
+    EXPECT_EQ(pacer.stats(10 * kMs).waits, 1u);
+}
+
 TEST_F(PacerTest, WaitingForAKeyIsNotOwed) {
     pacer.owedNs(0);
     gWallNs += 10 * kMs;
