@@ -27,22 +27,22 @@ int TableY(int code) { return 19 * (code / 32) + 140; }
 
 }  // namespace
 
-void FontEditorDemo(Demo& d) { FontEditorScreen(d).Run(); }
+void FontEditorDemo(Demo& d) { FontEditorScreen(d).run(); }
 
-void FontEditorScreen::Run() {
+void FontEditorScreen::run() {
     ShowPrompt(d_, d_.PreparingNotice);
     ClearDemoPanel(d_);
 
     // The editor's own data blocks; the main demo's read position is kept.
     platform::DataBlocks menuData = FontEditorData();
-    d_.host.UseData(menuData);
+    d_.host.useData(menuData);
     d_.host.RestoreData("MenuBarData");
     bar_ = d_.host.ReadText();
     for (int item = 1; item <= kItems; ++item) {
         itemText_[size_t(item)] = d_.host.ReadText();
         itemColumn_[size_t(item)] = d_.host.ReadInteger() + kBarColumn;
     }
-    d_.host.UseData(d_.data);
+    d_.host.useData(d_.data);
 
     lib::DFONT(d_.m, 14);
     ClearMessageBox();
@@ -55,12 +55,12 @@ void FontEditorScreen::Run() {
     for (int item = 0; item != kQuit;) {
         item = MenuSelect();
         if (item == 1) SelectCharacter(CurrentChar);
-        if (item >= 2 && item <= 4) ShowNotAvailable(kFeatures[item - 2]);
+        if (item >= 2 && item <= 4) showNotAvailable(kFeatures[item - 2]);
     }
     lib::DFONT(d_.m, 8);
 }
 
-void FontEditorScreen::ShowNotAvailable(std::string_view feature) {
+void FontEditorScreen::showNotAvailable(std::string_view feature) {
     PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15,
             d_.ColorGreen, 0);
     PrintAt("Feature Not Available in Demo.  Press SPACE BAR To Continue.", 23, 15, d_.ColorGreen, 0);

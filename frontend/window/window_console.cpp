@@ -62,7 +62,7 @@ uint8_t ScanOfCharacter(uint8_t c) {
 WindowConsole::WindowConsole(const WindowSettings& settings)
     : settings_(settings), fullscreen_(settings.fullscreen), pacer_(settings.paced) {}
 
-std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const WindowSettings& settings,
+std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const WindowSettings& settings,
                                                    std::string& error) {
     // Ctrl+C is ours (exit code 130), not a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -92,7 +92,7 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
 
     // Before the first mode set the program is about to show mode 9.
     int frameW = 640, frameH = 350;
-    if (!machine.host.onDosScreen()) platform::FrameConverter::FrameSize(machine, frameW, frameH);
+    if (!machine.host.onDosScreen()) platform::FrameConverter::frameSize(machine, frameW, frameH);
     SDL_Rect usable{};
     int fitW = 0, fitH = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
@@ -564,7 +564,7 @@ bool WindowConsole::ensureTarget(int w, int h) {
 
 bool WindowConsole::uploadFrame(Machine& machine) {
     int w, h;
-    platform::FrameConverter::FrameSize(machine, w, h);
+    platform::FrameConverter::frameSize(machine, w, h);
     if (!ensureStream(w, h)) return false;
     void* pixels = nullptr;
     int pitch = 0;

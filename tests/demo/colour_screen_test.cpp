@@ -183,7 +183,7 @@ public:
 
 TEST_F(ColourScreenTest, TheFinalLoopGivesTheFrontEndTicksAndLooksAtTheKeyboardEveryPass) {
     start();
-    m.costs = platform::BusCosts::Period();
+    m.costs = platform::BusCosts::period();
     FinalLoopConsole timing;
     m.attach(&timing);
     timing.keys.assign(kFinalKey, kSpace);

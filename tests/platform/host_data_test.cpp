@@ -29,7 +29,7 @@ TEST(HostData, TypedReads) {
     Machine m;
     DataBlocks blocks;
     blocks.add("NumbersData", {int32_t(5), 2.5, 3.5, -2.5, std::string("text"), int32_t(-7), 0.25});
-    m.host.UseData(blocks);
+    m.host.useData(blocks);
     m.host.RestoreData("NumbersData");
     EXPECT_EQ(m.host.ReadInteger(), 5);
     EXPECT_EQ(m.host.ReadInteger(), 2);    // halves to even
