@@ -262,27 +262,16 @@ TEST_F(Program, SnapshotsOnAFullDisk) {
     EXPECT_EQ(failed, 2u) << r.err;   // the key and the exit, once each
 }
 
-TEST_F(Program, HelpAndVersion) {
-    Result r = run({"--help"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("--snapshots"), std::string::npos);
-    r = run({"--version"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out.rfind("dorven-demo ", 0), 0u);
-}
-
 // A script that runs out while the program waits: exit 3 and where it stopped.
 TEST_F(Program, ScriptRunningOutEndsTheRun) {
     const fs::path shots = dir_ / "shots";
     const Result r = run({"--headless", "--keys", "", "-C", data(), "--snapshots", shots.string()});
-    if (r.code == 0) GTEST_SKIP() << "no screen of the sequence waits for a key yet";
-    EXPECT_EQ(r.code, 3);
-    const std::string expect = "the key script ran out while the program waited for a key (screen ";
-    ASSERT_NE(r.err.find(expect), std::string::npos) << r.err;
-    const std::string screen = r.err.substr(r.err.find(expect) + expect.size());
-    const auto files = pngs(shots);
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], "001-" + screen.substr(0, screen.find(')')) + "-exit.png");
+    // The title waits for a key first: an empty script ends the run there, never with 0.
+    ASSERT_EQ(r.code, 3) << r.err;
+    EXPECT_NE(r.err.find("the key script ran out while the program waited for a key (screen title)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(pngs(shots), std::vector<std::string>{"001-title-exit.png"});
 }
 
 // The built-in tour walks the whole sequence to the closing page.

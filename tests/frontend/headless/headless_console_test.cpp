@@ -249,10 +249,10 @@ TEST_F(Endings, ScriptRunningOutSaysWhere) {
     HeadlessConsole console(*m_, KeyScript{}, recorder_, false);
     m_->attach(&console);
     const int code = RunDemoToEnd(*m_, recorder_, err_);
-    if (code == 0) GTEST_SKIP() << "no screen of the sequence waits for a key yet";
-    EXPECT_EQ(code, kExitScriptEnded);
-    EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen " +
-                              m_->host.screenName() + ")\n");
+    // The title waits for a key first: the run ends there with the script's code, never 0.
+    ASSERT_EQ(code, kExitScriptEnded);
+    EXPECT_EQ(m_->host.screenName(), "title");
+    EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen title)\n");
 }
 
 TEST_F(Endings, ErrorScreenEndsWithExitCode1) {
