@@ -34,13 +34,13 @@ struct Demo {
     // DataBuffer in conventional memory; its layout is data_buffer_layout.hpp.
     static constexpr uint32_t kDataBufferWords = platform::data_buffer::kWords;
     static constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
-    uint16_t DataBufferSegment = 0;
+    uint16_t dataBufferSegment = 0;
 
     platform::DataBlocks data;   // the main demo's blocks, in their order
 
     // The postal address lines of the closing page (a setting).
-    std::string AddressLine1 = "                        ";
-    std::string AddressLine2 = "                        ";
+    std::string addressLine1 = "                        ";
+    std::string addressLine2 = "                        ";
 };
 
 // The main routine: start-up, the screen sequence, EndProgram. Ends by

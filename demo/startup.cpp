@@ -42,7 +42,7 @@ void StartDemo(Demo& d) {
     d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
     d.PreparingNotice = "                       Preparing Demonstration Screen...";
 
-    d.DataBufferSegment = lib::PrepareDataBuffer(m);
+    d.dataBufferSegment = lib::PrepareDataBuffer(m);
 
     const std::optional<int16_t> requested = ReadScreenModeSwitch(host.GetCommandLine());
     // A number beyond 16 bits names no mode: it must not read as the default 9.
@@ -73,8 +73,8 @@ void StartDemo(Demo& d) {
         d.MessageLines[i].clear();
     }
 
-    d.data = MainDemoData(d.AddressLine1, d.AddressLine2);
-    host.UseData(d.data);
+    d.data = MainDemoData(d.addressLine1, d.addressLine2);
+    host.useData(d.data);
 }
 
 }  // namespace dorven::demo

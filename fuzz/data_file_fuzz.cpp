@@ -30,7 +30,7 @@ using platform::data_buffer::kTestImageOffset;
 // The INT 43h vector and the BIOS font height, pointed at the demo font.
 void SelectDemoFont(demo::Demo& d) {
     d.m.memory.write16(0, 0x010C, kDemoFontOffset);
-    d.m.memory.write16(0, 0x010E, d.DataBufferSegment);
+    d.m.memory.write16(0, 0x010E, d.dataBufferSegment);
     d.m.memory.write8(0x40, 0x85, 14);
 }
 
@@ -49,7 +49,7 @@ platform::Machine& FreshMachine() {
     std::construct_at(&m.clock);
     std::destroy_at(&m.host);
     std::construct_at(&m.host, m);
-    m.costs = platform::BusCosts::Period();
+    m.costs = platform::BusCosts::period();
     return m;
 }
 
@@ -69,14 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ostringstream terminal;
     m.host.setTerminal(terminal, false);
     static const int kModes[] = {8, 9, 10, 11, 12};
-    m.host.SetCommandTail("/S=" + std::to_string(kModes[pick % 5]));
+    m.host.setCommandTail("/S=" + std::to_string(kModes[pick % 5]));
     demo::Demo d(m);
     try {
         demo::StartDemo(d);
     } catch (const platform::ProgramExit&) {
         return 0;   // refused: the error screen
     }
-    const uint16_t seg = d.DataBufferSegment;
+    const uint16_t seg = d.dataBufferSegment;
     try {
         switch (routine % 6) {
             case 0:   // the test image, each mode and row count, anywhere

@@ -78,7 +78,7 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
         break;
     case vga::kBitMask.index:
         gc_.bitMask = v;
-        bitMaskLanes_ = Spread(v);
+        bitMaskLanes_ = spread(v);
         break;
     default: break;   // Miscellaneous: memory map and chaining, fixed here
     }
@@ -105,7 +105,7 @@ void Adapter::otherWrite(uint16_t offset, uint8_t value) {
     uint32_t bitMask = bitMaskLanes_;
     switch (writeMode_) {
     case 0:
-        data = (Spread(RotateRight(value, rotate_)) & ~enableSetResetLanes_) |
+        data = (spread(rotateRight(value, rotate_)) & ~enableSetResetLanes_) |
                (setResetLanes_ & enableSetResetLanes_);
         break;
     case 1:
@@ -117,7 +117,7 @@ void Adapter::otherWrite(uint16_t offset, uint8_t value) {
         // Write mode 3: Set/Reset is the data, the rotated CPU byte ANDs the
         // Bit Mask.
         data = setResetLanes_;
-        bitMask &= Spread(RotateRight(value, rotate_));
+        bitMask &= spread(rotateRight(value, rotate_));
         break;
     }
     if (writeMode_ != 1) {
@@ -253,11 +253,11 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
         lanes = cell;
         bitMask = s.read(lanes);
         // The second read finds the cell and the latches as the first left them.
-        cell = s.write(lanes, s.read(lanes), Spread(bitMask) & mapMask, kColourLanes);
+        cell = s.write(lanes, s.read(lanes), spread(bitMask) & mapMask, kColourLanes);
     }
     latches_ = lanes;
     gc_.bitMask = bitMask;
-    bitMaskLanes_ = Spread(bitMask);
+    bitMaskLanes_ = spread(bitMask);
     counters_.reads += 2 * uint64_t(count);
     counters_.writes += count;
     counters_.graphicsWrites[vga::kBitMask.index] += count;

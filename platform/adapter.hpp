@@ -134,8 +134,8 @@ private:
                 if (c & (1 << p)) t[c] |= 0xFFu << (8 * p);
         return t;
     }();
-    static constexpr uint32_t Spread(uint8_t byte) { return uint32_t(byte) * 0x01010101u; }
-    static constexpr uint8_t RotateRight(uint8_t v, unsigned n) {
+    static constexpr uint32_t spread(uint8_t byte) { return uint32_t(byte) * 0x01010101u; }
+    static constexpr uint8_t rotateRight(uint8_t v, unsigned n) {
         n &= 7;
         return n == 0 ? v : uint8_t((v >> n) | (v << (8 - n)));
     }
@@ -252,10 +252,10 @@ inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
     if (path == kMode2Replace) {
         data = kColourLanes[value & 0x0F];
     } else if (path == kMode0Replace) {
-        data = (Spread(value) & cpuLanes_) | fixedLanes_;
+        data = (spread(value) & cpuLanes_) | fixedLanes_;
     } else if (path != kWriteOther) {
         const uint32_t l = latches_;
-        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
+        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (spread(value) & cpuLanes_) | fixedLanes_;
         data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
     } else [[unlikely]] {
         otherWrite(offset, value);
@@ -285,7 +285,7 @@ inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
     }
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
-    bitMaskLanes_ = Spread(gc_.bitMask = value);
+    bitMaskLanes_ = spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
 }
 

@@ -45,7 +45,7 @@ FrameConverter::FrameConverter() {
     }
 }
 
-void FrameConverter::FrameSize(const Machine& machine, int& w, int& h) {
+void FrameConverter::frameSize(const Machine& machine, int& w, int& h) {
     const DisplayMode& mode = machine.adapter.mode();
     if (mode.text || machine.host.onDosScreen()) {
         w = 640;

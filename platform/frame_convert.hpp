@@ -22,10 +22,10 @@ public:
 
     // The size of what convert() writes now: the graphics mode's pixels, or
     // the text screen (also the DOS screen before the first mode set).
-    static void FrameSize(const Machine& machine, int& w, int& h);
+    static void frameSize(const Machine& machine, int& w, int& h);
 
     // Writes the screen as the program has drawn it so far into `pixels`
-    // (FrameSize rows of `pitch` bytes).
+    // (frameSize rows of `pitch` bytes).
     void convert(const Machine& machine, void* pixels, int pitch);
 
     // One frame of indices into rows of 32-bit pixels.

@@ -47,7 +47,7 @@ public:
     // A line on the terminal the program was started from, whatever the mode:
     // the closing page stays there after the program ends, as it did on DOS.
     // In the colours of SetColors, with escapes only on a colour terminal.
-    void PrintOnTerminal(std::string_view text) { writeTerminalLine(text); }
+    void printOnTerminal(std::string_view text) { writeTerminalLine(text); }
 
     // --- Viewport and drawing (coordinates relative to the viewport) --------
     void SetViewport(int x1, int y1, int x2, int y2, int fill, int border);
@@ -74,8 +74,8 @@ public:
     void SeedRandom(double seed);
 
     // --- Data ---------------------------------------------------------------
-    void UseData(DataBlocks& blocks) { data_ = &blocks; }
-    // UseData for one scope (below): the blocks in use before come back.
+    void useData(DataBlocks& blocks) { data_ = &blocks; }
+    // useData for one scope (below): the blocks in use before come back.
     class ScopedData;
     void RestoreData(std::string_view block);
     int32_t ReadInteger();       // integers; reals rounded halves-to-even
@@ -124,7 +124,7 @@ public:
     // not return to the step). Without a handler an error ends the program.
     void SetErrorHandler(const std::function<void()>& handler, const std::function<void()>& step);
     [[noreturn]] void EndProgram(int exitCode = 0);
-    void SetCommandTail(std::string tail) { commandTail_ = std::move(tail); }
+    void setCommandTail(std::string tail) { commandTail_ = std::move(tail); }
     std::string GetCommandLine() const;   // leading blanks removed, upper-cased
     void CallInterrupt(uint8_t number, const Registers& in, Registers& out);
 

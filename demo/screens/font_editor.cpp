@@ -26,9 +26,9 @@ int TableY(int code) { return 19 * (code / 32) + 140; }
 
 }  // namespace
 
-void FontEditorDemo(Demo& d) { FontEditorScreen(d).Run(); }
+void FontEditorDemo(Demo& d) { FontEditorScreen(d).run(); }
 
-void FontEditorScreen::Run() {
+void FontEditorScreen::run() {
     ShowPrompt(d_, d_.PreparingNotice);
     ClearDemoPanel(d_);
 
@@ -56,12 +56,12 @@ void FontEditorScreen::Run() {
     for (int item = 0; item != kQuit;) {
         item = MenuSelect();
         if (item == 1) SelectCharacter(CurrentChar);
-        if (item >= 2 && item <= 4) ShowNotAvailable(kFeatures[item - 2]);
+        if (item >= 2 && item <= 4) showNotAvailable(kFeatures[item - 2]);
     }
     lib::DFONT(d_.m, 8);
 }
 
-void FontEditorScreen::ShowNotAvailable(std::string_view feature) {
+void FontEditorScreen::showNotAvailable(std::string_view feature) {
     PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15,
             d_.ColorGreen, 0);
     PrintAt("Feature Not Available in Demo.  Press SPACE BAR To Continue.", 23, 15, d_.ColorGreen, 0);

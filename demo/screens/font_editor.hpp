@@ -17,7 +17,7 @@ namespace dorven::demo {
 class FontEditorScreen {
 public:
     explicit FontEditorScreen(Demo& d) : d_(d) {}
-    void Run();   // FontEditorDemo
+    void run();   // FontEditorDemo
 
 private:
     // font_editor.cpp
@@ -26,17 +26,17 @@ private:
     void DrawCharInTable(int code, int fg, int bg);
     void DrawCellBox(int code, int colour);
     void ClearMessageBox();
-    void ShowNotAvailable(std::string_view feature);
+    void showNotAvailable(std::string_view feature);
     void PrintAt(std::string_view text, int row, int column, int fg, int bg);
 
     // font_editor_grid.cpp
     void SelectCharacter(int& current);
     void LoadCharToGrid(int code);
     void DrawGridCell(int r, int m, bool marked);
-    void DrawLabel(int code);
+    void drawLabel(int code);
     void EditCharacter(int code);
     void StoreCharacter(int code, const editor::CharacterRows& rows);
-    void DrawAllCellsUnmarked();
+    void drawAllCellsUnmarked();
 
     Demo& d_;
     std::string bar_;

@@ -26,7 +26,7 @@ constexpr uint16_t kImageOffset = platform::data_buffer::kLogoOffset;
 constexpr int16_t kX1 = 96, kY1 = 110, kX2 = 320, kY2 = 250;
 
 void DrawImage(Demo& d, int16_t x, int16_t y, int16_t mode) {
-    lib::DIMAGE(d.m, x, y, 0, d.DataBufferSegment, kImageOffset, mode, kVideoSegment);
+    lib::DIMAGE(d.m, x, y, 0, d.dataBufferSegment, kImageOffset, mode, kVideoSegment);
 }
 
 void SetMessages(Demo& d, const char* l1, const char* l2, const char* l3) {
@@ -58,7 +58,7 @@ void LineImageScreen(Demo& d) {
     host.SetSecondPoint(kX2 + 1, kY2 + 1);
     host.DrawLine(d.ColorBrightWhite, Host::kBox);
     // The image must end inside DataBuffer, however busy the rectangle is.
-    lib::CreateImage(d.m, kX1, kY1, kX2, kY2, d.DataBufferSegment, kImageOffset,
+    lib::CreateImage(d.m, kX1, kY1, kX2, kY2, d.dataBufferSegment, kImageOffset,
                      d.ColorBrightWhite, Demo::kDataBufferBytes - kImageOffset);
     ClearDemoPanel(d);
 

@@ -29,12 +29,12 @@ void UseHeadlessDefaults(Options& options) {
 
 platform::BusCosts CostsOf(const Options& options) {
     switch (options.speed) {
-    case Speed::Clone: return platform::BusCosts::Clone();
+    case Speed::Clone: return platform::BusCosts::clone();
     case Speed::Custom: return {options.customNs, options.customNs, options.customNs};
     case Speed::Max:
     case Speed::Period: break;
     }
-    return platform::BusCosts::Period();
+    return platform::BusCosts::period();
 }
 
 }  // namespace dorven::frontend

@@ -60,13 +60,13 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     return true;
 }
 
-double GifRecorder::RunSeconds(const platform::Machine& machine) {
+double GifRecorder::runSeconds(const platform::Machine& machine) {
     return machine.timeOfDay();
 }
 
 void GifRecorder::sample(const platform::Machine& machine) {
     if (!recording() || machine.host.onDosScreen()) return;
-    double now = RunSeconds(machine);
+    double now = runSeconds(machine);
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;   // past midnight
     if (lastLook_ >= 0 && now - lastLook_ < kLookEvery) return;
     lastLook_ = now;
@@ -158,7 +158,7 @@ bool GifRecorder::stop(double seconds, std::string& error) {
 }
 
 bool GifRecorder::stop(const platform::Machine& machine, std::string& error) {
-    double now = RunSeconds(machine);
+    double now = runSeconds(machine);
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;
     if (recording() && !machine.host.onDosScreen()) {
         RenderFrame(machine, scratch_);

@@ -44,7 +44,7 @@ public:
 private:
     struct File;
     bool writePending(double until);
-    static double RunSeconds(const platform::Machine& machine);
+    static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
     std::string path_;

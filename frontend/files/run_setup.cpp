@@ -65,7 +65,7 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
         !LoadRomFont(machine, options.romFont16, 16, error))
         return false;
 
-    machine.host.SetCommandTail(options.commandTail);
+    machine.host.setCommandTail(options.commandTail);
     machine.host.setTerminal(std::cout, isatty(STDOUT_FILENO) == 1);
 
     if (options.snapshotsDir) {

@@ -29,7 +29,7 @@ public:
     size_t keysDelivered() const { return delivered_; }   // repeats counted
     const Pacer& pacer() const { return pacer_; }
     // Bus time and idle steps: the time the machine has lived through.
-    static uint64_t MachineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
+    static uint64_t machineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
 
 private:
     double sinceLastKey(platform::Machine& machine) const;

@@ -103,7 +103,7 @@ void WebConsole::presentIfDue(Machine& machine) {
 
 void WebConsole::drawFrame(Machine& machine) {
     int w, h;
-    platform::FrameConverter::FrameSize(machine, w, h);
+    platform::FrameConverter::frameSize(machine, w, h);
     pixels_.resize(size_t(w) * size_t(h));
     converter_.convert(machine, pixels_.data(), w * 4);
     // 0xAARRGGBB words -> the canvas's R, G, B, A bytes.

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << "dorven-demo: " << error << "\n";
 
     auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
-    machine->host.SetCommandTail(options.commandTail);
+    machine->host.setCommandTail(options.commandTail);
     machine->host.setTerminal(std::cout, false);
     ConfigureClock(*machine, options);
 

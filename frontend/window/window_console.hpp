@@ -61,7 +61,7 @@ struct WindowSettings {
 class WindowConsole final : public platform::Console {
 public:
     // nullptr with the reason when SDL has no video or no window can be made.
-    static std::unique_ptr<WindowConsole> Open(platform::Machine& machine, const WindowSettings& settings,
+    static std::unique_ptr<WindowConsole> open(platform::Machine& machine, const WindowSettings& settings,
                                                std::string& error);
     ~WindowConsole() override;
     WindowConsole(const WindowConsole&) = delete;

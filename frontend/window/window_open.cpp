@@ -27,14 +27,14 @@ bool IsSoftwareGl(const char* renderer) {
 WindowConsole::WindowConsole(const WindowSettings& settings)
     : settings_(settings), fullscreen_(settings.fullscreen), pacer_(settings.paced) {}
 
-std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const WindowSettings& settings,
+std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const WindowSettings& settings,
                                                    std::string& error) {
     std::unique_ptr<WindowConsole> w(new WindowConsole(settings));
     if (!w->video_.start(error)) return nullptr;
 
     // Before the first mode set the program is about to show mode 9.
     int frameW = 640, frameH = 350;
-    if (!machine.host.onDosScreen()) platform::FrameConverter::FrameSize(machine, frameW, frameH);
+    if (!machine.host.onDosScreen()) platform::FrameConverter::frameSize(machine, frameW, frameH);
     SDL_Rect usable{};
     int fitW = 0, fitH = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {

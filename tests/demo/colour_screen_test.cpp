@@ -15,10 +15,9 @@
 namespace dorven::demo::testing {
 namespace {
 
-// The screen's waits, in order: its introduction, the four plane clears, the
+// The screen's waits, in order: its introduction (wait 0), the four plane clears, the
 // "any key" prompt, the second routine, the fifteen colours, the staircase
 // and the final loop.
-constexpr size_t kIntroKey = 0;
 constexpr size_t kFirstPlaneKey = 1;   // plane 3; planes 2, 1, 0 follow
 constexpr size_t kFirstColourKey = 7;  // colour 1; colours 2..15 follow
 constexpr size_t kStaircaseKey = 22;
@@ -183,7 +182,7 @@ public:
 
 TEST_F(ColourScreenTest, TheFinalLoopGivesTheFrontEndTicksAndLooksAtTheKeyboardEveryPass) {
     start();
-    m.costs = platform::BusCosts::Period();
+    m.costs = platform::BusCosts::period();
     FinalLoopConsole timing;
     m.attach(&timing);
     timing.keys.assign(kFinalKey, kSpace);

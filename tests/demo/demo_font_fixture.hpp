@@ -15,8 +15,8 @@ class DemoFontFixture : public DemoFixture {
 protected:
     void startWithFont(int mode = 9) {
         startIn(mode);
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        m.host.setDataBuffer(d.dataBufferSegment, Demo::kDataBufferWords);
         for (int code = 0; code < 256; ++code)
             for (int r = 0; r < kDemoFontHeight; ++r) SetDemoFontRow(d, code, r, testRow(code, r));
     }

@@ -30,8 +30,8 @@ protected:
     void start() {
         startIn(9);
         DrawScreenFrame(d);
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        m.host.setDataBuffer(d.dataBufferSegment, Demo::kDataBufferWords);
     }
 
     // Types `count` spaces; false when the screen is left waiting for more.
@@ -47,7 +47,7 @@ protected:
     }
 
     uint8_t bufferByte(uint32_t at) {
-        return m.memory.read8(d.DataBufferSegment, uint16_t(at));
+        return m.memory.read8(d.dataBufferSegment, uint16_t(at));
     }
 };
 
@@ -57,7 +57,7 @@ class ImageHandlingTest : public ImageScreenFixture {
 protected:
     void SetUp() override {
         start();
-        m.host.LoadMemoryImage(kDataFile, d.DataBufferSegment, 0, Demo::kDataBufferBytes);
+        m.host.LoadMemoryImage(kDataFile, d.dataBufferSegment, 0, Demo::kDataBufferBytes);
         // The test image alone on a screen of its own, at the screen's second place.
         ref.host.SetScreenMode(9);
         const uint16_t seg = ref.host.AllocateArray(Demo::kDataBufferBytes);
@@ -122,7 +122,7 @@ TEST_F(ImageHandlingTest, TheScanEndsInsideDataBufferAndKeepsTheLogosHeaderBytes
 
     const int corners[4] = {96, 110, 320, 250};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(m.memory.read16(d.DataBufferSegment, uint16_t(8000 + 2 * i)), corners[i]);
+        EXPECT_EQ(m.memory.read16(d.dataBufferSegment, uint16_t(8000 + 2 * i)), corners[i]);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(bufferByte(8008 + uint32_t(i)), logoHeader[i]) << i;
     // Walk the runs over the 141 rows of 225 pixels: the last group ends
     // within the buffer's 21,402 bytes.
@@ -208,9 +208,9 @@ TEST_F(LineImageTest, AScanTooBusyForDataBufferStopsAtItsEndAndKeepsTheHeaderByt
     paint(Busy);
     // Bytes 8 to 13 as the logo left them, and marks after DataBuffer.
     const uint8_t header[6] = {1, 7, 0xDE, 0xAD, 0xBE, 0xEF};
-    for (int i = 0; i < 6; ++i) m.memory.write8(d.DataBufferSegment, uint16_t(8008 + i), header[i]);
+    for (int i = 0; i < 6; ++i) m.memory.write8(d.dataBufferSegment, uint16_t(8008 + i), header[i]);
     for (uint32_t at = Demo::kDataBufferBytes; at < 0x10000; ++at)
-        m.memory.write8(d.DataBufferSegment, uint16_t(at), 0xA5);
+        m.memory.write8(d.dataBufferSegment, uint16_t(at), 0xA5);
     ASSERT_TRUE(runWith(LineImageScreen, kLineImageKeys));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(bufferByte(8008 + uint32_t(i)), header[i]);
     for (uint32_t at = Demo::kDataBufferBytes; at < 0x10000; ++at)
@@ -235,7 +235,7 @@ TEST_F(LineImageTest, OnAFastMachineTheTimeIsZeroAfterItsBlank) {
 class LineImageTimeTest : public LineImageTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(LineImageTimeTest, TheShownTimeIsTheTicksBetweenTheReadingsInTheHostsForm) {
-    m.costs = platform::BusCosts::Period();
+    m.costs = platform::BusCosts::period();
     const double startAt = GetParam();
     platform::Clock clock;   // as it was when the drawing started
     uint64_t busAtT1 = 0;
@@ -251,7 +251,7 @@ TEST_P(LineImageTimeTest, TheShownTimeIsTheTicksBetweenTheReadingsInTheHostsForm
     const std::string shown = timeLine();
 
     const uint64_t before = m.busNs();
-    lib::DIMAGE(m, 96, 110, 0, d.DataBufferSegment, 8000, 0, lib::kVideoSegment);
+    lib::DIMAGE(m, 96, 110, 0, d.dataBufferSegment, 8000, 0, lib::kVideoSegment);
     const uint64_t cost = m.busNs() - before;
     double elapsed = clock.ticks(busAtT1 + cost) - clock.ticks(busAtT1);
     if (elapsed < 0) elapsed += platform::Clock::kSecondsPerDay;

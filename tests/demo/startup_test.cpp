@@ -69,14 +69,14 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    void WriteData(const std::string& bytes) {
+    void writeData(const std::string& bytes) {
         std::ofstream(dir_ / "BINARY.BIN", std::ios::binary) << bytes;
     }
-    void WriteGoodData() { WriteData(MemoryImage(Demo::kDataBufferBytes, Demo::kDataBufferBytes)); }
+    void writeGoodData() { writeData(MemoryImage(Demo::kDataBufferBytes, Demo::kDataBufferBytes)); }
 
     // The exit code when the start ended the program, -1 when it went through.
-    int Start(const std::string& tail) {
-        m_->host.SetCommandTail(tail);
+    int start(const std::string& tail) {
+        m_->host.setCommandTail(tail);
         try {
             StartDemo(*d_);
         } catch (const ProgramExit& e) {
@@ -85,8 +85,8 @@ protected:
         return -1;
     }
 
-    bool DataBufferIsZero() {
-        const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
+    bool dataBufferIsZero() {
+        const uint32_t base = platform::AddressSpace::linear(d_->dataBufferSegment, 0);
         for (uint32_t i = 0; i < Demo::kDataBufferBytes; ++i)
             if (m_->memory.peek(base + i) != 0) return false;
         return true;
@@ -99,14 +99,14 @@ protected:
 };
 
 TEST_F(Startup, GoodFileFillsDataBufferAndSetsMode9) {
-    WriteGoodData();
-    EXPECT_EQ(Start(""), -1);
+    writeGoodData();
+    EXPECT_EQ(start(""), -1);
     EXPECT_EQ(terminal_.str(), "");
     EXPECT_EQ(d_->ScreenMode, 9);
     EXPECT_EQ(m_->host.screenMode(), 9);
-    EXPECT_EQ(m_->host.dataBufferSegment(), d_->DataBufferSegment);
+    EXPECT_EQ(m_->host.dataBufferSegment(), d_->dataBufferSegment);
     EXPECT_EQ(m_->host.dataBufferWords(), 10701u);
-    const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
+    const uint32_t base = platform::AddressSpace::linear(d_->dataBufferSegment, 0);
     for (uint32_t k : {0u, 1u, 8000u, 17800u, 21401u}) EXPECT_EQ(m_->memory.peek(base + k), uint8_t(k * 7 + 1)) << k;
     EXPECT_EQ(d_->ProceedPrompt, "Press the SPACE BAR to proceed with the next demo screen...");
     EXPECT_EQ(d_->PreparingNotice, std::string(23, ' ') + "Preparing Demonstration Screen...");
@@ -119,9 +119,9 @@ TEST_F(Startup, GoodFileFillsDataBufferAndSetsMode9) {
 
 // A file shorter than DataBuffer fills its start and leaves the rest zero.
 TEST_F(Startup, ShortFileLoadsWhatItHas) {
-    WriteData(MemoryImage(3, 3));
-    EXPECT_EQ(Start(""), -1);
-    const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
+    writeData(MemoryImage(3, 3));
+    EXPECT_EQ(start(""), -1);
+    const uint32_t base = platform::AddressSpace::linear(d_->dataBufferSegment, 0);
     EXPECT_EQ(m_->memory.peek(base + 2), 15);
     EXPECT_EQ(m_->memory.peek(base + 3), 0);
 }
@@ -159,7 +159,7 @@ TEST_F(Startup, BadDataFilesGiveTheDataFileErrorScreen) {
         std::ostringstream err;
         m_->host.setDiagnostics(&err);
         d_ = std::make_unique<Demo>(*m_);
-        EXPECT_EQ(Start("/S=10"), 1);
+        EXPECT_EQ(start("/S=10"), 1);
         EXPECT_EQ(terminal_.str(), kDataFileError);
         // One line on standard error: where it was looked for, or why it was refused.
         const std::string here = fs::path(dir_).lexically_normal().string();
@@ -168,23 +168,23 @@ TEST_F(Startup, BadDataFilesGiveTheDataFileErrorScreen) {
         else
             EXPECT_EQ(err.str(), std::string("BINARY.BIN refused: ") + bad.why + " (the first found in: " + here + ")\n");
         EXPECT_TRUE(m_->host.onDosScreen());
-        EXPECT_TRUE(DataBufferIsZero());
+        EXPECT_TRUE(dataBufferIsZero());
     }
 }
 
 TEST_F(Startup, UnreadableDataFileGivesTheDataFileErrorScreen) {
     if (geteuid() == 0) GTEST_SKIP() << "root can read a file without read permission";
-    WriteGoodData();
+    writeGoodData();
     fs::permissions(dir_ / "BINARY.BIN", fs::perms::none);
-    EXPECT_EQ(Start(""), 1);
+    EXPECT_EQ(start(""), 1);
     EXPECT_EQ(terminal_.str(), kDataFileError);
-    EXPECT_TRUE(DataBufferIsZero());
+    EXPECT_TRUE(dataBufferIsZero());
 }
 
 TEST_F(Startup, ErrorScreensAreRedOnATerminal) {
     std::ostringstream tty;
     m_->host.setTerminal(tty, true);
-    EXPECT_EQ(Start(""), 1);
+    EXPECT_EQ(start(""), 1);
     EXPECT_NE(tty.str().find("ERROR!  Unable to load binary data file BINARY."), std::string::npos);
     EXPECT_NE(tty.str().find("\x1b["), std::string::npos);
 }
@@ -205,7 +205,7 @@ const Switch kSwitches[] = {
 };
 
 TEST_F(Startup, ScreenModeSwitch) {
-    WriteGoodData();
+    writeGoodData();
     for (const Switch& s : kSwitches) {
         SCOPED_TRACE(s.tail);
         m_ = std::make_unique<platform::Machine>();
@@ -213,12 +213,12 @@ TEST_F(Startup, ScreenModeSwitch) {
         m_->host.setTerminal(terminal_, false);
         d_ = std::make_unique<Demo>(*m_);
         if (s.mode) {
-            EXPECT_EQ(Start(s.tail), -1);
+            EXPECT_EQ(start(s.tail), -1);
             EXPECT_EQ(d_->ScreenMode, s.mode);
             EXPECT_EQ(m_->host.screenMode(), s.mode);
             EXPECT_EQ(terminal_.str(), "");
         } else {
-            EXPECT_EQ(Start(s.tail), 1);
+            EXPECT_EQ(start(s.tail), 1);
             EXPECT_EQ(terminal_.str(), kRequestedModeError);
             EXPECT_TRUE(m_->host.onDosScreen());
         }
@@ -239,7 +239,7 @@ TEST(ScreenModeSwitchReader, TakesAtMostSixOrSevenCharacters) {
 
 // The data file comes first: with both at fault, its error screen shows.
 TEST_F(Startup, MissingFileBeforeBadMode) {
-    EXPECT_EQ(Start("/S=99999"), 1);
+    EXPECT_EQ(start("/S=99999"), 1);
     EXPECT_EQ(terminal_.str(), kDataFileError);
 }
 
@@ -272,13 +272,13 @@ const Roles kRoles[] = {
 };
 
 TEST_F(Startup, ColourRolesFollowTheMode) {
-    WriteGoodData();
+    writeGoodData();
     for (const Roles& r : kRoles) {
         SCOPED_TRACE(r.mode);
         m_ = std::make_unique<platform::Machine>();
         m_->host.setTerminal(terminal_, false);
         d_ = std::make_unique<Demo>(*m_);
-        ASSERT_EQ(Start("/S=" + std::to_string(r.mode)), -1);
+        ASSERT_EQ(start("/S=" + std::to_string(r.mode)), -1);
         const Demo& d = *d_;
         const std::array<int, 13> got = {d.ColorBlack,   d.ColorBlue,      d.ColorGreen,   d.ColorCyan,
                                          d.ColorRed,     d.ColorMagenta,   d.ColorBrown,   d.ColorWhite,
@@ -312,7 +312,7 @@ private:
 };
 
 TEST_F(Startup, SequenceNamesTheScreensInOrder) {
-    WriteGoodData();
+    writeGoodData();
     const std::vector<std::string> expected = {
         "title",           "introduction",   "text-features", "text-effects",
         "stroke-font",     "custom-characters", "font-page-2", "font-editor",
@@ -321,7 +321,7 @@ TEST_F(Startup, SequenceNamesTheScreensInOrder) {
 
     SpaceConsole console;
     m_->attach(&console);
-    ASSERT_EQ(Start(""), -1);
+    ASSERT_EQ(start(""), -1);
     int code = -1;
     try {
         RunScreenSequence(*d_);

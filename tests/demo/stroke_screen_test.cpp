@@ -28,8 +28,8 @@ protected:
     // Every code a foot and a post: (0, 0) to (2, 0) to (2, 3). The figure:
     // start (2, 1), moves (5, 0) and (0, 3), then eight moves of (0, 0).
     void installFont() {
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        m.host.setDataBuffer(d.dataBufferSegment, Demo::kDataBufferWords);
         for (int code = 0; code < 256; ++code) setWord(kStrokeFontElement + code, 256);
         const int16_t glyph[] = {3, 0, 0, 2, 0, 0, 3};
         for (int i = 0; i < 7; ++i) setWord(kStrokeFontElement + 256 + i, glyph[i]);
@@ -37,7 +37,7 @@ protected:
         for (int i = 0; i < 6; ++i) setWord(platform::data_buffer::kFigureElement + i, figure[i]);
     }
     void setWord(int element, int16_t v) {
-        m.memory.write16(d.DataBufferSegment, uint16_t(2 * element), uint16_t(v));
+        m.memory.write16(d.dataBufferSegment, uint16_t(2 * element), uint16_t(v));
     }
 
     void run(int mode) {

@@ -85,7 +85,7 @@ protected:
         d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
         d.PreparingNotice = "                       Preparing Demonstration Screen...";
         d.data = MainDemoData("", "");
-        m.host.UseData(d.data);
+        m.host.useData(d.data);
     }
 
     void TearDown() override { m.attach(nullptr); }

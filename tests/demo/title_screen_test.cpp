@@ -87,10 +87,10 @@ struct TitleRun {
     explicit TitleRun(double seconds = kNine) {
         m.clock.configure(Clock::Kind::Virtual, seconds);
         m.host.SetScreenMode(9);
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
         const std::vector<uint8_t> logo = TestLogo();
         for (size_t i = 0; i < logo.size(); ++i)
-            m.memory.write8(d.DataBufferSegment, uint16_t(platform::data_buffer::kLogoOffset + i), logo[i]);
+            m.memory.write8(d.dataBufferSegment, uint16_t(platform::data_buffer::kLogoOffset + i), logo[i]);
         m.attach(&console);
     }
     ~TitleRun() { m.attach(nullptr); }

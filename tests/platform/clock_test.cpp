@@ -67,8 +67,8 @@ TEST(BusCosts, ChargeEachKindOfAccess) {
     n.graphicsWrites[8] = 4;
     n.graphicsWrites[0x40] = 1;
     n.sequencerWrites[2] = 1;
-    EXPECT_EQ(BusCosts::Period().of(n), 11u * 1000);
-    EXPECT_EQ(BusCosts::Clone().of(n), 2u * 625 + 3u * 375 + 6u * 375);
+    EXPECT_EQ(BusCosts::period().of(n), 11u * 1000);
+    EXPECT_EQ(BusCosts::clone().of(n), 2u * 625 + 3u * 375 + 6u * 375);
     EXPECT_EQ((BusCosts{7, 0, 0}).of(n), 14u);
 }
 

@@ -55,7 +55,7 @@ TEST(FrameConvert, GraphicsModesComeFromThePlanes) {
         m->host.SetScreenMode(c.mode);
         m->adapter.setPixel(9, 5, c.colour);
         int w = 0, h = 0;
-        FrameConverter::FrameSize(*m, w, h);
+        FrameConverter::frameSize(*m, w, h);
         ASSERT_EQ(w, 640) << "mode " << c.mode;
         ASSERT_EQ(h, c.height) << "mode " << c.mode;
         const int pitch = w * 4;
@@ -100,7 +100,7 @@ TEST(FrameConvert, TextModeIsTheCellsInTheRomFont) {
     m->host.SetColors(14, 1);
     m->host.PrintText("\xDB");   // full block: every pixel of the cell is foreground
     int w = 0, h = 0;
-    FrameConverter::FrameSize(*m, w, h);
+    FrameConverter::frameSize(*m, w, h);
     ASSERT_EQ(w, 640);
     ASSERT_EQ(h, 400);
     std::vector<uint8_t> out(size_t(w) * 4 * size_t(h));

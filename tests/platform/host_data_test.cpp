@@ -30,7 +30,7 @@ TEST(HostData, TypedReads) {
     Machine m;
     DataBlocks blocks;
     blocks.add("NumbersData", {int32_t(5), 2.5, 3.5, -2.5, std::string("text"), int32_t(-7), 0.25});
-    m.host.UseData(blocks);
+    m.host.useData(blocks);
     m.host.RestoreData("NumbersData");
     EXPECT_EQ(m.host.ReadInteger(), 5);
     EXPECT_EQ(m.host.ReadInteger(), 2);    // halves to even
@@ -55,7 +55,7 @@ TEST(HostData, ScopedDataRestoresTheBlocksBeforeOnEveryWayOut) {
     DataBlocks outer, inner;
     outer.add("OuterData", {std::string("first"), std::string("second")});
     inner.add("InnerData", {std::string("inside")});
-    m.host.UseData(outer);
+    m.host.useData(outer);
     m.host.RestoreData("OuterData");
     EXPECT_EQ(m.host.ReadText(), "first");
 

@@ -49,7 +49,7 @@ TEST(HostProgram, EndProgramLeavesThroughTheHandlerWithItsCode) {
 TEST(HostProgram, CommandLineIsTrimmedOnTheLeftAndUpperCased) {
     Machine m;
     EXPECT_EQ(m.host.GetCommandLine(), "");
-    m.host.SetCommandTail("   /s = 10 x ");
+    m.host.setCommandTail("   /s = 10 x ");
     EXPECT_EQ(m.host.GetCommandLine(), "/S = 10 X ");
 }
 

@@ -33,7 +33,7 @@ protected:
         path_ = (fs::temp_directory_path() / ("dorven-png-" + std::to_string(getpid()) + ".png")).string();
     }
     void TearDown() override { fs::remove(path_); }
-    std::vector<uint8_t> FileBytes() {
+    std::vector<uint8_t> fileBytes() {
         std::ifstream in(path_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -49,7 +49,7 @@ TEST_F(IndexedPng, MemoryAndFileHoldTheSameBytes) {
     std::string error;
     ASSERT_TRUE(EncodeIndexedPng(picture_, memory, error)) << error;
     ASSERT_TRUE(WriteIndexedPng(path_, picture_, error)) << error;
-    EXPECT_EQ(FileBytes(), memory);
+    EXPECT_EQ(fileBytes(), memory);
     EXPECT_EQ(memory[24], 4);   // bit depth: two pixels a byte
     EXPECT_EQ(memory[25], 3);   // colour type: palette
 }

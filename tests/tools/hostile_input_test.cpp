@@ -72,11 +72,11 @@ TEST_F(HostileTools, AFailedWriteKeepsTheOldFileAndSaysWhy) {
         std::string errors;
         EXPECT_EQ(run("trap '' XFSZ; ulimit -f 1; " + c.line, &errors), 1);
         EXPECT_NE(errors.find("cannot write " + c.target + ": File too large"), std::string::npos) << errors;
-        EXPECT_EQ(ReadText(c.target), "the old file");
+        EXPECT_EQ(readText(c.target), "the old file");
         EXPECT_EQ(Listing(path("")), before);
         // Without the limit the same command succeeds.
         EXPECT_EQ(run(c.line, &errors), 0) << errors;
-        EXPECT_NE(ReadText(c.target), "the old file");
+        EXPECT_NE(readText(c.target), "the old file");
         fs::remove(c.target);
         fs::remove(path("fig"));
         fs::remove(path("pre"));
@@ -99,7 +99,7 @@ TEST_F(HostileTools, AFullDiskKeepsTheOldFileAndSaysWhy) {
     }
     std::string errors;
     const int code = run(std::string(DORVEN_FONTC_TOOL) + " compile " + kSource + "demo-font.txt -o " + target, &errors);
-    const std::string old = ReadText(target);
+    const std::string old = readText(target);
     const std::set<std::string> left = Listing(disk);
     umount(disk.c_str());
     EXPECT_EQ(code, 1);

@@ -117,7 +117,7 @@ TEST_F(ImageTool, PngToImageToPngIsIdentical) {
     EXPECT_EQ(ReadEgaPng(path("out.png")), p);
     EXPECT_EQ(ReadFileBytes(path("in.dli")), EncodeLineImage(p));
     // The size in bytes is reported.
-    EXPECT_NE(ReadText(path("stdout.txt")).find(std::to_string(ReadFileBytes(path("in.dli")).size()) + " bytes"),
+    EXPECT_NE(readText(path("stdout.txt")).find(std::to_string(ReadFileBytes(path("in.dli")).size()) + " bytes"),
               std::string::npos);
 }
 

@@ -31,16 +31,16 @@ protected:
     int run(const std::string& command, std::string* errors = nullptr) {
         std::string err = path("stderr.txt");
         int status = std::system((command + " >" + path("stdout.txt") + " 2>" + err).c_str());
-        if (errors) *errors = ReadText(err);
+        if (errors) *errors = readText(err);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    static std::string ReadText(const std::string& file);
+    static std::string readText(const std::string& file);
 
 private:
     std::filesystem::path dir_;
 };
 
-inline std::string ScratchDir::ReadText(const std::string& file) {
+inline std::string ScratchDir::readText(const std::string& file) {
     FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return {};
     std::string text;

@@ -37,14 +37,14 @@ protected:
         trace_.close();
         fs::remove_all(dir_);
     }
-    std::vector<std::string> Pngs() {
+    std::vector<std::string> pngs() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_))
             if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::string Trace() {
+    std::string trace() {
         m_->adapter.setTrace(nullptr);
         trace_.close();
         std::ifstream in(dir_ / "trace.txt");
@@ -67,14 +67,14 @@ TEST_F(SnapshotFilesTest, OnePngAPointAndItsMarkInTheTrace) {
     recorder_.point(*m_, "enter");
     recorder_.point(*m_, "exit");
     EXPECT_TRUE(recorder_.errors().empty());
-    EXPECT_EQ(Pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
-    EXPECT_EQ(Trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
+    EXPECT_EQ(trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
 }
 
 TEST_F(SnapshotFilesTest, WithoutAFolderOnlyTheMarks) {
     recorder_.point(*m_, "space");
-    EXPECT_TRUE(Pngs().empty());
-    EXPECT_EQ(Trace(), "mark 001-start-space\n");
+    EXPECT_TRUE(pngs().empty());
+    EXPECT_EQ(trace(), "mark 001-start-space\n");
 }
 
 // Every picture that could not be written is reported, once.

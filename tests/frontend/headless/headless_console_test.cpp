@@ -32,7 +32,7 @@ protected:
         m_ = std::make_unique<platform::Machine>();
         m_->clock.configure(platform::Clock::Kind::Virtual, 9 * 3600.0);
     }
-    void Use(const char* script) {
+    void use(const char* script) {
         console_ = std::make_unique<HeadlessConsole>(*m_, Script(script), recorder_, false);
         m_->attach(console_.get());
     }
@@ -40,7 +40,7 @@ protected:
 
     // WaitForSpaceBar's way: throw away what was typed, then poll for a space.
     // Returns the polls of the second step.
-    int WaitForSpace() {
+    int waitForSpace() {
         while (!m_->host.ReadKey().empty()) {
         }
         for (int polls = 1;; ++polls)
@@ -55,13 +55,13 @@ protected:
 // The key waits for a poll that found the buffer empty, so the wait's
 // discarding step cannot eat it.
 TEST_F(Headless, KeyArrivesAfterAnEmptyPoll) {
-    Use("space");
-    EXPECT_EQ(WaitForSpace(), 1);
+    use("space");
+    EXPECT_EQ(waitForSpace(), 1);
     EXPECT_EQ(console_->keysDelivered(), 1u);
 }
 
 TEST_F(Headless, KeysGoInOneAtATime) {
-    Use("a b enter");
+    use("a b enter");
     EXPECT_EQ(m_->host.ReadKey(), "");
     EXPECT_EQ(m_->host.ReadKey(), "a");
     EXPECT_EQ(m_->host.ReadKey(), "");
@@ -71,7 +71,7 @@ TEST_F(Headless, KeysGoInOneAtATime) {
 }
 
 TEST_F(Headless, ExtendedKeysAsNulAndScanCode) {
-    Use("right alt+r");
+    use("right alt+r");
     EXPECT_EQ(m_->host.ReadKey(), "");
     EXPECT_EQ(m_->host.ReadKey(), std::string("\0\x4D", 2));
     EXPECT_EQ(m_->host.ReadKey(), "");
@@ -80,13 +80,13 @@ TEST_F(Headless, ExtendedKeysAsNulAndScanCode) {
 
 // Idle polls move the virtual clock 1 ms each: a 2 s wait is 2000 of them.
 TEST_F(Headless, WaitsInTheRunsClock) {
-    Use("wait:2s space wait:500ms space");
+    use("wait:2s space wait:500ms space");
     const double start = m_->timeOfDay();
-    const int polls = WaitForSpace();
+    const int polls = waitForSpace();
     EXPECT_GE(m_->timeOfDay() - start, 2.0);
     EXPECT_NEAR(polls, 2000, 3);
     const double second = m_->timeOfDay();
-    EXPECT_NEAR(WaitForSpace(), 500, 3);
+    EXPECT_NEAR(waitForSpace(), 500, 3);
     EXPECT_GE(m_->timeOfDay() - second, 0.5);
 }
 
@@ -95,13 +95,13 @@ TEST_F(Headless, WaitsInTheRunsClock) {
 // day would last until the next midnight but one).
 TEST_F(Headless, WaitsEndAcrossMidnight) {
     m_->clock.configure(platform::Clock::Kind::Virtual, 24 * 3600.0 - 1);
-    Use("wait:2s space");
-    EXPECT_NEAR(WaitForSpace(), 2000, 3);
+    use("wait:2s space");
+    EXPECT_NEAR(waitForSpace(), 2000, 3);
 }
 
 // A repeat types its key N times, each after an empty poll, as N words would.
 TEST_F(Headless, RepeatsTypeTheKeyTheirCount) {
-    Use("wait:1s a*3 b");
+    use("wait:1s a*3 b");
     const double start = m_->timeOfDay();
     std::string typed;
     while (typed.size() < 4)
@@ -112,7 +112,7 @@ TEST_F(Headless, RepeatsTypeTheKeyTheirCount) {
 }
 
 TEST_F(Headless, TypeAheadGoesInAtOnce) {
-    Use("type:a type:b space");
+    use("type:a type:b space");
     EXPECT_EQ(m_->host.ReadKey(), "a");
     EXPECT_EQ(m_->host.ReadKey(), "b");
     EXPECT_EQ(m_->host.ReadKey(), "");
@@ -121,25 +121,25 @@ TEST_F(Headless, TypeAheadGoesInAtOnce) {
 
 // Type-ahead before a wait is thrown away by it, as typed keys were.
 TEST_F(Headless, TypeAheadIsDiscardedByAWait) {
-    Use("type:space type:space space");
-    EXPECT_EQ(WaitForSpace(), 1);
+    use("type:space type:space space");
+    EXPECT_EQ(waitForSpace(), 1);
     EXPECT_EQ(console_->keysDelivered(), 3u);
 }
 
 TEST_F(Headless, EndsWhenTheScriptIsUsedUpAndTheProgramWaits) {
-    Use("space");
-    WaitForSpace();
+    use("space");
+    waitForSpace();
     EXPECT_THROW(m_->host.ReadKey(), KeyScriptEnded);
 }
 
 TEST_F(Headless, EmptyScriptEndsAtTheFirstWait) {
-    Use("");
+    use("");
     EXPECT_THROW(m_->host.ReadKey(), KeyScriptEnded);
 }
 
 TEST_F(Headless, TrailingWaitKeepsTheRunGoing) {
-    Use("space wait:1s");
-    WaitForSpace();
+    use("space wait:1s");
+    waitForSpace();
     const double start = m_->timeOfDay();
     int polls = 0;
     try {
@@ -154,7 +154,7 @@ TEST_F(Headless, TrailingWaitKeepsTheRunGoing) {
 TEST_F(Headless, TypeAheadIntoAFullBufferIsDropped) {
     std::string script;
     for (int i = 0; i < 20; ++i) script += "type:a ";
-    Use(script.c_str());
+    use(script.c_str());
     int read = 0;
     try {
         while (m_->host.ReadKey() == "a") ++read;
@@ -185,7 +185,7 @@ protected:
 };
 
 TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
-    Use("space enter alt+r");
+    use("space enter alt+r");
     m_->host.ReadKey();
     EXPECT_EQ(m_->host.ReadKey(), " ");   // before any screen: "start"
     m_->host.setScreenName("title");
@@ -249,10 +249,10 @@ TEST_F(Endings, ScriptRunningOutSaysWhere) {
     HeadlessConsole console(*m_, KeyScript{}, recorder_, false);
     m_->attach(&console);
     const int code = RunDemoToEnd(*m_, recorder_, err_);
-    if (code == 0) GTEST_SKIP() << "no screen of the sequence waits for a key yet";
-    EXPECT_EQ(code, kExitScriptEnded);
-    EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen " +
-                              m_->host.screenName() + ")\n");
+    // The title waits for a key first: the run ends there with the script's code, never 0.
+    ASSERT_EQ(code, kExitScriptEnded);
+    EXPECT_EQ(m_->host.screenName(), "title");
+    EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen title)\n");
 }
 
 TEST_F(Endings, ErrorScreenEndsWithExitCode1) {

@@ -28,7 +28,7 @@ TEST(PageQuery, ModeClockStartAndSpeed) {
     EXPECT_EQ(CostsOf(o).writeNs, 1000u);   // the clocks still go by the period costs
 
     ASSERT_TRUE(ParsePageQuery("speed=clone", o, error));
-    EXPECT_EQ(CostsOf(o).writeNs, platform::BusCosts::Clone().writeNs);
+    EXPECT_EQ(CostsOf(o).writeNs, platform::BusCosts::clone().writeNs);
     ASSERT_TRUE(ParsePageQuery("speed=250", o, error));
     EXPECT_EQ(o.speed, Speed::Custom);
     EXPECT_EQ(CostsOf(o).readNs, 250u);
