@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "demo/demo.hpp"
-#include "platform/frame_convert.hpp"
 #include "frontend/window/window_console.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 

@@ -31,7 +31,7 @@ std::optional<int16_t> ReadScreenModeSwitch(std::string_view commandLine) {
         return RoundToInteger(ParseNumber(number));
     } catch (const HostError& e) {
         if (e.code() != platform::kOverflow) throw;
-        return std::nullopt;   // no mode number is that large
+        return std::nullopt;  // no mode number is that large
     }
 }
 
@@ -49,22 +49,24 @@ void StartDemo(Demo& d) {
     d.ScreenMode = requested ? *requested : int16_t{0};
 
     int loadError = 0;
-    host.SetErrorHandler([&] { ShowDataFileError(d, loadError); }, [&] {
-        try {
-            lib::LoadDataFile(m, kDataFileName);
-        } catch (const HostError& e) {
-            loadError = e.code();
-            throw;
-        }
-    });
+    host.SetErrorHandler([&] { ShowDataFileError(d, loadError); },
+                         [&] {
+                             try {
+                                 lib::LoadDataFile(m, kDataFileName);
+                             } catch (const HostError& e) {
+                                 loadError = e.code();
+                                 throw;
+                             }
+                         });
 
-    host.SetErrorHandler([&d] { ShowModeError(d); }, [&] {
-        // Every screen draws in graphics: text mode (also what a switch with
-        // no number reads as) would run the demo blind.
-        if (!requested || d.ScreenMode == 0)
-            throw HostError(platform::kIllegalFunctionCall, "SetScreenMode");
-        host.SetScreenMode(d.ScreenMode);
-    });
+    host.SetErrorHandler([&d] { ShowModeError(d); },
+                         [&] {
+                             // Every screen draws in graphics: text mode (also what a switch with
+                             // no number reads as) would run the demo blind.
+                             if (!requested || d.ScreenMode == 0)
+                                 throw HostError(platform::kIllegalFunctionCall, "SetScreenMode");
+                             host.SetScreenMode(d.ScreenMode);
+                         });
 
     SetColorRoles(d, d.ScreenMode);
 

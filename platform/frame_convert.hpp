@@ -33,8 +33,7 @@ public:
 
 private:
     using PairTable = std::array<uint64_t, 256>;
-    void convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels,
-                       int pitch) const;
+    void convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels, int pitch) const;
 
     // Two neighbouring indices (first | second << 4) -> both pixels, the
     // first in the low word: one 64-bit store for two pixels.
@@ -44,7 +43,7 @@ private:
     // the right pixel.
     static constexpr int kModeNumbers = 13;
     std::array<PairTable, kModeNumbers> planes_{};
-    Frame text_;   // text mode
+    Frame text_;  // text mode
 };
 
 }  // namespace dorven::platform

@@ -62,8 +62,7 @@ void FontEditorScreen::run() {
 }
 
 void FontEditorScreen::showNotAvailable(std::string_view feature) {
-    PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15,
-            d_.ColorGreen, 0);
+    PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15, d_.ColorGreen, 0);
     PrintAt("Feature Not Available in Demo.  Press SPACE BAR To Continue.", 23, 15, d_.ColorGreen, 0);
     WaitForSpaceBar(d_);
     ClearMessageBox();
@@ -81,8 +80,8 @@ int FontEditorScreen::MenuSelect() {
         const int key = GetKey(d_);
         if (key == editor::key::kEnter) break;
         const int step = key == editor::key::kRight || key == editor::key::kTab ? 1
-                         : key == editor::key::kLeft                           ? -1
-                                                                               : 0;
+                         : key == editor::key::kLeft                            ? -1
+                                                                                : 0;
         if (step == 0) continue;
         mark(item, false);
         item += step;
@@ -104,8 +103,8 @@ void FontEditorScreen::DrawCharTable() {
 // The whole cell, background included, so it replaces what was there.
 void FontEditorScreen::DrawCharInTable(int code, int fg, int bg) {
     SelectDemoFont(d_);
-    lib::DPRINT(d_.m, std::string(1, char(code)), int16_t(TableX(code)), int16_t(TableY(code)),
-                int16_t(fg), int16_t(bg));
+    lib::DPRINT(d_.m, std::string(1, char(code)), int16_t(TableX(code)), int16_t(TableY(code)), int16_t(fg),
+                int16_t(bg));
     lib::DFONT(d_.m, 14);
 }
 

@@ -17,7 +17,7 @@ namespace dorven::demo {
 class FontEditorScreen {
 public:
     explicit FontEditorScreen(Demo& d) : d_(d) {}
-    void run();   // FontEditorDemo
+    void run();  // FontEditorDemo
 
 private:
     // font_editor.cpp
@@ -40,8 +40,8 @@ private:
 
     Demo& d_;
     std::string bar_;
-    std::array<std::string, 6> itemText_;   // items 1..5
-    std::array<int, 6> itemColumn_{};       // screen column of each item
+    std::array<std::string, 6> itemText_;  // items 1..5
+    std::array<int, 6> itemColumn_{};      // screen column of each item
     int CurrentChar = 0;
     bool GridShown = false;
     editor::CharacterRows CharRows, SavedRows;

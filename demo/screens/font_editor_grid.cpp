@@ -46,7 +46,7 @@ void FontEditorScreen::SelectCharacter(int& current) {
         if (c.leave) break;
     }
     DrawCellBox(current, 0);
-    FillBox(d_, 6, 102, 94, 331, 0);   // the label and the grid
+    FillBox(d_, 6, 102, 94, 331, 0);  // the label and the grid
     GridShown = false;
 }
 
@@ -82,8 +82,8 @@ void FontEditorScreen::drawAllCellsUnmarked() {
 void FontEditorScreen::DrawGridCell(int r, int m, bool marked) {
     const bool on = editor::PixelOn(CharRows, r, m);
     const int colour = marked ? d_.ColorRed : on ? d_.ColorGreen : d_.ColorWhite;
-    lib::DPRINT(d_.m, std::string(1, char(on ? kFullBlock : kSmallSquare)), int16_t(8 * m + 16),
-                int16_t(14 * r + 126), int16_t(colour), 16);
+    lib::DPRINT(d_.m, std::string(1, char(on ? kFullBlock : kSmallSquare)), int16_t(8 * m + 16), int16_t(14 * r + 126),
+                int16_t(colour), 16);
 }
 
 void FontEditorScreen::EditCharacter(int code) {
@@ -103,7 +103,7 @@ void FontEditorScreen::EditCharacter(int code) {
             DrawGridCell(cursor.row, cursor.column, false);
             cursor = editor::MoveCursor(cursor, c.rowStep, c.columnStep, kDemoFontHeight);
         } else if (c.kind == Kind::Block) {
-            editor::ApplyEdit(CharRows, c, cursor);   // the cursor cell drawn next shows it
+            editor::ApplyEdit(CharRows, c, cursor);  // the cursor cell drawn next shows it
         } else if (c.kind == Kind::Roll || c.kind == Kind::Transform) {
             editor::ApplyEdit(CharRows, c, cursor);
             drawAllCellsUnmarked();

@@ -23,8 +23,7 @@ void DrawTestImage(Demo& d, int16_t x) {
 }
 
 void Capture(Demo& d, int16_t x2, int16_t planeMask) {
-    lib::DGET(d.m, 100, 110, x2, 250, d.dataBufferSegment, kCaptureOffset, planeMask,
-              kVideoSegment);
+    lib::DGET(d.m, 100, 110, x2, 250, d.dataBufferSegment, kCaptureOffset, planeMask, kVideoSegment);
 }
 
 void Place(Demo& d, int16_t x, int16_t planeMask) {
@@ -92,7 +91,7 @@ void ImageHandlingScreen(Demo& d) {
     PromptContinue(d);
 
     d.MessageColors[1] = d.ColorYellow;
-    ReadMessages(d, true);   // the table as stored: nothing in it is measured
+    ReadMessages(d, true);  // the table as stored: nothing in it is measured
     ShowPrompt(d, "Press the SPACE BAR to Conclude the DORVEN Demo...");
     WaitForSpaceBar(d);
 }

@@ -15,8 +15,8 @@ bool ParseTimeOfDay(const std::string& text, double& seconds) {
         return n >= digitsMin;
     };
     auto colon = [&] { return i < text.size() && text[i++] == ':'; };
-    if (!number(1, 2, h) || !colon() || !number(2, 2, m) || !colon() || !number(2, 2, s) ||
-        i != text.size() || h > 23 || m > 59 || s > 59)
+    if (!number(1, 2, h) || !colon() || !number(2, 2, m) || !colon() || !number(2, 2, s) || i != text.size() ||
+        h > 23 || m > 59 || s > 59)
         return false;
     seconds = h * 3600.0 + m * 60.0 + s;
     return true;

@@ -48,7 +48,7 @@ private:
 
     std::unique_ptr<File> file_;
     std::string path_;
-    std::string temporary_;   // where the frames go until the recording ends
+    std::string temporary_;  // where the frames go until the recording ends
     std::string error_;
     Frame pending_;
     bool havePending_ = false;

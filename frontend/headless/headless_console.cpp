@@ -8,8 +8,7 @@
 
 namespace dorven::frontend {
 
-HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder,
-                                 bool paced)
+HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder, bool paced)
     : script_(std::move(script)), recorder_(recorder), pacer_(paced) {
     lastKeyTime_ = runSeconds(machine);
     pacer_.start(machineNs(machine));
@@ -36,7 +35,7 @@ void HeadlessConsole::deliver(platform::Machine& machine, platform::Keyboard& ke
         // The wait is before the first of the repeats only.
         if (typedOfNext_ == 0 && sinceLastKey(machine) < k.waitSeconds) return;
         recorder_.point(machine, k.word);
-        keyboard.push(k.key);   // a full buffer drops it, as the BIOS did
+        keyboard.push(k.key);  // a full buffer drops it, as the BIOS did
         lastKeyTime_ = runSeconds(machine);
         sawEmpty_ = false;
         ++delivered_;
@@ -56,8 +55,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
     }
     // The program will find nothing: it waits. With the script used up (and
     // its last wait over) no key will ever come, so the run ends here.
-    if (next_ >= script_.keys.size() && sinceLastKey(machine) >= script_.trailingWaitSeconds)
-        throw KeyScriptEnded{};
+    if (next_ >= script_.keys.size() && sinceLastKey(machine) >= script_.trailingWaitSeconds) throw KeyScriptEnded{};
     sawEmpty_ = true;
 }
 

@@ -42,7 +42,7 @@ void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
     while (page::NextKey(code, sizeof code, key, sizeof key, flags)) {
         platform::Key k;
         if (!MapDomKey({code, key, flags.alt, flags.ctrl, flags.shift, flags.altGraph}, k)) continue;
-        keyboard.push(k);   // a full buffer drops it, as the BIOS did
+        keyboard.push(k);  // a full buffer drops it, as the BIOS did
         page::NoteKey(k.character, k.scanCode);
         setWaiting(false);
     }

@@ -39,14 +39,14 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     int fitW = 0, fitH = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         fitW = usable.w;
-        fitH = usable.h - usable.h / 20;   // room for a title bar, until its real size is known
+        fitH = usable.h - usable.h / 20;  // room for a title bar, until its real size is known
     }
     int winW, winH;
     InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, fitW, fitH, winW, winH);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_.reset(SDL_CreateWindow(kWindowProgramName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
-                                      winH, flags));
+    w->window_.reset(
+        SDL_CreateWindow(kWindowProgramName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -102,7 +102,7 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     InstallInterruptHandler();
     w->mode_ = machine.host.onDosScreen() ? -1 : machine.adapter.mode().number;
     w->updateTitle();
-    w->drawFrame(machine);   // black, or the DOS screen: never garbage
+    w->drawFrame(machine);  // black, or the DOS screen: never garbage
     return w;
 }
 

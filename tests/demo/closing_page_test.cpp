@@ -104,8 +104,8 @@ TEST(AddressSetting, ValuesAreIndentedBy24AndUnsetGivesTheDefault) {
     } const cases[] = {
         {nullptr, kIndent + std::string(kDefaultAddress1)},
         {"Box 7", kIndent + "Box 7"},
-        {"", kIndent},   // set but empty: an empty line, not the default
-        {"a\tb\x1b[2Jc\x7f", kIndent + "a b [2Jc "},   // no control codes reach the terminal
+        {"", kIndent},                                // set but empty: an empty line, not the default
+        {"a\tb\x1b[2Jc\x7f", kIndent + "a b [2Jc "},  // no control codes reach the terminal
     };
     for (const Case& c : cases) EXPECT_EQ(AddressLine(c.value, kDefaultAddress1), c.want);
 }

@@ -52,9 +52,8 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("dorven-startup-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-startup-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
@@ -69,9 +68,7 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    void writeData(const std::string& bytes) {
-        std::ofstream(dir_ / "BINARY.BIN", std::ios::binary) << bytes;
-    }
+    void writeData(const std::string& bytes) { std::ofstream(dir_ / "BINARY.BIN", std::ios::binary) << bytes; }
     void writeGoodData() { writeData(MemoryImage(Demo::kDataBufferBytes, Demo::kDataBufferBytes)); }
 
     // The exit code when the start ended the program, -1 when it went through.
@@ -129,7 +126,7 @@ TEST_F(Startup, ShortFileLoadsWhatItHas) {
 struct BadFile {
     const char* name;
     void (*make)(const fs::path& file);
-    const char* why;   // the line on standard error, after "BINARY.BIN refused: "
+    const char* why;  // the line on standard error, after "BINARY.BIN refused: "
 };
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
@@ -138,11 +135,16 @@ const BadFile kBadFiles[] = {
     {"missing", [](const fs::path&) {}, "no such file"},
     {"directory", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
     {"empty", [](const fs::path& f) { Write(f, ""); }, "shorter than a memory image's 7-byte header"},
-    {"three bytes", [](const fs::path& f) { Write(f, std::string("\xFD\x00\xA0", 3)); }, "shorter than a memory image's 7-byte header"},
-    {"wrong marker", [](const fs::path& f) { Write(f, MemoryImage(16, 16, 0xFE)); }, "no memory image (the first byte is not the marker FDh)"},
-    {"longer than DataBuffer", [](const fs::path& f) { Write(f, MemoryImage(21403, 21403)); }, "length: 21403 bytes, more than the 21402 it is loaded into"},
-    {"largest length", [](const fs::path& f) { Write(f, MemoryImage(0xFFFF, 0xFFFF)); }, "length: 65535 bytes, more than the 21402 it is loaded into"},
-    {"length beyond the file", [](const fs::path& f) { Write(f, MemoryImage(100, 99)); }, "length: announces 100 bytes, holds 99"},
+    {"three bytes", [](const fs::path& f) { Write(f, std::string("\xFD\x00\xA0", 3)); },
+     "shorter than a memory image's 7-byte header"},
+    {"wrong marker", [](const fs::path& f) { Write(f, MemoryImage(16, 16, 0xFE)); },
+     "no memory image (the first byte is not the marker FDh)"},
+    {"longer than DataBuffer", [](const fs::path& f) { Write(f, MemoryImage(21403, 21403)); },
+     "length: 21403 bytes, more than the 21402 it is loaded into"},
+    {"largest length", [](const fs::path& f) { Write(f, MemoryImage(0xFFFF, 0xFFFF)); },
+     "length: 65535 bytes, more than the 21402 it is loaded into"},
+    {"length beyond the file", [](const fs::path& f) { Write(f, MemoryImage(100, 99)); },
+     "length: announces 100 bytes, holds 99"},
 };
 
 // Each: the data-file error screen on the terminal before any mode is set,
@@ -166,7 +168,8 @@ TEST_F(Startup, BadDataFilesGiveTheDataFileErrorScreen) {
         if (std::string(bad.why) == "no such file")
             EXPECT_EQ(err.str(), "BINARY.BIN is in none of: " + here + "\n");
         else
-            EXPECT_EQ(err.str(), std::string("BINARY.BIN refused: ") + bad.why + " (the first found in: " + here + ")\n");
+            EXPECT_EQ(err.str(),
+                      std::string("BINARY.BIN refused: ") + bad.why + " (the first found in: " + here + ")\n");
         EXPECT_TRUE(m_->host.onDosScreen());
         EXPECT_TRUE(dataBufferIsZero());
     }
@@ -191,17 +194,16 @@ TEST_F(Startup, ErrorScreensAreRedOnATerminal) {
 
 struct Switch {
     const char* tail;
-    int mode;   // 0: the "requested screen mode" error screen
+    int mode;  // 0: the "requested screen mode" error screen
 };
 
 const Switch kSwitches[] = {
-    {"", 9},           {"/S=8", 8},        {"/S=10", 10},      {"/S=11", 11},
-    {"/S=12", 12},     {"/s=10", 10},      {"/S = 10", 10},    {"/S= 10", 10},
-    {"/S =10", 10},    {"/S  =10", 9},     {"/S=8.5", 8},      {"/S=9.5", 10},
-    {"/S=11 /S =8", 11}, {"/S =8 /S=11", 11}, {"X /S=12", 12},  {"/S=8 ABC", 8},
-    {"/S=", 0},        {"/S=ABC", 0},      {"/S=0", 0},        {"/S =", 0},
-    {"/S=99999", 0},   {"/S=-99999", 0},   {"/S=32768", 0},    {"/S=-1", 0},
-    {"/S=1", 0},       {"/S=13", 0},       {"/S=7", 0},        {"/S=0.4", 0},
+    {"", 9},         {"/S=8", 8},      {"/S=10", 10},       {"/S=11", 11},       {"/S=12", 12},
+    {"/s=10", 10},   {"/S = 10", 10},  {"/S= 10", 10},      {"/S =10", 10},      {"/S  =10", 9},
+    {"/S=8.5", 8},   {"/S=9.5", 10},   {"/S=11 /S =8", 11}, {"/S =8 /S=11", 11}, {"X /S=12", 12},
+    {"/S=8 ABC", 8}, {"/S=", 0},       {"/S=ABC", 0},       {"/S=0", 0},         {"/S =", 0},
+    {"/S=99999", 0}, {"/S=-99999", 0}, {"/S=32768", 0},     {"/S=-1", 0},        {"/S=1", 0},
+    {"/S=13", 0},    {"/S=7", 0},      {"/S=0.4", 0},
 };
 
 TEST_F(Startup, ScreenModeSwitch) {
@@ -230,7 +232,7 @@ TEST(ScreenModeSwitchReader, TakesAtMostSixOrSevenCharacters) {
     EXPECT_EQ(ReadScreenModeSwitch("/S=     10"), 1);    // "     1"
     EXPECT_EQ(ReadScreenModeSwitch("/S =     10"), 10);  // 7 characters: "     10"
     EXPECT_EQ(ReadScreenModeSwitch("/S =      10"), 1);
-    EXPECT_EQ(ReadScreenModeSwitch("/S=1 0"), 10);       // blanks inside a number are skipped
+    EXPECT_EQ(ReadScreenModeSwitch("/S=1 0"), 10);  // blanks inside a number are skipped
     EXPECT_EQ(ReadScreenModeSwitch("/S=32767"), 32767);
     EXPECT_EQ(ReadScreenModeSwitch("/S=-32768"), -32768);
     EXPECT_EQ(ReadScreenModeSwitch("/S=32768"), std::nullopt);
@@ -259,15 +261,13 @@ TEST_F(Startup, ModeErrorWordingForTheDefaultMode) {
 
 struct Roles {
     int mode;
-    std::array<int, 13> colours;   // Black, Blue, Green, Cyan, Red, Magenta, Brown, White,
-                                   // Gray, LightBlue, LightRed, Yellow, BrightWhite
+    std::array<int, 13> colours;  // Black, Blue, Green, Cyan, Red, Magenta, Brown, White,
+                                  // Gray, LightBlue, LightRed, Yellow, BrightWhite
 };
 
 const Roles kRoles[] = {
-    {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
-    {8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
-    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
-    {10, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 5, 5}},
+    {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},  {8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
+    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}}, {10, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 5, 5}},
     {11, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
 };
 
@@ -280,9 +280,9 @@ TEST_F(Startup, ColourRolesFollowTheMode) {
         d_ = std::make_unique<Demo>(*m_);
         ASSERT_EQ(start("/S=" + std::to_string(r.mode)), -1);
         const Demo& d = *d_;
-        const std::array<int, 13> got = {d.ColorBlack,   d.ColorBlue,      d.ColorGreen,   d.ColorCyan,
-                                         d.ColorRed,     d.ColorMagenta,   d.ColorBrown,   d.ColorWhite,
-                                         d.ColorGray,    d.ColorLightBlue, d.ColorLightRed, d.ColorYellow,
+        const std::array<int, 13> got = {d.ColorBlack,      d.ColorBlue,      d.ColorGreen,    d.ColorCyan,
+                                         d.ColorRed,        d.ColorMagenta,   d.ColorBrown,    d.ColorWhite,
+                                         d.ColorGray,       d.ColorLightBlue, d.ColorLightRed, d.ColorYellow,
                                          d.ColorBrightWhite};
         EXPECT_EQ(got, r.colours);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(d.MessageColors[size_t(i)], r.colours[2]);
@@ -314,9 +314,8 @@ private:
 TEST_F(Startup, SequenceNamesTheScreensInOrder) {
     writeGoodData();
     const std::vector<std::string> expected = {
-        "title",           "introduction",   "text-features", "text-effects",
-        "stroke-font",     "custom-characters", "font-page-2", "font-editor",
-        "colour-changing", "image-handling", "closing",
+        "title",       "introduction", "text-features",   "text-effects",   "stroke-font", "custom-characters",
+        "font-page-2", "font-editor",  "colour-changing", "image-handling", "closing",
     };
 
     SpaceConsole console;

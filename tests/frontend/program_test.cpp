@@ -49,8 +49,8 @@ protected:
         fs::create_directories(dir_ / "data");
         fs::create_directories(dir_ / "empty");
         // A minimal memory image: marker, segment, offset, length, then zero bytes.
-        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary) << std::string("\xFD\0\xA0\0\0\x10\0", 7)
-                                                                      << std::string(16, '\0');
+        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary)
+            << std::string("\xFD\0\xA0\0\0\x10\0", 7) << std::string(16, '\0');
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -58,7 +58,8 @@ protected:
     Result run(const std::vector<std::string>& args, const std::string& as = "") {
         std::string command = as + Quote(program_.string());
         for (const std::string& a : args) command += " " + Quote(a);
-        command += " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string()) + " </dev/null";
+        command +=
+            " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string()) + " </dev/null";
         const int status = std::system(command.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -97,11 +98,13 @@ TEST_F(Program, MissingDataFile) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, kDataFileError);
     // The screen's own text stays; the places looked go to standard error.
-    EXPECT_EQ(r.err.rfind("BINARY.BIN is in none of: " + (dir_ / "empty").string() + ", " +
-                              (dir_ / "bin").string() + ", " + (dir_ / "share" / "dorven").string(), 0),
-              0u) << r.err;
+    EXPECT_EQ(r.err.rfind("BINARY.BIN is in none of: " + (dir_ / "empty").string() + ", " + (dir_ / "bin").string() +
+                              ", " + (dir_ / "share" / "dorven").string(),
+                          0),
+              0u)
+        << r.err;
     EXPECT_EQ(pngs(dir_ / "shots"), std::vector<std::string>{"001-start-exit.png"});
-    EXPECT_EQ(pngHeight(dir_ / "shots" / "001-start-exit.png"), 400);   // the DOS text screen
+    EXPECT_EQ(pngHeight(dir_ / "shots" / "001-start-exit.png"), 400);  // the DOS text screen
 }
 
 // Without one in the working folder, the file is found beside the program,
@@ -153,8 +156,11 @@ TEST_F(Program, CommandTailSetsTheMode) {
         std::vector<std::string> tail;
         int height;
     };
-    const Case cases[] = {{{"/s=11"}, 480}, {{"/S", "=", "11"}, 480}, {{"--", "/S=8"}, 200},
-                          {{"/S  =11"}, 350}, {{"/S=12", "/S =8"}, 480}};
+    const Case cases[] = {{{"/s=11"}, 480},
+                          {{"/S", "=", "11"}, 480},
+                          {{"--", "/S=8"}, 200},
+                          {{"/S  =11"}, 350},
+                          {{"/S=12", "/S =8"}, 480}};
     int n = 0;
     for (const Case& c : cases) {
         const fs::path shots = dir_ / ("shots" + std::to_string(n++));
@@ -202,8 +208,8 @@ TEST_F(Program, SetUpFailuresAreRefused) {
 }
 
 // Outputs that cannot be written (a file size limit of 4 KiB, as a full disk
-// would; the messages on standard error stay below it): each failed file is named once, no partial file is left, and the
-// run ends with exit code 4 instead of the script's 3.
+// would; the messages on standard error stay below it): each failed file is named once, no partial file is left, and
+// the run ends with exit code 4 instead of the script's 3.
 TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
     const fs::path shots = dir_ / "shots", trace = dir_ / "trace.txt";
     const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space space", "--snapshots", shots.string(),
@@ -211,18 +217,19 @@ TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
                          "trap '' XFSZ; ulimit -f 4; ");
     EXPECT_EQ(r.code, 4) << r.err;
     size_t failed = 0;
-    for (size_t at = 0; (at = r.err.find("dorven-demo: snapshot: cannot write ", at)) != std::string::npos; ++at) ++failed;
+    for (size_t at = 0; (at = r.err.find("dorven-demo: snapshot: cannot write ", at)) != std::string::npos; ++at)
+        ++failed;
     const std::vector<std::string> written = pngs(shots);
     for (const std::string& name : written) {
         EXPECT_NE(name[0], '.') << "a temporary file is left: " << name;
         EXPECT_EQ(r.err.find(name), std::string::npos) << name << " was written and reported";
         EXPECT_GT(pngHeight(shots / name), 0) << name;
     }
-    EXPECT_EQ(failed + written.size(), 3u) << r.err;   // two keys and the exit
+    EXPECT_EQ(failed + written.size(), 3u) << r.err;  // two keys and the exit
     EXPECT_GE(failed, 2u) << r.err;
     size_t reasons = 0;
     for (size_t at = 0; (at = r.err.find(": File too large\n", at)) != std::string::npos; ++at) ++reasons;
-    EXPECT_EQ(reasons, failed + 1) << r.err;   // each snapshot and the trace say why
+    EXPECT_EQ(reasons, failed + 1) << r.err;  // each snapshot and the trace say why
     EXPECT_NE(r.err.find("dorven-demo: --trace " + trace.string() + ": the trace could not be written"),
               std::string::npos)
         << r.err;
@@ -249,7 +256,8 @@ TEST_F(Program, AFailedRecordingIsReportedAndEndsNonZero) {
 TEST_F(Program, SnapshotsOnAFullDisk) {
     const fs::path disk = dir_ / "disk";
     fs::create_directories(disk);
-    if (geteuid() != 0 || std::system(("mount -t tmpfs -o size=16k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
+    if (geteuid() != 0 ||
+        std::system(("mount -t tmpfs -o size=16k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "needs root and tmpfs mounts";
     std::system(("dd if=/dev/zero of=" + Quote((disk / "filler").string()) + " bs=4k 2>/dev/null").c_str());
     const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--snapshots", disk.string()});
@@ -259,7 +267,7 @@ TEST_F(Program, SnapshotsOnAFullDisk) {
     EXPECT_EQ(left, std::vector<std::string>{"filler"});
     size_t failed = 0;
     for (size_t at = 0; (at = r.err.find("No space left on device", at)) != std::string::npos; ++at) ++failed;
-    EXPECT_EQ(failed, 2u) << r.err;   // the key and the exit, once each
+    EXPECT_EQ(failed, 2u) << r.err;  // the key and the exit, once each
 }
 
 // A script that runs out while the program waits: exit 3 and where it stopped.
@@ -268,8 +276,7 @@ TEST_F(Program, ScriptRunningOutEndsTheRun) {
     const Result r = run({"--headless", "--keys", "", "-C", data(), "--snapshots", shots.string()});
     // The title waits for a key first: an empty script ends the run there, never with 0.
     ASSERT_EQ(r.code, 3) << r.err;
-    EXPECT_NE(r.err.find("the key script ran out while the program waited for a key (screen title)"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("the key script ran out while the program waited for a key (screen title)"), std::string::npos)
         << r.err;
     EXPECT_EQ(pngs(shots), std::vector<std::string>{"001-title-exit.png"});
 }

@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 class DataFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dorven-data-file-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-data-file-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "a");
         fs::create_directories(dir_ / "b");
@@ -60,9 +59,9 @@ TEST_F(DataFile, ANameAloneIsLookedForInTheDataFoldersInOrder) {
     platform::Machine m;
     m.host.setDataFolders({(dir_ / "a").string(), (dir_ / "b").string()});
     write(dir_ / "b" / "binary.bin", 2, 4);
-    EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 2);   // any spelling
+    EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 2);  // any spelling
     write(dir_ / "a" / "BINARY.BIN", 1, 4);
-    EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 1);   // the first folder wins
+    EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 1);  // the first folder wins
 }
 
 TEST_F(DataFile, RefusedFilesLeaveTheBufferAsItWas) {

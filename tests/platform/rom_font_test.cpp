@@ -129,9 +129,8 @@ TEST(RomFont, OtherHeightsHaveNoFont) {
 class PsfLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dorven-psf-" + std::to_string(getpid()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-psf-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -186,7 +185,7 @@ protected:
         for (uint32_t g = 0; g < count; ++g) b.insert(b.end(), charSize, uint8_t(g));
         if (table) {
             for (uint32_t g = 0; g < count; ++g) {
-                if (g == 1) {   // U+2261 in UTF-8, then a sequence to skip
+                if (g == 1) {  // U+2261 in UTF-8, then a sequence to skip
                     b.insert(b.end(), {0xE2, 0x89, 0xA1, 0xFE, 'A', 0xCC, 0x81});
                 } else if (g == 2) {
                     b.push_back('A');
@@ -239,8 +238,7 @@ TEST_F(PsfLoader, GzipPsf1WithTable) {
 TEST_F(PsfLoader, CommittedConsoleFontLoads) {
     RomFont f;
     std::string error;
-    ASSERT_TRUE(LoadPsfRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz",
-                               16, f, error))
+    ASSERT_TRUE(LoadPsfRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz", 16, f, error))
         << error;
     EXPECT_EQ(Glyph(f, 'A'), Glyph(BuiltInRomFont(16), 'A'));
 }

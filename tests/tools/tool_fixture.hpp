@@ -20,7 +20,7 @@ protected:
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
                ("dorven-tools-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(getpid()));   // two builds' tests may run at once
+                std::to_string(getpid()));  // two builds' tests may run at once
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -83,8 +83,9 @@ TEST_F(SnapshotFilesTest, AFolderThatIsGoneIsReported) {
     recorder_.point(*m_, "space");
     recorder_.point(*m_, "enter");
     ASSERT_EQ(recorder_.errors().size(), 2u);
-    EXPECT_NE(recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
-              std::string::npos)
+    EXPECT_NE(
+        recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
+        std::string::npos)
         << recorder_.errors()[0];
     EXPECT_NE(recorder_.errors()[1].find("002-start-enter.png"), std::string::npos) << recorder_.errors()[1];
     EXPECT_EQ(recorder_.points(), 2);

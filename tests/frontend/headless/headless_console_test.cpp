@@ -107,7 +107,7 @@ TEST_F(Headless, RepeatsTypeTheKeyTheirCount) {
     while (typed.size() < 4)
         if (const std::string k = m_->host.ReadKey(); !k.empty()) typed += k;
     EXPECT_EQ(typed, "aaab");
-    EXPECT_NEAR(m_->timeOfDay() - start, 1.0, 0.01);   // the wait before the first only
+    EXPECT_NEAR(m_->timeOfDay() - start, 1.0, 0.01);  // the wait before the first only
     EXPECT_EQ(console_->keysDelivered(), 4u);
 }
 
@@ -187,7 +187,7 @@ protected:
 TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
     use("space enter alt+r");
     m_->host.ReadKey();
-    EXPECT_EQ(m_->host.ReadKey(), " ");   // before any screen: "start"
+    EXPECT_EQ(m_->host.ReadKey(), " ");  // before any screen: "start"
     m_->host.setScreenName("title");
     m_->host.SetScreenMode(9);
     m_->host.ReadKey();
@@ -196,8 +196,8 @@ TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
     m_->host.ReadKey();
     m_->host.ReadKey();
     recorder_.point(*m_, "exit");
-    EXPECT_EQ(kept_.names, (std::vector<std::string>{"001-start-space", "002-title-enter",
-                                                     "003-text-features-alt+r", "004-text-features-exit"}));
+    EXPECT_EQ(kept_.names, (std::vector<std::string>{"001-start-space", "002-title-enter", "003-text-features-alt+r",
+                                                     "004-text-features-exit"}));
     EXPECT_EQ(kept_.modes, (std::vector<int>{0, 9, 9, 9}));
     EXPECT_TRUE(recorder_.errors().empty());
 }
@@ -260,7 +260,7 @@ TEST_F(Endings, ErrorScreenEndsWithExitCode1) {
     EXPECT_EQ(RunDemoToEnd(*m_, recorder_, err_), 1);
     EXPECT_EQ(err_.str(), "");
     EXPECT_NE(terminal_.str().find("Unable to load binary data file"), std::string::npos);
-    EXPECT_EQ(recorder_.points(), 1);   // the exit snapshot
+    EXPECT_EQ(recorder_.points(), 1);  // the exit snapshot
 }
 
 }  // namespace

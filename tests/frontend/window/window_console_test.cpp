@@ -32,7 +32,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         home_ = fs::current_path();
-        fs::current_path(dir_);   // screenshots go to the working folder
+        fs::current_path(dir_);  // screenshots go to the working folder
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         machine_ = std::make_unique<platform::Machine>();
         std::string error;
@@ -95,11 +95,11 @@ TEST_F(WindowConsoleTest, KeyDownAndItsTextBecomeOneKey) {
     keyDown(SDL_SCANCODE_A, SDLK_a);
     text("a");
     keyDown(SDL_SCANCODE_R, SDLK_r, KMOD_LALT);
-    text("r");   // what some systems send with Alt: not typed
+    text("r");  // what some systems send with Alt: not typed
     keyDown(SDL_SCANCODE_RETURN, SDLK_RETURN);
     keyDown(SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT);
-    text("@");   // the layout decides the character, the position the scan code
-    text("\xC3\xA9");   // from an input method, no key of its own
+    text("@");         // the layout decides the character, the position the scan code
+    text("\xC3\xA9");  // from an input method, no key of its own
     deliver();
     const std::vector<Key> expected = {{'a', 0x1E}, {0, 0x13}, {13, 0x1C}, {'@', 0x03}, {0x82, 0}};
     EXPECT_EQ(keys(), expected);
@@ -123,14 +123,14 @@ TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
 TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_TRUE(console_->pacer().enabled());   // max -> period
+    EXPECT_TRUE(console_->pacer().enabled());  // max -> period
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed period");
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
     EXPECT_EQ(machine_->costs.writeNs, platform::BusCosts::clone().writeNs);
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_FALSE(console_->pacer().enabled());   // clone -> max
+    EXPECT_FALSE(console_->pacer().enabled());  // clone -> max
     keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);
     deliver();
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 square pixels");
@@ -175,7 +175,8 @@ TEST_F(WindowConsoleTest, AFailedScreenshotSaysSoAndUsesUpNoNumber) {
     deliver();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 no screenshot: cannot write dorven-001.png: File too large");
+    EXPECT_EQ(console_->title(),
+              "DORVEN Demo \u2014 mode 9 \u2014 no screenshot: cannot write dorven-001.png: File too large");
     EXPECT_TRUE(fs::is_empty(dir_));
     keyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
@@ -184,7 +185,7 @@ TEST_F(WindowConsoleTest, AFailedScreenshotSaysSoAndUsesUpNoNumber) {
 
 TEST_F(WindowConsoleTest, PauseHoldsTheProgramUntilAKeyWhichIsDropped) {
     keyDown(SDL_SCANCODE_PAUSE, SDLK_PAUSE);
-    keyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT);   // not enough to go on
+    keyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT);  // not enough to go on
     keyDown(SDL_SCANCODE_X, SDLK_x);
     text("x");
     keyDown(SDL_SCANCODE_Y, SDLK_y);
@@ -215,7 +216,7 @@ TEST_F(WindowConsoleTest, TheLastPageStaysUntilAKeyOrTheClose) {
     keyDown(SDL_SCANCODE_SPACE, SDLK_SPACE);
     EXPECT_EQ(console_->holdUntilKeyOrClose(*machine_), 0);
     EXPECT_FALSE(console_->closedByUser());
-    EXPECT_TRUE(keys().empty());   // the key ended the hold, it reached no program
+    EXPECT_TRUE(keys().empty());  // the key ended the hold, it reached no program
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
@@ -224,14 +225,14 @@ TEST_F(WindowConsoleTest, TheLastPageStaysUntilAKeyOrTheClose) {
 }
 
 TEST_F(WindowConsoleTest, CtrlCEndsTheProgramWith130AtTheNextConsoleCall) {
-    std::raise(SIGINT);   // the console's handler only notes it
+    std::raise(SIGINT);  // the console's handler only notes it
     try {
         machine_->host.ReadKey();
         FAIL() << "the program went on";
     } catch (const platform::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 130);
     }
-    EXPECT_NO_THROW(machine_->host.ReadKey());   // once
+    EXPECT_NO_THROW(machine_->host.ReadKey());  // once
 }
 
 TEST_F(WindowConsoleTest, FramesAreDrawnOnlyWhenTheScreenChanged) {
