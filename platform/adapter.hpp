@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/adapter_lanes.hpp"
 #include "platform/display_modes.hpp"
 #include "platform/trace_sink.hpp"
 #include "platform/vga_registers.hpp"
@@ -126,20 +127,6 @@ public:
     TraceSink* trace() const { return trace_; }
 
 private:
-    // Colour (one bit per plane) -> lane mask (FFh in the lane of each set bit).
-    static constexpr std::array<uint32_t, 16> kColourLanes = [] {
-        std::array<uint32_t, 16> t{};
-        for (int c = 0; c < 16; ++c)
-            for (int p = 0; p < 4; ++p)
-                if (c & (1 << p)) t[c] |= 0xFFu << (8 * p);
-        return t;
-    }();
-    static constexpr uint32_t Spread(uint8_t byte) { return uint32_t(byte) * 0x01010101u; }
-    static constexpr uint8_t RotateRight(uint8_t v, unsigned n) {
-        n &= 7;
-        return n == 0 ? v : uint8_t((v >> n) | (v << (8 - n)));
-    }
-
     // The planes in a type of their own: a store into them cannot be taken
     // for a store into the lane masks, so those stay in registers across a
     // run of accesses.
@@ -183,31 +170,11 @@ private:
 
     std::unique_ptr<Planes> planes_;
     // Registers expanded to lane masks (one byte per plane), so that a CPU
-    // access is a handful of word operations.
-    uint32_t setResetLanes_ = 0;
-    uint32_t enableSetResetLanes_ = 0;
-    uint32_t compareLanes_ = 0;
-    uint32_t dontCareLanes_ = 0xFFFFFFFFu;
+    // access is a handful of word operations (adapter_lanes.hpp).
+    vga::ReadLogic read_;
+    vga::WriteLogic write_;
     uint32_t bitMaskLanes_ = 0xFFFFFFFFu;
     uint32_t mapMaskLanes_ = 0xFFFFFFFFu;
-    // Write mode 0: data = (CPU byte & cpuLanes) | fixedLanes (Set/Reset).
-    // The function other than Replace is one formula of masks, 0 or all ones:
-    // ((data & (latch | andKeep)) | (latch & orLatch)) ^ (latch & xorLatch).
-    uint32_t cpuLanes_ = 0xFFFFFFFFu;
-    uint32_t fixedLanes_ = 0;
-    uint32_t andKeep_ = 0xFFFFFFFFu;
-    uint32_t orLatch_ = 0;
-    uint32_t xorLatch_ = 0;
-    // The write path in one byte, so a write tests one thing for the common
-    // cases: write mode 0 or 2 with Replace, the same with another function,
-    // or anything else (write modes 1 and 3, a rotate count).
-    enum WritePath : uint8_t { kMode0Replace, kMode2Replace, kMode0Function, kMode2Function, kWriteOther };
-    uint8_t writePath_ = kMode0Replace;
-    uint8_t writeMode_ = 0;
-    uint8_t readMode_ = 0;
-    uint8_t function_ = 0;
-    uint8_t rotate_ = 0;
-    uint8_t readShift_ = 0;
     uint32_t latches_ = 0;
     // Not beside the register total: the compiler would pair the two in one
     // vector store, and the next access's load of this would wait for it.
@@ -226,18 +193,9 @@ private:
 
 // The hot paths, inline: the library makes one of these per video byte.
 inline uint8_t Adapter::cpuRead(uint16_t offset) {
-    const uint32_t lanes = planes_->cell[offset];
-    latches_ = lanes;
-    uint8_t result;
-    if (readMode_ == 0) {
-        result = uint8_t(lanes >> readShift_);
-    } else {
-        // A pixel differs where any compared plane differs: fold the lanes.
-        uint32_t diff = (lanes ^ compareLanes_) & dontCareLanes_;
-        diff |= diff >> 16;
-        diff |= diff >> 8;
-        result = uint8_t(~diff);
-    }
+    const uint32_t cell = planes_->cell[offset];
+    latches_ = cell;
+    const uint8_t result = vga::ReadLanes(read_, cell);
     ++counters_.reads;
     if (--untilEvent_ == 0) [[unlikely]]
         return readEvent(offset, result);
@@ -245,26 +203,13 @@ inline uint8_t Adapter::cpuRead(uint16_t offset) {
 }
 
 inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
-    const uint8_t path = writePath_;
-    // Set/Reset planes take their fixed lanes, the others the CPU byte;
-    // write mode 2 takes the colour in the CPU byte's low bits.
-    uint32_t data;
-    if (path == kMode2Replace) {
-        data = kColourLanes[value & 0x0F];
-    } else if (path == kMode0Replace) {
-        data = (Spread(value) & cpuLanes_) | fixedLanes_;
-    } else if (path != kWriteOther) {
-        const uint32_t l = latches_;
-        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
-        data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
-    } else [[unlikely]] {
+    const vga::WritePath path = write_.path;
+    if (path == vga::kWriteOther) [[unlikely]] {
         otherWrite(offset, value);
         return;
     }
     uint32_t& cell = planes_->cell[offset];
-    const uint32_t l = latches_;
-    const uint32_t out = l ^ ((data ^ l) & bitMaskLanes_);
-    cell ^= (cell ^ out) & mapMaskLanes_;
+    cell = vga::WriteLanes(write_, path, cell, latches_, value, bitMaskLanes_, mapMaskLanes_);
     ++counters_.writes;
     countAccess(kWrite, offset, value);
 }
@@ -285,7 +230,7 @@ inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
     }
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
-    bitMaskLanes_ = Spread(gc_.bitMask = value);
+    bitMaskLanes_ = vga::Spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
 }
 
@@ -294,7 +239,7 @@ inline void Adapter::writeSequencer(uint8_t index, uint8_t value) {
     ++registerWrites_;
     if (index == vga::kMapMask.index) {
         seq_.mapMask = value & vga::kMapMask.width;
-        mapMaskLanes_ = kColourLanes[seq_.mapMask];
+        mapMaskLanes_ = vga::kColourLanes[seq_.mapMask];
     }
     countAccess(kSequencer, index, value);
 }
