@@ -147,7 +147,9 @@ void Adapter::changeRun(uint16_t offset, uint32_t count) {
 }
 
 // A stretch takes the read and write logic into locals (the stores into the
-// planes leave them in registers) and never sees the other write path.
+// planes leave them in registers). It never sees the other write path (the
+// runs go byte by byte there): with that path's bit masked off, the compiler
+// knows it and drops that case from the loop.
 void Adapter::updateStretch(uint16_t offset, uint32_t count) {
     counters_.reads += count;
     counters_.writes += count;
@@ -165,11 +167,12 @@ void Adapter::updateStretch(uint16_t offset, uint32_t count) {
             first[i] = vga::WriteLanes(w, vga::kMode0Replace, first[i], first[i], 0, bitMask, mapMask);
         return;
     }
+    const vga::WritePath path = vga::WritePath(w.path & vga::kCommonPathBits);
     uint32_t lanes = latches_;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t& cell = cells[uint16_t(offset + i)];
         lanes = cell;
-        cell = vga::WriteLanes(w, w.path, lanes, lanes, vga::ReadLanes(r, lanes), bitMask, mapMask);
+        cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), bitMask, mapMask);
     }
     latches_ = lanes;
 }
@@ -179,6 +182,7 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
     const vga::ReadLogic r = read_;
     const vga::WriteLogic w = write_;
     const uint32_t mapMask = mapMaskLanes_;
+    const vga::WritePath path = vga::WritePath(w.path & vga::kCommonPathBits);
     uint32_t lanes = latches_;
     uint8_t bitMask = gc_.bitMask;
     for (uint32_t i = 0; i < count; ++i) {
@@ -186,7 +190,7 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
         lanes = cell;
         bitMask = vga::ReadLanes(r, lanes);
         // The second read finds the cell and the latches as the first left them.
-        cell = vga::WriteLanes(w, w.path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
+        cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
     }
     latches_ = lanes;
     gc_.bitMask = bitMask;

@@ -203,13 +203,24 @@ inline uint8_t Adapter::cpuRead(uint16_t offset) {
 }
 
 inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
+    // Each common path calls the lane function with its path as a constant,
+    // so each branch keeps only its own case.
     const vga::WritePath path = write_.path;
-    if (path == vga::kWriteOther) [[unlikely]] {
+    uint32_t& cell = planes_->cell[offset];
+    const uint32_t l = latches_;
+    const auto lanes = [&](vga::WritePath known) __attribute__((always_inline)) {
+        return vga::WriteLanes(write_, known, cell, l, value, bitMaskLanes_, mapMaskLanes_);
+    };
+    if (path == vga::kMode2Replace) {
+        cell = lanes(vga::kMode2Replace);
+    } else if (path == vga::kMode0Replace) {
+        cell = lanes(vga::kMode0Replace);
+    } else if (path != vga::kWriteOther) {
+        cell = path == vga::kMode2Function ? lanes(vga::kMode2Function) : lanes(vga::kMode0Function);
+    } else [[unlikely]] {
         otherWrite(offset, value);
         return;
     }
-    uint32_t& cell = planes_->cell[offset];
-    cell = vga::WriteLanes(write_, path, cell, latches_, value, bitMaskLanes_, mapMaskLanes_);
     ++counters_.writes;
     countAccess(kWrite, offset, value);
 }

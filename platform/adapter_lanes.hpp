@@ -60,7 +60,10 @@ struct ReadLogic {
 // cases: write mode 0 (no rotate count) or 2 with Replace, the same with
 // another function, or anything else (write modes 1 and 3, write mode 0 with
 // a rotate count).
-enum WritePath : uint8_t { kMode0Replace, kMode2Replace, kMode0Function, kMode2Function, kWriteOther };
+// Bit 0 is write mode 2, bit 1 a function other than Replace: the common
+// paths are the values below 4.
+enum WritePath : uint8_t { kMode0Replace = 0, kMode2Replace = 1, kMode0Function = 2, kMode2Function = 3, kWriteOther = 4 };
+inline constexpr uint8_t kCommonPathBits = 0x03;
 
 struct WriteLogic {
     WritePath path = kMode0Replace;
