@@ -92,7 +92,7 @@ void Adapter::deriveWritePath() {
 
 void Adapter::otherWrite(uint16_t offset, uint8_t value) {
     uint32_t& cell = planes_->cell[offset];
-    cell = vga::WriteLanes(write_, vga::kWriteOther, cell, latches_, value, bitMaskLanes_, mapMaskLanes_);
+    cell = writtenLanes(vga::kWriteOther, cell, value);
     ++counters_.writes;
     countAccess(kWrite, offset, value);
 }

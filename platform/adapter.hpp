@@ -60,8 +60,10 @@ public:
     Adapter();
 
     // CPU access to the A000h window; offset is within the segment.
-    uint8_t cpuRead(uint16_t offset);
-    void cpuWrite(uint16_t offset, uint8_t value);
+    // Always inline: the library makes one of these per video byte, and
+    // the write is too long for the compiler to inline it unasked.
+    [[gnu::always_inline]] uint8_t cpuRead(uint16_t offset);
+    [[gnu::always_inline]] void cpuWrite(uint16_t offset, uint8_t value);
 
     // Runs of `count` consecutive bytes from `offset` (wrapping inside the
     // segment), as the library touches a row: the very accesses, counts,
@@ -153,6 +155,11 @@ private:
     void event(AccessKind kind, uint16_t where, uint8_t value);
     uint8_t readEvent(uint16_t where, uint8_t value);
     void lineAndTick(AccessKind kind, uint16_t where, uint8_t value);   // both in one
+    // The lane function on this adapter's registers, for a path the caller
+    // knows (a constant where it can be).
+    [[gnu::always_inline]] uint32_t writtenLanes(vga::WritePath known, uint32_t cell, uint8_t value) const {
+        return vga::WriteLanes(write_, known, cell, latches_, value, bitMaskLanes_, mapMaskLanes_);
+    }
     // Write modes 1 and 3, and write mode 0 with a rotate count: the write
     // and its count.
     [[gnu::noinline]] void otherWrite(uint16_t offset, uint8_t value);
@@ -191,7 +198,7 @@ private:
     TraceBuffer* traceBuffer_ = nullptr;   // trace_'s own buffer, if it has one
 };
 
-// The hot paths, inline: the library makes one of these per video byte.
+// The hot paths.
 inline uint8_t Adapter::cpuRead(uint16_t offset) {
     const uint32_t cell = planes_->cell[offset];
     latches_ = cell;
@@ -207,16 +214,13 @@ inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
     // so each branch keeps only its own case.
     const vga::WritePath path = write_.path;
     uint32_t& cell = planes_->cell[offset];
-    const uint32_t l = latches_;
-    const auto lanes = [&](vga::WritePath known) __attribute__((always_inline)) {
-        return vga::WriteLanes(write_, known, cell, l, value, bitMaskLanes_, mapMaskLanes_);
-    };
     if (path == vga::kMode2Replace) {
-        cell = lanes(vga::kMode2Replace);
+        cell = writtenLanes(vga::kMode2Replace, cell, value);
     } else if (path == vga::kMode0Replace) {
-        cell = lanes(vga::kMode0Replace);
+        cell = writtenLanes(vga::kMode0Replace, cell, value);
     } else if (path != vga::kWriteOther) {
-        cell = path == vga::kMode2Function ? lanes(vga::kMode2Function) : lanes(vga::kMode0Function);
+        cell = path == vga::kMode2Function ? writtenLanes(vga::kMode2Function, cell, value)
+                                           : writtenLanes(vga::kMode0Function, cell, value);
     } else [[unlikely]] {
         otherWrite(offset, value);
         return;
