@@ -60,8 +60,9 @@ public:
     Adapter();
 
     // CPU access to the A000h window; offset is within the segment.
-    // Always inline: the library makes one of these per video byte, and
-    // the write is too long for the compiler to inline it unasked.
+    // Always inlined, as the address space's read8 and write8 that call
+    // them: the library makes one of these per video byte, and the write's
+    // branches, one per path, make it look too long to inline unasked.
     [[gnu::always_inline]] uint8_t cpuRead(uint16_t offset);
     [[gnu::always_inline]] void cpuWrite(uint16_t offset, uint8_t value);
 

@@ -87,21 +87,24 @@ struct WriteLogic {
 [[gnu::always_inline]] constexpr uint32_t WriteLanes(const WriteLogic& w, WritePath path, uint32_t cell, uint32_t latch,
                                                      uint8_t value, uint32_t bitMask, uint32_t mapMask) {
     uint32_t data;
-    bool function = path == kMode0Function || path == kMode2Function;
-    if (path == kMode2Replace || path == kMode2Function) {
+    bool function = true;
+    if (path == kMode2Replace) {
         data = kColourLanes[value & 0x0F];
-    } else if (path != kWriteOther) {
+        function = false;
+    } else if (path == kMode0Replace) {
         data = (Spread(value) & w.cpuLanes) | w.fixedLanes;
+        function = false;
+    } else if (path != kWriteOther) {
+        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (Spread(value) & w.cpuLanes) | w.fixedLanes;
     } else if (w.mode == 0) {
         data = (Spread(RotateRight(value, w.rotate)) & w.cpuLanes) | w.fixedLanes;
-        function = true;
     } else if (w.mode == 1) {
         data = latch;   // the latches straight back
         bitMask = ~0u;
+        function = false;
     } else {   // write mode 3
         data = w.setReset;
         bitMask &= Spread(RotateRight(value, w.rotate));
-        function = true;
     }
     if (function) data = ((data & (latch | w.andKeep)) | (latch & w.orLatch)) ^ (latch & w.xorLatch);
     const uint32_t out = latch ^ ((data ^ latch) & bitMask);
