@@ -71,6 +71,16 @@ const WriteCase kWriteCases[] = {
     {"MapMaskZeroChangesNothing", {Seq(2, 0x00)}, 0, 0x11223344, 0xFF, 0x11223344},
     {"MapMaskWithBitMaskAndLatch", {Seq(2, 0x02), Gc(8, 0x0F), Gc(5, 0x02)}, 0xAAAAAAAA, 0x55555555, 0x0F, 0x5555AF55},
     {"WriteMode1CopiesLatches", {Gc(5, 0x01), Gc(8, 0x00)}, 0x12345678, 0, 0xFF, 0x12345678},
+    // Write mode 3: Set/Reset is the colour on every plane, the rotated CPU
+    // byte ANDed with the Bit Mask picks the pixels, the latches fill the rest.
+    {"Mode3SetResetWhereCpuByteIsSet", {Gc(5, 0x03), Gc(0, 0x05)}, 0x12345678, 0xFFFFFFFF, 0xF0, 0x02F406F8},
+    {"Mode3IgnoresEnableSetReset", {Gc(5, 0x03), Gc(0, 0x05), Gc(1, 0x03)}, 0x12345678, 0xFFFFFFFF, 0xF0, 0x02F406F8},
+    {"Mode3CpuByteAndsBitMask", {Gc(5, 0x03), Gc(0, 0x09), Gc(8, 0x3C)}, 0x81818181, 0, 0xF0, 0xB18181B1},
+    {"Mode3CpuByteZeroWritesLatchesBack", {Gc(5, 0x03), Gc(0, 0x0F)}, 0x12345678, 0xFFFFFFFF, 0x00, 0x12345678},
+    {"Mode3RotatesCpuByte", {Gc(5, 0x03), Gc(0, 0x0F), Gc(3, 0x02)}, 0, 0x55555555, 0x0F, 0xC3C3C3C3},
+    {"Mode3FunctionAnd", {Gc(5, 0x03), Gc(0, 0x05), Gc(3, 0x08)}, 0x12345678, 0, 0xFF, 0x00340078},
+    {"Mode3FunctionXorUnderCpuByte", {Gc(5, 0x03), Gc(0, 0x06), Gc(3, 0x18)}, 0x0F0FF0F0, 0, 0x3C, 0x0F33CCF0},
+    {"Mode3MapMaskChangesOnlyEnabledPlanes", {Gc(5, 0x03), Gc(0, 0x0F), Seq(2, 0x05)}, 0, 0x11223344, 0xFF, 0x11FF33FF},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdapterWrite, ::testing::ValuesIn(kWriteCases),
