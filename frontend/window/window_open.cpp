@@ -31,6 +31,9 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
                                                    std::string& error) {
     std::unique_ptr<WindowConsole> w(new WindowConsole(settings));
     if (!w->video_.start(error)) return nullptr;
+    // Ours before the window shows: SDL's own handler, put in by its start,
+    // would turn a Ctrl+C that comes early into a quit event.
+    InstallInterruptHandler();
 
     // Before the first mode set the program is about to show mode 9.
     int frameW = 640, frameH = 350;
@@ -99,7 +102,6 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         w->framePeriodNs_ = 1'000'000'000 / std::min(display.refresh_rate, 1000);
 
     SDL_StartTextInput();
-    InstallInterruptHandler();
     w->mode_ = machine.host.onDosScreen() ? -1 : machine.adapter.mode().number;
     w->updateTitle();
     w->drawFrame(machine);  // black, or the DOS screen: never garbage
