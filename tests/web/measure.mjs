@@ -75,8 +75,8 @@ export async function measure(browser, url, slowUrl, site, viewport = { width: 1
     slowGzip.push(await firstFrameMs(browser, slowUrl, true));
   }
   rows.push(["load to first frame, local server, ms", median(local).toFixed(0)]);
-  rows.push(["load to first frame, 1.6 Mbit/s + 150 ms, uncompressed, ms", median(slow).toFixed(0)]);
-  rows.push(["load to first frame, 1.6 Mbit/s + 150 ms, gzip'd by the server, ms", median(slowGzip).toFixed(0)]);
+  rows.push(["load to first frame, 1.6 Mbit/s + 150 ms, a server that compresses nothing, ms", median(slow).toFixed(0)]);
+  rows.push(["load to first frame, 1.6 Mbit/s + 150 ms, a server that gzips, ms", median(slowGzip).toFixed(0)]);
 
   const page = await openPage(browser, url, { viewport });
   await waitForScreen(page, "title");

@@ -165,7 +165,7 @@ export async function checkLoading(browser, url) {
   let release;
   const held = new Promise((r) => (release = r));
   const page = await openPage(browser, url, {}, (p) =>
-    p.route("**/dorven-web.wasm", async (route) => { await held; await route.continue(); }));
+    p.route("**/dorven-web.wasm*", async (route) => { await held; await route.continue(); }));
   await page.waitForSelector("#loading", { state: "visible", timeout: 10000 });
   const before = await page.isVisible("#loading");
   release();

@@ -8,7 +8,7 @@
   // `program=` in the address, pick from this list.
   const PROGRAMS = [
     {
-      name: "demo", title: "DORVEN Demo", script: "dorven-web.js",
+      name: "demo", title: "DORVEN Demo", script: "dorven-web.js", wasm: "dorven-web.wasm",
       help: "Space bar or a tap on the picture: on to the next screen. Font editor: the arrow keys " +
             "move, Enter chooses, Alt+letters for its special functions; choose QUIT to go on.",
     },
@@ -292,8 +292,38 @@
   document.getElementById("help").textContent = program.help;
   canvas.focus();
 
-  const script = document.createElement("script");
-  script.src = program.script;
-  script.async = true;
-  document.body.appendChild(script);
+  // The program's files as the build gzip'd them, unpacked here: a server
+  // that compresses nothing still sends a quarter of the bytes. A server
+  // that unpacked them already, a browser without DecompressionStream or a
+  // missing .gz: the plain file.
+  async function fetchUnpacked(name) {
+    const options = { credentials: "same-origin" };
+    if (typeof DecompressionStream === "function") {
+      try {
+        const packed = await fetch(name + ".gz", options);
+        if (packed.ok) {
+          const bytes = new Uint8Array(await packed.arrayBuffer());
+          if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;
+          const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+          return new Uint8Array(await new Response(stream).arrayBuffer());
+        }
+      } catch {}
+    }
+    const plain = await fetch(name, options);
+    if (!plain.ok) throw new Error(name + ": " + plain.status + " " + plain.statusText);
+    return new Uint8Array(await plain.arrayBuffer());
+  }
+
+  // The wasm compiles while the script loads.
+  const compiled = fetchUnpacked(program.wasm).then((bytes) => WebAssembly.compile(bytes));
+  Module.instantiateWasm = (imports, receive) => {
+    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((e) => Module.onAbort(String(e)));
+    return {};
+  };
+  Promise.all([compiled, fetchUnpacked(program.script)]).then(([, code]) => {
+    const script = document.createElement("script");
+    script.src = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+    document.body.appendChild(script);
+  }).catch((e) => Module.onAbort(e.message));
 })();
