@@ -97,9 +97,11 @@ export async function checkSize(browser, url) {
     const m = await page.evaluate(() => {
       const c = document.getElementById("screen").getBoundingClientRect();
       const stage = document.getElementById("stage");
-      return { w: c.width, h: c.height, roomW: stage.clientWidth, roomH: stage.clientHeight, viewH: innerHeight };
+      return { w: c.width, h: c.height, roomW: stage.clientWidth, roomH: stage.clientHeight, viewH: innerHeight,
+               snug: stage.classList.contains("snug") };
     });
-    const fill = Math.max(m.w / m.roomW, m.h / m.roomH);
+    // A stage snug around the picture was bounded by its width.
+    const fill = m.snug ? m.w / m.roomW : Math.max(m.w / m.roomW, m.h / m.roomH);
     const ok = Math.abs(m.w * 3 - m.h * 4) <= 4 && m.w <= m.roomW + 0.5 && m.h <= m.roomH + 0.5 && fill >= 0.94 &&
                (!s.minHeightShare || m.h >= s.minHeightShare * m.viewH);
     check(ok, `at ${s.width} x ${s.height} (dpr ${s.dpr}) the picture is ${m.w.toFixed(0)} x ${m.h.toFixed(0)}, 4:3, ` +

@@ -55,7 +55,7 @@
     const height = Math.round((width * 3) / 4) / ratio;
     canvas.style.width = width / ratio + "px";
     canvas.style.height = height + "px";
-    if (!document.fullscreenElement && height < roomHeight - 1) {
+    if (!document.fullscreenElement && roomWidth * 3 < roomHeight * 4) {
       stage.classList.add("snug");
       stage.style.height = height + "px";
     }
