@@ -4,8 +4,8 @@
 "use strict";
 
 (function () {
-  // The programs the page can run, the first by default. A chooser, and a
-  // `program=` in the address, pick from this list.
+  // The programs the page can run (it runs the first): where each one's
+  // files are, its name and its help line.
   const PROGRAMS = [
     {
       name: "demo", title: "DORVEN Demo", script: "dorven-web.js", wasm: "dorven-web.wasm",
