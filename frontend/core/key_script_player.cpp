@@ -19,7 +19,7 @@ void KeyScriptPlayer::deliver(platform::Machine& machine, platform::Keyboard& ke
         // The wait is before the first of the repeats only.
         if (typedOfNext_ == 0 && nowSeconds - lastKeyTime_ < k.waitSeconds) return;
         recorder.point(machine, k.word);
-        keyboard.push(k.key);   // a full buffer drops it, as the BIOS did
+        keyboard.push(k.key);  // a full buffer drops it, as the BIOS did
         lastKeyTime_ = nowSeconds;
         sawEmpty_ = false;
         ++delivered_;

@@ -25,18 +25,18 @@ public:
     // the program finds the buffer empty: no key will ever come.
     bool poll(platform::Machine& machine, platform::Keyboard& keyboard, Recorder& recorder, double nowSeconds);
 
-    size_t keysDelivered() const { return delivered_; }   // repeats counted
+    size_t keysDelivered() const { return delivered_; }  // repeats counted
     bool usedUp() const { return next_ >= script_.keys.size(); }
 
 private:
     void deliver(platform::Machine& machine, platform::Keyboard& keyboard, Recorder& recorder, double nowSeconds);
 
     KeyScript script_;
-    size_t next_ = 0;          // the next key of the script
-    int typedOfNext_ = 0;      // its repeats typed so far
+    size_t next_ = 0;      // the next key of the script
+    int typedOfNext_ = 0;  // its repeats typed so far
     size_t delivered_ = 0;
-    double lastKeyTime_;       // run clock when the last key went in (or the start)
-    bool sawEmpty_ = false;    // the previous poll left the program an empty buffer
+    double lastKeyTime_;     // run clock when the last key went in (or the start)
+    bool sawEmpty_ = false;  // the previous poll left the program an empty buffer
 };
 
 }  // namespace dorven::frontend

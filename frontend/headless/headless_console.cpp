@@ -8,16 +8,15 @@
 
 namespace dorven::frontend {
 
-HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder,
-                                 bool paced)
+HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder, bool paced)
     : recorder_(recorder), player_(std::move(script), runSeconds(machine)), pacer_(paced) {
-    pacer_.start(MachineNs(machine));
+    pacer_.start(machineNs(machine));
 }
 
 // Time since the run began, on the run's clock, without the time of day's
 // wrap at midnight: a wait of a whole day ends.
 double HeadlessConsole::runSeconds(const platform::Machine& machine) const {
-    if (machine.clock.kind() == platform::Clock::Kind::Virtual) return double(MachineNs(machine)) / 1e9;
+    if (machine.clock.kind() == platform::Clock::Kind::Virtual) return double(machineNs(machine)) / 1e9;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
@@ -30,7 +29,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
 // a script's waits then take their own time on the wall clock too.
 void HeadlessConsole::idle(platform::Machine& machine) {
     if (pacer_.enabled()) {
-        pacer_.pace(MachineNs(machine));
+        pacer_.pace(machineNs(machine));
     } else if (machine.clock.kind() == platform::Clock::Kind::Real) {
         // Waiting for the wall clock: do not burn a core doing it.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -39,7 +38,7 @@ void HeadlessConsole::idle(platform::Machine& machine) {
 
 void HeadlessConsole::tick(platform::Machine& machine) {
     recorder_.sampleMovie(machine);
-    pacer_.pace(MachineNs(machine));
+    pacer_.pace(machineNs(machine));
 }
 
 }  // namespace dorven::frontend

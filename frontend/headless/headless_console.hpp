@@ -27,10 +27,10 @@ public:
     void tick(platform::Machine& machine) override;
     void modeChanged(platform::Machine&, int) override {}
 
-    size_t keysDelivered() const { return player_.keysDelivered(); }   // repeats counted
+    size_t keysDelivered() const { return player_.keysDelivered(); }  // repeats counted
     const Pacer& pacer() const { return pacer_; }
     // Bus time and idle steps: the time the machine has lived through.
-    static uint64_t MachineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
+    static uint64_t machineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
 
 private:
     double runSeconds(const platform::Machine& machine) const;
@@ -38,7 +38,7 @@ private:
     Recorder& recorder_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     KeyScriptPlayer player_;
-    Pacer pacer_;                     // off at --speed max
+    Pacer pacer_;  // off at --speed max
 };
 
 }  // namespace dorven::frontend

@@ -24,7 +24,9 @@ constexpr int64_t kShortestSleepNs = 4'000'000;
 }  // namespace
 
 WebConsole::WebConsole(Machine& machine, bool paced, Recorder& recorder, std::optional<KeyScript> script)
-    : machine_(machine), recorder_(recorder), pacer_(paced),
+    : machine_(machine),
+      recorder_(recorder),
+      pacer_(paced),
       virtualClock_(machine.clock.kind() == platform::Clock::Kind::Virtual) {
     startMs_ = lastYieldMs_ = page::NowMs();
     if (script) {
@@ -60,7 +62,7 @@ void WebConsole::pollKeys(Machine& machine, platform::Keyboard& keyboard) {
     if (player_ && !scriptEnded_) {
         const size_t before = player_->keysDelivered();
         if (!player_->poll(machine, keyboard, recorder_, runSeconds(machine))) {
-            scriptEnded_ = true;   // the visitor's keys go on
+            scriptEnded_ = true;  // the visitor's keys go on
             page::NoteScriptEnded();
         }
         if (player_->keysDelivered() != before) setWaiting(false);
@@ -73,7 +75,7 @@ void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
     while (page::NextKey(code, sizeof code, key, sizeof key, flags)) {
         platform::Key k;
         if (!MapDomKey({code, key, flags.alt, flags.ctrl, flags.shift, flags.altGraph}, k)) continue;
-        keyboard.push(k);   // a full buffer drops it, as the BIOS did
+        keyboard.push(k);  // a full buffer drops it, as the BIOS did
         page::NoteKey(k.character, k.scanCode);
         setWaiting(false);
     }
@@ -146,7 +148,7 @@ void WebConsole::presentIfDue(Machine& machine) {
 
 void WebConsole::drawFrame(Machine& machine) {
     int w, h;
-    platform::FrameConverter::FrameSize(machine, w, h);
+    platform::FrameConverter::frameSize(machine, w, h);
     pixels_.resize(size_t(w) * size_t(h));
     converter_.convert(machine, pixels_.data(), w * 4);
     // 0xAARRGGBB words -> the canvas's R, G, B, A bytes.

@@ -22,8 +22,8 @@
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/screen_watch.hpp"
-#include "platform/frame_convert.hpp"
 #include "platform/console.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {

@@ -44,14 +44,14 @@ protected:
         return got;
     }
 
-    std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>();   // 5 MiB
+    std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>();  // 5 MiB
     Recorder recorder;
     Names names;
 };
 
 TEST_F(KeyScriptPlayerTest, AKeyWaitsForItsTimeAndForAnEmptyPoll) {
     KeyScriptPlayer player = play("wait:1s a b", 10.0);
-    EXPECT_TRUE(poll(player, 10.5).empty());   // its wait is not over
+    EXPECT_TRUE(poll(player, 10.5).empty());  // its wait is not over
     // That poll found the buffer empty: once the wait is over, the key goes in.
     EXPECT_EQ(poll(player, 11.0), std::vector<int>{'a'});
     // b's wait (none) is over, but the program has not polled an empty
@@ -81,9 +81,9 @@ TEST_F(KeyScriptPlayerTest, TheEndComesAfterTheTrailingWaitWithTheBufferEmpty) {
     poll(player, 0.0, &more);
     EXPECT_TRUE(more);
     EXPECT_EQ(poll(player, 0.0, &more), std::vector<int>{'a'});
-    EXPECT_TRUE(more);                        // a is in the buffer: the program has it to read
+    EXPECT_TRUE(more);  // a is in the buffer: the program has it to read
     poll(player, 1.9, &more);
-    EXPECT_TRUE(more);                        // the trailing wait is not over
+    EXPECT_TRUE(more);  // the trailing wait is not over
     poll(player, 2.0, &more);
     EXPECT_FALSE(more);
     // A key typed meanwhile (the visitor's, on the page) keeps it going.
