@@ -64,7 +64,7 @@ export async function checkTour(browser, url, shotsUrl, mode, files) {
     if (SKIPPED.has(names[i])) skipped.push(`${names[i]} (${SKIPPED.get(names[i])})`);
     else differing.push(names[i]);
   }
-  check(differing.length === 0,
+  check(names.length > 0 && differing.length === 0,
         `mode ${mode}: all ${names.length} screens of the tour are the native snapshots, pixel for pixel` +
         (differing.length ? ` (differing: ${differing.join(", ")})` : "") +
         `; skipped as animating: ${skipped.length ? skipped.join(", ") : "none"}`);
