@@ -9,8 +9,7 @@
 namespace dorven::frontend {
 
 HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder, bool paced)
-    : script_(std::move(script)), recorder_(recorder), pacer_(paced) {
-    lastKeyTime_ = runSeconds(machine);
+    : recorder_(recorder), player_(std::move(script), runSeconds(machine)), pacer_(paced) {
     pacer_.start(machineNs(machine));
 }
 
@@ -21,42 +20,9 @@ double HeadlessConsole::runSeconds(const platform::Machine& machine) const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
-double HeadlessConsole::sinceLastKey(platform::Machine& machine) const { return runSeconds(machine) - lastKeyTime_; }
-
-// A key goes in only when its wait is over and, unless it is type-ahead, once
-// a poll has found the buffer empty: the program is then waiting for it, and
-// the key reaches its next poll as a typed key would (a key that arrived
-// earlier could be thrown away by the wait's first step, which empties the
-// buffer).
-void HeadlessConsole::deliver(platform::Machine& machine, platform::Keyboard& keyboard) {
-    while (next_ < script_.keys.size()) {
-        const ScriptKey& k = script_.keys[next_];
-        if (!k.typeAhead && !(sawEmpty_ && keyboard.empty())) return;
-        // The wait is before the first of the repeats only.
-        if (typedOfNext_ == 0 && sinceLastKey(machine) < k.waitSeconds) return;
-        recorder_.point(machine, k.word);
-        keyboard.push(k.key);  // a full buffer drops it, as the BIOS did
-        lastKeyTime_ = runSeconds(machine);
-        sawEmpty_ = false;
-        ++delivered_;
-        if (++typedOfNext_ >= k.repeat) {
-            typedOfNext_ = 0;
-            ++next_;
-        }
-    }
-}
-
 void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) {
     recorder_.sampleMovie(machine);
-    deliver(machine, keyboard);
-    if (!keyboard.empty()) {
-        sawEmpty_ = false;
-        return;
-    }
-    // The program will find nothing: it waits. With the script used up (and
-    // its last wait over) no key will ever come, so the run ends here.
-    if (next_ >= script_.keys.size() && sinceLastKey(machine) >= script_.trailingWaitSeconds) throw KeyScriptEnded{};
-    sawEmpty_ = true;
+    if (!player_.poll(machine, keyboard, recorder_, runSeconds(machine))) throw KeyScriptEnded{};
 }
 
 // The idle steps count as time lived through here, unlike in the window:

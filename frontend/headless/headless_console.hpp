@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/key_script_player.hpp"
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/recorder.hpp"
 #include "platform/console.hpp"
@@ -26,25 +27,18 @@ public:
     void tick(platform::Machine& machine) override;
     void modeChanged(platform::Machine&, int) override {}
 
-    size_t keysDelivered() const { return delivered_; }  // repeats counted
+    size_t keysDelivered() const { return player_.keysDelivered(); }  // repeats counted
     const Pacer& pacer() const { return pacer_; }
     // Bus time and idle steps: the time the machine has lived through.
     static uint64_t machineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
 
 private:
-    double sinceLastKey(platform::Machine& machine) const;
     double runSeconds(const platform::Machine& machine) const;
-    void deliver(platform::Machine& machine, platform::Keyboard& keyboard);
 
-    KeyScript script_;
     Recorder& recorder_;
-    size_t next_ = 0;      // the next key of the script
-    int typedOfNext_ = 0;  // its repeats typed so far
-    size_t delivered_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
-    double lastKeyTime_ = 0.0;  // run clock when the last key went in (or the start)
-    bool sawEmpty_ = false;     // the previous poll left the program an empty buffer
-    Pacer pacer_;               // off at --speed max
+    KeyScriptPlayer player_;
+    Pacer pacer_;  // off at --speed max
 };
 
 }  // namespace dorven::frontend

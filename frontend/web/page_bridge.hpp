@@ -33,6 +33,11 @@ void NoteMode(int mode);
 void NoteKey(int character, int scanCode);
 void NoteWaiting(bool waiting);
 void NoteFrame();
+// A key of the page's key script went in: NNN-SCREEN-KEY as the headless
+// runner names its snapshots; the canvas shows the frame of that moment.
+void NoteSnapshot(const char* name);
+// The key script is used up; the visitor's keys still go in.
+void NoteScriptEnded();
 void NoteEnded(int exitCode);
 
 }  // namespace dorven::frontend::page

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "frontend/core/speed_names.hpp"
+#include "frontend/core/tour.hpp"
 
 namespace dorven::frontend {
 
@@ -41,11 +42,17 @@ bool ParseNumber(const std::string& s, uint64_t max, uint64_t& out) {
     return out <= max;
 }
 
+std::string LowerCase(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
 bool Apply(const std::string& name, const std::string& value, Options& o, std::string& error) {
     if (name == "s") {
         uint64_t mode;
         if (!ParseNumber(value, 12, mode) || mode < 8) {
-            error = "s=" + value + ": the mode is 8, 9, 10, 11 or 12";
+            error = "s=" + value + ": the mode is 8, 9, 10, 11 or 12 (the demo runs in mode 9)";
             return false;
         }
         o.commandTail = "/S=" + value;
@@ -69,6 +76,16 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
             error = "speed=" + value + ": " + SpeedChoices();
             return false;
         }
+    } else if (name == "keys") {
+        KeyScript script;
+        std::string why;
+        const std::string text = LowerCase(value) == "tour" ? std::string(kBuiltInTour) : value;
+        if (!ParseKeyScript(text, script, why)) {
+            error = "keys: " + why;
+            return false;
+        }
+        o.keysScript = value;
+        o.keyScript = std::move(script);
     }
     return true;
 }
@@ -84,7 +101,7 @@ bool ParsePageQuery(std::string_view query, Options& options, std::string& error
         query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
         if (pair.empty()) continue;
         const size_t eq = pair.find('=');
-        const std::string name = Decode(pair.substr(0, eq));
+        const std::string name = LowerCase(Decode(pair.substr(0, eq)));  // S=12 is s=12
         const std::string value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
         std::string why;
         if (!Apply(name, value, options, why) && ok) {

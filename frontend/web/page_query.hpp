@@ -1,8 +1,10 @@
 // The page's address query -> the run's options: `s=8..12` (the mode, given
 // to the program as /S=N), `clock=real|virtual`, `start=HH:MM:SS` (the
-// virtual clock's start), `speed=period|clone|max|NS`. Unknown names are
-// left alone, so the page's own parameters can sit beside these. A page
-// runs paced, on the real clock, unless the query says otherwise.
+// virtual clock's start), `speed=period|clone|max|NS`, `keys=SCRIPT` (a key
+// script as the headless runner takes it, or `tour` for the built-in tour).
+// Names ignore case; unknown names are left alone, so the page's own
+// parameters can sit beside these. A page runs paced, on the real clock,
+// unless the query says otherwise.
 #pragma once
 
 #include <string>

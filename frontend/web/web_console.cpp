@@ -23,9 +23,34 @@ constexpr int64_t kShortestSleepNs = 4'000'000;
 
 }  // namespace
 
-WebConsole::WebConsole(Machine& machine, bool paced)
-    : pacer_(paced), virtualClock_(machine.clock.kind() == platform::Clock::Kind::Virtual) {
-    lastYieldMs_ = page::NowMs();
+WebConsole::WebConsole(Machine& machine, bool paced, Recorder& recorder, std::optional<KeyScript> script)
+    : machine_(machine),
+      recorder_(recorder),
+      pacer_(paced),
+      virtualClock_(machine.clock.kind() == platform::Clock::Kind::Virtual) {
+    startMs_ = lastYieldMs_ = page::NowMs();
+    if (script) {
+        player_.emplace(std::move(*script), runSeconds(machine));
+        recorder_.setSink(this);
+    }
+    if (virtualClock_) pacer_.start(machineNs(machine));
+}
+
+uint64_t WebConsole::machineNs(const Machine& machine) const {
+    return machine.busNs() + (virtualClock_ ? machine.clock.idleNs() : 0);
+}
+
+// As the headless runner counts it: the machine's time on the virtual
+// clock, the browser's since the start on the real one.
+double WebConsole::runSeconds(const Machine& machine) const {
+    if (virtualClock_) return double(machineNs(machine)) / 1e9;
+    return (page::NowMs() - startMs_) / 1e3;
+}
+
+bool WebConsole::record(const std::string& name, const Frame*, std::string&) {
+    drawFrame(machine_);
+    page::NoteSnapshot(name.c_str());
+    return true;
 }
 
 void WebConsole::present(Machine& machine) { presentIfDue(machine); }
@@ -34,6 +59,14 @@ void WebConsole::pollKeys(Machine& machine, platform::Keyboard& keyboard) {
     takeKeys(machine, keyboard);
     yieldIfDue(machine);
     takeKeys(machine, keyboard);
+    if (player_ && !scriptEnded_) {
+        const size_t before = player_->keysDelivered();
+        if (!player_->poll(machine, keyboard, recorder_, runSeconds(machine))) {
+            scriptEnded_ = true;  // the visitor's keys go on
+            page::NoteScriptEnded();
+        }
+        if (player_->keysDelivered() != before) setWaiting(false);
+    }
 }
 
 void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
@@ -49,6 +82,7 @@ void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
 }
 
 void WebConsole::idle(Machine& machine) {
+    if (virtualClock_) return idleOnVirtualClock(machine);
     const uint64_t bus = machine.busNs();
     // Finish the stretch drawn before the wait; the wait itself is not owed.
     if (const int64_t owed = pacer_.owedNs(bus); owed > 0) {
@@ -58,14 +92,25 @@ void WebConsole::idle(Machine& machine) {
     pacer_.stop(bus);
     if (screen_.changed(machine)) drawFrame(machine);
     setWaiting(true);
-    // The virtual clock moves by a millisecond a poll: keep its waits short.
-    page::WaitForKey(virtualClock_ ? 1.0 : kFrameMs);
+    page::WaitForKey(kFrameMs);
     lastYieldMs_ = page::NowMs();
     pacer_.start(bus);
 }
 
+// An idle poll is a millisecond of machine time however long the browser
+// takes over it: it is paced like bus time, and the browser's turns between
+// polls change nothing the program sees.
+void WebConsole::idleOnVirtualClock(Machine& machine) {
+    setWaiting(true);
+    const int64_t owed = pacer_.owedNs(machineNs(machine));
+    if (owed < kShortestSleepNs) return yieldIfDue(machine);
+    presentIfDue(machine);
+    page::Sleep(double(owed) / 1e6);
+    lastYieldMs_ = page::NowMs();
+}
+
 void WebConsole::tick(Machine& machine) {
-    const int64_t owed = pacer_.owedNs(machine.busNs());
+    const int64_t owed = pacer_.owedNs(machineNs(machine));
     if (owed >= kShortestSleepNs) {
         presentIfDue(machine);
         page::Sleep(double(owed) / 1e6);

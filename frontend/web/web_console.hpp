@@ -4,13 +4,23 @@
 // millisecond), a timer while pacing holds the program back, and a wait for
 // the next key or frame when the program waits for a key. A frame goes to
 // the canvas when a frame's time has passed and video memory changed.
+//
+// On the virtual clock the page keeps time as the headless runner does: an
+// idle poll is a millisecond of the machine's time, paced (or not, at max
+// speed) like bus time, never a wait for the browser's clock. The same key
+// script then gives the same frames as a native headless run, every run;
+// each of its keys is a snapshot point, its frame drawn on the canvas.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "frontend/core/key_script_player.hpp"
 #include "frontend/core/pacer.hpp"
+#include "frontend/core/recorder.hpp"
 #include "frontend/core/screen_watch.hpp"
 #include "platform/console.hpp"
 #include "platform/frame_convert.hpp"
@@ -18,10 +28,11 @@
 
 namespace dorven::frontend {
 
-class WebConsole final : public platform::Console {
+class WebConsole final : public platform::Console, private RecordSink {
 public:
     // `paced`: hold bus time to the browser's clock (false: speed=max).
-    WebConsole(platform::Machine& machine, bool paced);
+    // `script`: keys typed for the visitor, beside the keys they type.
+    WebConsole(platform::Machine& machine, bool paced, Recorder& recorder, std::optional<KeyScript> script);
 
     void present(platform::Machine& machine) override;
     void pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) override;
@@ -38,7 +49,21 @@ private:
     void yieldIfDue(platform::Machine& machine);
     void presentIfDue(platform::Machine& machine);
     void setWaiting(bool waiting);
+    void idleOnVirtualClock(platform::Machine& machine);
+    double runSeconds(const platform::Machine& machine) const;
+    // The machine's time: bus time and, on the virtual clock, its idle steps.
+    uint64_t machineNs(const platform::Machine& machine) const;
 
+    // A snapshot point of the script: its frame goes to the canvas and the
+    // page notes its name.
+    bool wantsFrames() const override { return false; }
+    bool record(const std::string& name, const Frame* frame, std::string& error) override;
+
+    platform::Machine& machine_;
+    Recorder& recorder_;
+    std::optional<KeyScriptPlayer> player_;
+    bool scriptEnded_ = false;
+    double startMs_ = 0;
     Pacer pacer_;
     platform::FrameConverter converter_;
     std::vector<uint32_t> pixels_;

@@ -2,6 +2,7 @@
 // the one argument and has put BINARY.BIN in the working folder.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/core/recorder.hpp"
@@ -24,8 +25,12 @@ int main(int argc, char** argv) {
     machine->host.setTerminal(std::cout, false);
     ConfigureClock(*machine, options);
 
-    WebConsole console(*machine, options.speed != Speed::Max);
-    Recorder recorder;  // no snapshots on a page: the screenshot button takes pictures
+    // The snapshot points of a key script are noted on the page (the canvas
+    // shows each); the screenshot button takes the visitor's pictures.
+    Recorder recorder;
+    std::optional<KeyScript> script;
+    if (options.keysScript) script = options.keyScript;
+    WebConsole console(*machine, options.speed != Speed::Max, recorder, std::move(script));
     machine->attach(&console);
     const int code = RunDemoToEnd(*machine, recorder, std::cerr);
     console.drawFrame(*machine);  // the last picture stays on the page

@@ -1,6 +1,8 @@
 // A static file server on 127.0.0.1 for the browser test: the page's folder,
-// and any extra folders under their own names.
+// and any extra folders under their own names. With `gzip`, it compresses
+// what it sends when the browser accepts it, as most web servers do.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, sep } from "node:path";
 
@@ -8,10 +10,11 @@ const TYPES = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
   ".css": "text/css", ".wasm": "application/wasm", ".png": "image/png",
   ".bin": "application/octet-stream", ".BIN": "application/octet-stream",
+  ".md": "text/plain; charset=utf-8",
 };
 
 // roots: { "/": "/path/site", "/native/": "/tmp/shots" }
-export function serve(roots) {
+export function serve(roots, { gzip = false } = {}) {
   const prefixes = Object.keys(roots).sort((a, b) => b.length - a.length);
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
@@ -22,9 +25,14 @@ export function serve(roots) {
       return;
     }
     try {
-      const body = await readFile(join(roots[prefix], rest));
-      res.writeHead(200, { "Content-Type": TYPES[extname(rest)] || "application/octet-stream",
-                           "Cache-Control": "no-store" });
+      let body = await readFile(join(roots[prefix], rest));
+      const headers = { "Content-Type": TYPES[extname(rest)] || "application/octet-stream",
+                        "Cache-Control": "no-store" };
+      if (gzip && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+        body = gzipSync(body, { level: 9 });
+        headers["Content-Encoding"] = "gzip";
+      }
+      res.writeHead(200, headers);
       res.end(body);
     } catch {
       res.writeHead(404).end("not found");

@@ -36,6 +36,27 @@ TEST(PageQuery, ModeClockStartAndSpeed) {
     EXPECT_EQ(o.customNs, 9'999'999u);
 }
 
+TEST(PageQuery, NamesIgnoreCaseValuesKeepIt) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParsePageQuery("S=12&Clock=virtual&KEYS=wait:1s+A+alt%2Br", o, error)) << error;
+    EXPECT_EQ(o.commandTail, "/S=12");
+    EXPECT_EQ(o.clock, Clock::Kind::Virtual);
+    ASSERT_EQ(o.keyScript.keys.size(), 2u);
+    EXPECT_EQ(o.keyScript.keys[0].key.character, 'A');
+    EXPECT_DOUBLE_EQ(o.keyScript.keys[0].waitSeconds, 1.0);
+    EXPECT_EQ(o.keyScript.keys[1].key.scanCode, 0x13);
+}
+
+TEST(PageQuery, TheTourIsAKeyScript) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParsePageQuery("keys=tour", o, error)) << error;
+    ASSERT_TRUE(o.keysScript);
+    EXPECT_GT(o.keyScript.keys.size(), 40u);
+    EXPECT_EQ(o.keyScript.keys[0].word, "space");
+}
+
 TEST(PageQuery, NonsenseIsReportedAndTheRestStillApplies) {
     struct Bad {
         const char* query;
@@ -44,7 +65,8 @@ TEST(PageQuery, NonsenseIsReportedAndTheRestStillApplies) {
     for (const Bad& b :
          {Bad{"s=7", "s=7"}, Bad{"s=13", "s=13"}, Bad{"s=ten", "s=ten"}, Bad{"clock=sundial", "clock=sundial"},
           Bad{"start=24:00:00", "start="}, Bad{"start=9:00", "start="}, Bad{"speed=0", "speed=0"},
-          Bad{"speed=10000000", "from 1 to 9999999"}, Bad{"speed=99999999999", "speed="}}) {
+          Bad{"speed=10000000", "from 1 to 9999999"}, Bad{"speed=99999999999", "speed="},
+          Bad{"keys=wait:1s+nokey", "keys: "}}) {
         Options o;
         std::string error;
         EXPECT_FALSE(ParsePageQuery(std::string(b.query) + "&s=12", o, error)) << b.query;

@@ -1,0 +1,95 @@
+// The key script player, which the headless runner and the web page share:
+// a key waits for its time and for a poll that found the buffer empty;
+// type-ahead does not; each key is a snapshot point; the end is reported
+// only once the trailing wait is over and the buffer is empty.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/core/key_script.hpp"
+#include "frontend/core/key_script_player.hpp"
+#include "frontend/core/recorder.hpp"
+#include "platform/machine.hpp"
+
+namespace dorven::frontend {
+namespace {
+
+struct Names final : RecordSink {
+    bool wantsFrames() const override { return false; }
+    bool record(const std::string& name, const Frame*, std::string&) override {
+        names.push_back(name);
+        return true;
+    }
+    std::vector<std::string> names;
+};
+
+class KeyScriptPlayerTest : public ::testing::Test {
+protected:
+    KeyScriptPlayer play(const char* text, double start = 0.0) {
+        KeyScript script;
+        std::string error;
+        EXPECT_TRUE(ParseKeyScript(text, script, error)) << error;
+        recorder.setSink(&names);
+        return KeyScriptPlayer(std::move(script), start);
+    }
+    // Polls at `now` as the program does, and takes out what went in.
+    std::vector<int> poll(KeyScriptPlayer& player, double now, bool* more = nullptr) {
+        const bool goesOn = player.poll(*machine, machine->keyboard, recorder, now);
+        if (more) *more = goesOn;
+        std::vector<int> got;
+        platform::Key k;
+        while (machine->keyboard.pop(k)) got.push_back(k.character);
+        return got;
+    }
+
+    std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>();  // 5 MiB
+    Recorder recorder;
+    Names names;
+};
+
+TEST_F(KeyScriptPlayerTest, AKeyWaitsForItsTimeAndForAnEmptyPoll) {
+    KeyScriptPlayer player = play("wait:1s a b", 10.0);
+    EXPECT_TRUE(poll(player, 10.5).empty());  // its wait is not over
+    // That poll found the buffer empty: once the wait is over, the key goes in.
+    EXPECT_EQ(poll(player, 11.0), std::vector<int>{'a'});
+    // b's wait (none) is over, but the program has not polled an empty
+    // buffer since a went in.
+    EXPECT_TRUE(poll(player, 11.0).empty());
+    EXPECT_EQ(poll(player, 11.0), std::vector<int>{'b'});
+    EXPECT_EQ(player.keysDelivered(), 2u);
+    EXPECT_EQ(names.names, (std::vector<std::string>{"001-start-a", "002-start-b"}));
+}
+
+TEST_F(KeyScriptPlayerTest, TypeAheadGoesInAtOnceAndRepeatsCount) {
+    KeyScriptPlayer player = play("type:x type:y z*3");
+    EXPECT_EQ(poll(player, 0.0), (std::vector<int>{'x', 'y'}));
+    EXPECT_TRUE(poll(player, 0.0).empty());
+    EXPECT_EQ(poll(player, 0.0), std::vector<int>{'z'});
+    EXPECT_TRUE(poll(player, 0.0).empty());
+    EXPECT_EQ(poll(player, 0.0), std::vector<int>{'z'});
+    EXPECT_TRUE(poll(player, 0.0).empty());
+    EXPECT_EQ(poll(player, 0.0), std::vector<int>{'z'});
+    EXPECT_EQ(player.keysDelivered(), 5u);
+    EXPECT_TRUE(player.usedUp());
+}
+
+TEST_F(KeyScriptPlayerTest, TheEndComesAfterTheTrailingWaitWithTheBufferEmpty) {
+    KeyScriptPlayer player = play("a wait:2s");
+    bool more = false;
+    poll(player, 0.0, &more);
+    EXPECT_TRUE(more);
+    EXPECT_EQ(poll(player, 0.0, &more), std::vector<int>{'a'});
+    EXPECT_TRUE(more);  // a is in the buffer: the program has it to read
+    poll(player, 1.9, &more);
+    EXPECT_TRUE(more);  // the trailing wait is not over
+    poll(player, 2.0, &more);
+    EXPECT_FALSE(more);
+    // A key typed meanwhile (the visitor's, on the page) keeps it going.
+    machine->keyboard.push(platform::Key{'q', 0x10});
+    EXPECT_TRUE(player.poll(*machine, machine->keyboard, recorder, 3.0));
+}
+
+}  // namespace
+}  // namespace dorven::frontend
