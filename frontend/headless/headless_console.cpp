@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "frontend/core/run.hpp"
+#include "frontend/core/stop_request.hpp"
 #include "platform/clock.hpp"
 
 namespace dorven::frontend {
@@ -48,6 +49,7 @@ void HeadlessConsole::deliver(platform::Machine& machine, platform::Keyboard& ke
 }
 
 void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) {
+    ThrowIfStopRequested();
     recorder_.sampleMovie(machine);
     deliver(machine, keyboard);
     if (!keyboard.empty()) {
@@ -64,6 +66,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
 // The idle steps count as time lived through here, unlike in the window:
 // a script's waits then take their own time on the wall clock too.
 void HeadlessConsole::idle(platform::Machine& machine) {
+    ThrowIfStopRequested();
     if (pacer_.enabled()) {
         pacer_.pace(MachineNs(machine));
     } else if (machine.clock.kind() == platform::Clock::Kind::Real) {
@@ -73,6 +76,7 @@ void HeadlessConsole::idle(platform::Machine& machine) {
 }
 
 void HeadlessConsole::tick(platform::Machine& machine) {
+    ThrowIfStopRequested();
     recorder_.sampleMovie(machine);
     pacer_.pace(MachineNs(machine));
 }

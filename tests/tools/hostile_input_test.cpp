@@ -154,7 +154,7 @@ TEST(FontArtNumbers, OnlyDecimalCodes) {
 TEST_F(HostileTools, InputsAreCapped) {
     std::string errors;
     EXPECT_EQ(run(std::string(DORVEN_IMAGE_TOOL) + " decode /dev/zero -o " + path("out"), &errors), 1);
-    EXPECT_NE(errors.find("/dev/zero is too large"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("/dev/zero is not a regular file"), std::string::npos) << errors;
     EXPECT_EQ(run(std::string(DORVEN_STROKEC_TOOL) + " decode " + path("") + " -o " + path("out"), &errors), 1);
     EXPECT_NE(errors.find("is a folder"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(path("out")));

@@ -77,7 +77,8 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);   // no file: defaults
     EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);   // named: must exist
     std::ofstream(path) << "keys=space\n";
-    EXPECT_EQ(Parse({}, path).code, kExitUsage);
+    EXPECT_EQ(Parse({"--config", path}).code, kExitUsage);
+    EXPECT_EQ(Parse({}, path).code, kRunProgram);   // the default file only warns
     std::filesystem::remove(path);
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "frontend/core/stop_request.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/host_error.hpp"
 
@@ -47,6 +48,7 @@ protected:
     }
 
     void TearDown() override {
+        ClearStopRequest();   // a signal a test sent ends only that test
         if (machine_) machine_->attach(nullptr);
         console_.reset();
         unsetenv("SDL_VIDEODRIVER");
@@ -231,7 +233,10 @@ TEST_F(WindowConsoleTest, CtrlCEndsTheProgramWith130AtTheNextConsoleCall) {
     } catch (const platform::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 130);
     }
-    EXPECT_NO_THROW(machine_->host.ReadKey());   // once
+    // Every later console call too, until the run has ended.
+    EXPECT_THROW(machine_->host.ReadKey(), platform::ProgramExit);
+    ClearStopRequest();
+    EXPECT_NO_THROW(machine_->host.ReadKey());
 }
 
 TEST_F(WindowConsoleTest, FramesAreDrawnOnlyWhenTheScreenChanged) {
