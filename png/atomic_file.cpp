@@ -30,6 +30,13 @@ std::string TemporaryPattern(const std::string& target) {
 }  // namespace
 
 bool FollowLinks(const std::string& path, std::string& resolved, std::string& error) {
+    // A link to a device or a FIFO stays as it is: the open follows it, and
+    // the kernel's own links (/dev/stdout to "pipe:[N]") name no file.
+    struct stat target {};
+    if (stat(path.c_str(), &target) == 0 && (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode))) {
+        resolved = path;
+        return true;
+    }
     fs::path p(path);
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat st {};

@@ -76,7 +76,7 @@ bool Writable(const NamedPath& output, std::string& error) {
             return refuse("not a regular file, a character device or a FIFO");
         return true;
     }
-    if (errno != ENOENT) return refuse(std::strerror(errno));
+    if (errno != ENOENT && errno != ENOTDIR) return refuse(std::strerror(errno));
     const fs::path folder = fs::path(resolved).has_parent_path() ? fs::path(resolved).parent_path() : fs::path(".");
     if (stat(folder.c_str(), &st) != 0) return refuse("no such folder " + folder.string());
     if (!S_ISDIR(st.st_mode)) return refuse(folder.string() + " is not a folder");

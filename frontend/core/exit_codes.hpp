@@ -29,8 +29,8 @@ constexpr ExitCode kExitCodes[] = {
     {kExitOutputsLost, "snapshots, the trace, the recording or standard output could not all be\n"
                        "        written, or one reached its bound (--max-output)"},
     {kExitInternal, "internal fault of the program itself"},
-    {kExitInterrupted, "interrupted (Ctrl+C); 128 + N after signal N: 143 SIGTERM, 129 SIGHUP,\n"
-                       "        141 SIGPIPE"},
+    {kExitInterrupted, "interrupted (Ctrl+C); 128 + N after another signal N (SIGTERM,\n"
+                       "        SIGHUP, SIGPIPE)"},
 };
 
 }  // namespace dorven::frontend

@@ -8,6 +8,7 @@
 
 #include "frontend/core/exit_codes.hpp"
 #include "frontend/core/stop_request.hpp"
+#include "frontend/files/trace_file.hpp"
 #include "platform/clock.hpp"
 #include "png/atomic_file.hpp"
 
@@ -175,15 +176,16 @@ bool GifRecorder::stop(double seconds, std::string& error) {
     file_->gif = nullptr;
     if (error_.empty() && !closed)
         error_ = !file_->writeError.empty() ? file_->writeError : "cannot write " + path_ + ": " + GifErrorString(code);
-    if (error_.empty() && written_ == 0) error_ = "nothing recorded in " + path_ + ": no frame was shown";
+    if (error_.empty() && written_ == 0)
+        error_ = full_ ? "nothing recorded in " + path_ + ": no frame fits " + OutputBoundText(maxBytes_)
+                       : "nothing recorded in " + path_ + ": no frame was shown";
     // No GIF without a frame, nor a broken one; an older recording stays then.
     if (error_.empty())
         file_->output.commit(error_);
     else
         file_->output.drop();
     if (error_.empty() && full_)
-        error_ = path_ + " stopped at the bound of " + std::to_string(maxBytes_ >> 20) +
-                 " MiB (--max-output), after " + std::to_string(written_) + " frames";
+        error_ = path_ + " stopped at " + OutputBoundText(maxBytes_) + ", after " + std::to_string(written_) + " frames";
     error = error_;
     return error_.empty();
 }

@@ -5,6 +5,11 @@
 
 namespace dorven::frontend {
 
+std::string OutputBoundText(uint64_t bytes) {
+    const std::string size = bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+    return "the bound of " + size + " (--max-output)";
+}
+
 bool TraceFile::open(const std::string& path, std::string& error) {
     output_.drop();
     writeError_.clear();
@@ -46,8 +51,7 @@ bool TraceFile::finish(std::string& error) {
         return false;
     }
     if (full_) {
-        error = "stopped at the bound of " + std::to_string(maxBytes_ >> 20) + " MiB (--max-output), after " +
-                std::to_string(written_) + " bytes";
+        error = "stopped at " + OutputBoundText(maxBytes_) + ", after " + std::to_string(written_) + " bytes";
         return false;
     }
     return true;

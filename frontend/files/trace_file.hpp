@@ -15,6 +15,9 @@
 
 namespace dorven::frontend {
 
+// "the bound of 1 MiB (--max-output)", for the outputs that stop at it.
+std::string OutputBoundText(uint64_t bytes);
+
 class TraceFile : public platform::TraceBuffer {
 public:
     TraceFile() = default;

@@ -255,6 +255,8 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
     huge.resize((1u << 20) + 16, 0);
     std::vector<uint8_t> badMagic = Psf1(14, nullptr);
     badMagic[1] = 0x05;
+    std::vector<uint8_t> shortHeader = Psf2(8, 14, 256, false);
+    shortHeader[8] = 16;   // a header size below the header's own 32 bytes
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -272,6 +274,7 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
         {"wide.psf", Psf2(9, 14, 256, false), false, 14, "9 pixels wide"},
         {"few.psf", Psf2(8, 14, 128, false), false, 14, "fewer than 256"},
         {"huge.psf.gz", huge, true, 14, "too big"},
+        {"short.psf", shortHeader, false, 14, "header size 16 is too small"},
     };
     for (const Case& c : cases) {
         const std::string path = write(c.name, c.bytes, c.gzip);

@@ -157,10 +157,15 @@ TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
 
 TEST_F(WindowConsoleTest, ScreenshotsNeverOverwrite) {
     { std::ofstream(dir_ / "dorven-001.png") << "mine"; }
+    // A number is used only when both of its names are free.
+    { std::ofstream(dir_ / "dorven-002-4x3.png") << "mine too"; }
     KeyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
     EXPECT_EQ(std::ifstream(dir_ / "dorven-001.png").rdbuf()->sgetc(), 'm');
-    EXPECT_TRUE(fs::exists(dir_ / "dorven-002.png"));
+    EXPECT_EQ(std::ifstream(dir_ / "dorven-002-4x3.png").rdbuf()->sgetc(), 'm');
+    EXPECT_FALSE(fs::exists(dir_ / "dorven-002.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "dorven-003.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "dorven-003-4x3.png"));
 }
 
 // A screenshot that cannot be written (a file size limit of 100 bytes here)
