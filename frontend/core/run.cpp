@@ -43,10 +43,12 @@ int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& e
     std::cout.flush();
     // Stopped from outside: what was not finished is left unfinished, so
     // the older files of those names stay (their owners drop the rest).
-    if (const int signal = StopSignal(); signal != 0 && code == StopRequested()) {
+    // A signal during the last words (SIGPIPE from a reader of standard
+    // output that went away) counts as one during the run.
+    if (const int signal = StopSignal(); signal != 0) {
         err << "dorven-demo: stopped by signal " << signal << " (screen " << ScreenOf(machine)
             << "); unfinished outputs removed\n";
-        return code;
+        return StopRequested();
     }
     recorder.point(machine, "exit");
     recorder.flush();
