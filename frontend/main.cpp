@@ -7,6 +7,7 @@
 
 #include "frontend/cli/options.hpp"
 #include "frontend/core/run.hpp"
+#include "frontend/core/stop_request.hpp"
 #include "frontend/files/run_setup.hpp"
 #include "frontend/files/stop_signals.hpp"
 #include "frontend/headless/headless_run.hpp"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!setup.prepare(*machine, options, error)) {
         std::cerr << "dorven-demo: " << error << "\n";
-        return kExitUsage;
+        // Stopped while an output's open waited (a FIFO with no reader yet).
+        return StopSignal() ? StopRequested() : kExitUsage;
     }
 
     if (!options.headless) {

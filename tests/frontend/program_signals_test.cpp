@@ -86,6 +86,27 @@ TEST_F(ProgramSignals, AStoppedRunRemovesItsUnfinishedFilesAndSaysWhy) {
     }
 }
 
+// An output FIFO with no reader yet holds the run in its open, as any
+// writer's; a signal then still ends it with 128 + its number.
+TEST_F(ProgramSignals, ASignalWhileAFifoWaitsForItsReader) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = start({"--headless", "-C", Data(), "--trace", fifo.string()});
+    ASSERT_GT(pid, 0);
+    const fs::path wchan = "/proc/" + std::to_string(pid) + "/wchan";
+    bool waiting = false;
+    for (int i = 0; i < 3000 && !waiting; ++i) {
+        waiting = ReadAll(wchan) == "wait_for_partner";   // the kernel's FIFO open
+        if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (!waiting) GTEST_SKIP() << "this kernel does not show where a process waits";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << ReadAll(dir_ / "err.txt");
+}
+
 // A reader that goes away (`--trace FIFO` read by `head -c 1`): SIGPIPE ends
 // the run with 141 and a word, not silently.
 TEST_F(ProgramSignals, AReaderThatGoesAwayEndsTheRunWithAWord) {
