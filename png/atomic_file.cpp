@@ -109,9 +109,14 @@ bool OutputFile::open(const std::string& path, std::string& error) {
         fail(errno, error);
         return false;
     }
-    // The replaced file's permissions, or those a new file would get, not
-    // mkstemp's 0600.
-    mode_t mode = st.st_mode & 07777;
+    // The replaced file's permissions (and owner, where we may give it), or
+    // those a new file would get, not mkstemp's 0600. No set-user-ID bit is
+    // carried over to bytes it was never set for.
+    mode_t mode = st.st_mode & 0777;
+    if (exists) {
+        // Only root may give a file away; otherwise the new one stays ours.
+        [[maybe_unused]] const int owned = fchown(fd, st.st_uid, st.st_gid);
+    }
     if (!exists) {
         const mode_t mask = umask(0);
         umask(mask);

@@ -92,6 +92,15 @@ TEST_F(AtomicFile, AReplacedFileKeepsItsPermissions) {
     ASSERT_TRUE(Put("private", "new", error)) << error;
     EXPECT_EQ(Read(path("private")), "new");
     EXPECT_EQ(fs::status(path("private")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // As root, another user's file stays theirs.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(path("private").c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(Put("private", "newer", error)) << error;
+        struct stat st {};
+        ASSERT_EQ(stat(path("private").c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
     // A new file gets what the umask leaves.
     const mode_t mask = umask(022);
     ASSERT_TRUE(Put("fresh", "x", error)) << error;
