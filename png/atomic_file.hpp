@@ -53,8 +53,8 @@ private:
 
     int fd_ = -1;
     bool direct_ = false;
-    std::string path_;      // as asked, for messages
-    std::string target_;    // the file replaced: links followed
+    std::string path_;    // as asked, for messages
+    std::string target_;  // the file replaced: links followed
     std::string temporary_;
 };
 

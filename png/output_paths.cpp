@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // when it exists, else its spelling with the folder's links resolved.
 struct Identity {
     bool exists = false;
-    bool stream = false;   // a character device or a FIFO
+    bool stream = false;  // a character device or a FIFO
     dev_t device = 0;
     ino_t inode = 0;
     std::string spelling;
@@ -85,13 +85,14 @@ bool Writable(const NamedPath& output, std::string& error) {
 
 }  // namespace
 
-bool CheckOutputPaths(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs,
-                      std::string& error) {
+bool CheckOutputPaths(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs, std::string& error) {
     std::vector<Identity> inputIds;
     for (const NamedPath& input : inputs) {
         Identity id;
-        if (Identify(input, id, error)) inputIds.push_back(id);
-        else inputIds.push_back(Identity{});
+        if (Identify(input, id, error))
+            inputIds.push_back(id);
+        else
+            inputIds.push_back(Identity{});
     }
     std::vector<Identity> outputIds;
     for (size_t i = 0; i < outputs.size(); ++i) {

@@ -12,13 +12,12 @@
 namespace dorven::png {
 
 struct NamedPath {
-    std::string what;   // how the user named it: "--record" ("" for none)
+    std::string what;  // how the user named it: "--record" ("" for none)
     std::string path;
 };
 
 // False with "WHAT PATH: reason" for the first output that cannot be had.
-bool CheckOutputPaths(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs,
-                      std::string& error);
+bool CheckOutputPaths(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs, std::string& error);
 
 // Standard input, output or error closed by the caller (`>&-`) is opened on
 // the null device for reading, so that no file the run opens takes its

@@ -24,8 +24,8 @@ constexpr int kRunProgram = -1;
 // stays reproducible. Problems of a file --config named end the parse with
 // kExitUsage; those of the default file are warnings on `err`. A failed
 // write of --help, --version or --list-keys to `out` gives kExitOutputsLost.
-int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
-                 std::ostream& err, const std::string& defaultConfig = "");
+int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
+                 const std::string& defaultConfig = "");
 
 // $XDG_CONFIG_HOME/dorven/dorven-demo.ini, else ~/.config/dorven/dorven-demo.ini.
 std::string DefaultConfigPath();

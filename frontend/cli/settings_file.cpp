@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "frontend/core/speed_names.hpp"
+
 namespace dorven::frontend {
 
 namespace {
@@ -51,7 +53,7 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
     }
     if (name == "speed") {
         Options speed;
-        if (ParseSpeedValue(value, speed)) {
+        if (ParseSpeed(value, speed)) {
             if (use) {
                 o.speed = speed.speed;
                 o.customNs = speed.customNs;
@@ -59,7 +61,7 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
             }
             return true;
         }
-        why = "speed takes max, period, clone or a number of nanoseconds, not '" + Shown(value) + "'";
+        why = "speed takes " + SpeedChoices() + ", not '" + Shown(value) + "'";
         return false;
     }
     bool* flag = name == "no-aspect"             ? &o.noAspect
@@ -68,7 +70,8 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
                  : name == "pause-on-focus-loss" ? &o.pauseOnFocusLoss
                                                  : nullptr;
     if (!flag) {
-        why = "unknown setting '" + Shown(name) + "' (the settings are scale, speed, no-aspect, fullscreen, "
+        why = "unknown setting '" + Shown(name) +
+              "' (the settings are scale, speed, no-aspect, fullscreen, "
               "strict-scaling and pause-on-focus-loss)";
         return false;
     }
@@ -82,20 +85,6 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
 }
 
 }  // namespace
-
-bool ParseSpeedValue(const std::string& text, Options& o) {
-    if (text == "max") o.speed = Speed::Max;
-    else if (text == "period") o.speed = Speed::Period;
-    else if (text == "clone") o.speed = Speed::Clone;
-    else {
-        if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        o.speed = Speed::Custom;
-        o.customNs = uint32_t(std::stoul(text));
-    }
-    o.speedGiven = true;
-    return true;
-}
 
 bool ParseScaleValue(const std::string& text, int& scale) {
     // The word as given: an empty one is no 0.
@@ -154,7 +143,8 @@ void ApplySettings(std::string_view text, const std::set<std::string>& given, Op
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line[0] == '#' || line[0] == ';' || line == "[default]") continue;
         if (line[0] == '[') {
-            problems.push_back({number, "unknown section " + Shown(line) + " (settings go at the top, or under [default])"});
+            problems.push_back(
+                {number, "unknown section " + Shown(line) + " (settings go at the top, or under [default])"});
             continue;
         }
         const size_t equals = line.find('=');

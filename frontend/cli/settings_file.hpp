@@ -19,7 +19,7 @@ namespace dorven::frontend {
 constexpr size_t kMaxSettingsBytes = 64 * 1024;
 
 struct SettingsProblem {
-    int line = 0;   // 0: the file as a whole
+    int line = 0;  // 0: the file as a whole
     std::string what;
 };
 
@@ -34,8 +34,7 @@ bool ReadSettingsFile(const std::string& path, std::string& text, bool& missing,
 void ApplySettings(std::string_view text, const std::set<std::string>& given, Options& options,
                    std::vector<SettingsProblem>& problems);
 
-// The values the command line and the file share.
-bool ParseSpeedValue(const std::string& text, Options& options);
+// A scale as the command line and the file take it: 1 to 16.
 bool ParseScaleValue(const std::string& text, int& scale);
 
 }  // namespace dorven::frontend

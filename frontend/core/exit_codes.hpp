@@ -26,11 +26,13 @@ constexpr ExitCode kExitCodes[] = {
     {kExitHostError, "run-time error of the host"},
     {kExitScriptEnded, "the key script ran out while the program waited for a key"},
     {kExitUsage, "bad command line, key script or output file"},
-    {kExitOutputsLost, "snapshots, the trace, the recording or standard output could not all be\n"
-                       "        written, or one reached its bound (--max-output)"},
+    {kExitOutputsLost,
+     "snapshots, the trace, the recording or standard output could not all be\n"
+     "        written, or one reached its bound (--max-output)"},
     {kExitInternal, "internal fault of the program itself"},
-    {kExitInterrupted, "interrupted (Ctrl+C); 128 + N after another signal N (SIGTERM,\n"
-                       "        SIGHUP, SIGPIPE)"},
+    {kExitInterrupted,
+     "interrupted (Ctrl+C); 128 + N after another signal N (SIGTERM,\n"
+     "        SIGHUP, SIGPIPE)"},
 };
 
 }  // namespace dorven::frontend

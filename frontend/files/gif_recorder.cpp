@@ -16,7 +16,7 @@ namespace dorven::frontend {
 
 namespace {
 
-constexpr double kLookEvery = 0.02;   // GIF delays are in 1/100 s; 50 looks a second
+constexpr double kLookEvery = 0.02;  // GIF delays are in 1/100 s; 50 looks a second
 
 // The most a frame can take: LZW codes of at most 12 bits for each pixel,
 // the sub-blocks' length bytes, the frame's header and the file's trailer.
@@ -27,7 +27,7 @@ uint64_t FrameBound(int width, int height) { return uint64_t(width) * uint64_t(h
 struct GifRecorder::File {
     GifFileType* gif = nullptr;
     png::OutputFile output;
-    std::string writeError;   // the first failed write's reason
+    std::string writeError;  // the first failed write's reason
 };
 
 GifRecorder::GifRecorder() = default;
@@ -44,7 +44,7 @@ void GifRecorder::drop() {
     file_->output.drop();
 }
 
-int GifRecorder::Put(GifFileType* gif, const unsigned char* bytes, int size) {
+int GifRecorder::put(GifFileType* gif, const unsigned char* bytes, int size) {
     auto* self = static_cast<GifRecorder*>(gif->UserData);
     File& file = *self->file_;
     if (!file.writeError.empty() || !file.output.write(bytes, size_t(size), file.writeError)) return 0;
@@ -65,7 +65,7 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     bytes_ = 0;
     full_ = false;
     int code = 0;
-    GifFileType* gif = EGifOpen(this, &GifRecorder::Put, &code);
+    GifFileType* gif = EGifOpen(this, &GifRecorder::put, &code);
     if (!gif) {
         file_->output.drop();
         file_.reset();
@@ -83,14 +83,12 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     return true;
 }
 
-double GifRecorder::RunSeconds(const platform::Machine& machine) {
-    return machine.timeOfDay();
-}
+double GifRecorder::runSeconds(const platform::Machine& machine) { return machine.timeOfDay(); }
 
 void GifRecorder::sample(const platform::Machine& machine) {
     if (!recording() || machine.host.onDosScreen()) return;
-    double now = RunSeconds(machine);
-    if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;   // past midnight
+    double now = runSeconds(machine);
+    if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;  // past midnight
     if (lastLook_ >= 0 && now - lastLook_ < kLookEvery) return;
     lastLook_ = now;
     RenderFrame(machine, scratch_);
@@ -101,7 +99,7 @@ void GifRecorder::frame(const Frame& picture, double seconds) {
     if (!recording() || !error_.empty() || full_) return;
     if (havePending_ && picture.width == pending_.width && picture.height == pending_.height &&
         picture.pixels == pending_.pixels)
-        return;   // nothing changed: the frame on show stays longer
+        return;  // nothing changed: the frame on show stays longer
     if (!havePending_ && written_ == 0) firstTime_ = seconds;
     if (havePending_ && !writePending(seconds)) return;
     pending_ = picture;
@@ -139,8 +137,7 @@ bool GifRecorder::writePending(double until) {
         static const GifByteType kForever[] = {1, 0, 0};
         if (!ok || EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
             EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK ||
-            EGifPutExtensionTrailer(gif) != GIF_OK)
+            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
             return failed();
     }
     const double endCs = std::max(shownCs_, std::round((until - firstTime_) * 100.0));
@@ -158,8 +155,8 @@ bool GifRecorder::writePending(double until) {
     for (int y = 0; ok && y < height_; ++y) {
         std::fill(row.begin(), row.end(), GifPixelType(0));
         if (y < pending_.height)
-            std::copy_n(&pending_.pixels[size_t(y) * size_t(pending_.width)],
-                        std::min(width_, pending_.width), row.begin());
+            std::copy_n(&pending_.pixels[size_t(y) * size_t(pending_.width)], std::min(width_, pending_.width),
+                        row.begin());
         ok = EGifPutLine(gif, row.data(), width_) == GIF_OK;
     }
     if (!ok) return failed();
@@ -185,13 +182,14 @@ bool GifRecorder::stop(double seconds, std::string& error) {
     else
         file_->output.drop();
     if (error_.empty() && full_)
-        error_ = path_ + " stopped at " + OutputBoundText(maxBytes_) + ", after " + std::to_string(written_) + " frames";
+        error_ =
+            path_ + " stopped at " + OutputBoundText(maxBytes_) + ", after " + std::to_string(written_) + " frames";
     error = error_;
     return error_.empty();
 }
 
 bool GifRecorder::stop(const platform::Machine& machine, std::string& error) {
-    double now = RunSeconds(machine);
+    double now = runSeconds(machine);
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;
     if (recording() && !machine.host.onDosScreen()) {
         RenderFrame(machine, scratch_);

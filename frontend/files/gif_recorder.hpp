@@ -53,15 +53,15 @@ private:
     struct File;
     bool writePending(double until);
     void drop();
-    static int Put(GifFileType* gif, const unsigned char* bytes, int size);
-    static double RunSeconds(const platform::Machine& machine);
+    static int put(GifFileType* gif, const unsigned char* bytes, int size);
+    static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
     std::string path_;
     std::string error_;
     uint64_t maxBytes_ = UINT64_MAX;
-    uint64_t bytes_ = 0;        // written so far
-    bool full_ = false;         // a frame would have gone past maxBytes_
+    uint64_t bytes_ = 0;  // written so far
+    bool full_ = false;   // a frame would have gone past maxBytes_
     Frame pending_;
     bool havePending_ = false;
     double pendingSince_ = 0.0;

@@ -17,8 +17,7 @@ namespace dorven::frontend {
 
 namespace {
 
-bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height,
-                 std::string& error) {
+bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error) {
     if (!path) return true;
     platform::RomFont font;
     std::string why;
@@ -98,12 +97,11 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
     if (!CheckRunOutputs(options, error)) return false;
     gif_.setMaxBytes(options.maxOutputBytes);
     trace_.setMaxBytes(options.maxOutputBytes);
-    if (!LoadRomFont(machine, options.romFont8, 8, error) ||
-        !LoadRomFont(machine, options.romFont14, 14, error) ||
+    if (!LoadRomFont(machine, options.romFont8, 8, error) || !LoadRomFont(machine, options.romFont14, 14, error) ||
         !LoadRomFont(machine, options.romFont16, 16, error))
         return false;
 
-    machine.host.SetCommandTail(options.commandTail);
+    machine.host.setCommandTail(options.commandTail);
     machine.host.setTerminal(std::cout, isatty(STDOUT_FILENO) == 1);
 
     if (options.snapshotsDir) {

@@ -11,9 +11,8 @@ bool SnapshotFiles::record(const std::string& name, const Frame* frame, std::str
     if (!dir_ || !frame) return true;
     if (++pictures_ > maxSnapshots_) {
         RequestStop(kExitOutputsLost);
-        if (pictures_ > maxSnapshots_ + 1) return true;   // said once
-        error = "--snapshots " + *dir_ + ": stopped at the bound of " + std::to_string(maxSnapshots_) +
-                " snapshots";
+        if (pictures_ > maxSnapshots_ + 1) return true;  // said once
+        error = "--snapshots " + *dir_ + ": stopped at the bound of " + std::to_string(maxSnapshots_) + " snapshots";
         return false;
     }
     return WritePng(*frame, *dir_ + "/" + name + ".png", true, error);

@@ -40,7 +40,7 @@ private:
     TraceFile* traceFile_ = nullptr;
     std::string traceName_;
     int maxSnapshots_ = kMaxSnapshots;
-    int pictures_ = 0;   // snapshot points that wanted a picture
+    int pictures_ = 0;  // snapshot points that wanted a picture
 };
 
 }  // namespace dorven::frontend

@@ -18,7 +18,7 @@ void InstallStopSignals() {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;   // no restart: a wait in progress returns early
+    action.sa_flags = 0;  // no restart: a wait in progress returns early
     for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 

@@ -6,7 +6,8 @@
 namespace dorven::frontend {
 
 std::string OutputBoundText(uint64_t bytes) {
-    const std::string size = bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+    const std::string size =
+        bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
     return "the bound of " + size + " (--max-output)";
 }
 

@@ -45,14 +45,14 @@ protected:
         fs::create_directories(dir_ / "data");
         fs::create_directories(dir_ / "empty");
         // A minimal memory image: marker, segment, offset, length, then zero bytes.
-        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary) << std::string("\xFD\0\xA0\0\0\x10\0", 7)
-                                                                      << std::string(16, '\0');
+        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary)
+            << std::string("\xFD\0\xA0\0\0\x10\0", 7) << std::string(16, '\0');
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     // `as`: a command that runs the program as another user ("" for none);
     // `out`: where standard output goes ("" for out.txt, read back).
-    Result Run(const std::vector<std::string>& args, const std::string& as = "", const std::string& out = "") {
+    Result run(const std::vector<std::string>& args, const std::string& as = "", const std::string& out = "") {
         std::string command = as + Quote(program_.string());
         for (const std::string& a : args) command += " " + Quote(a);
         command += (out.empty() ? " >" + Quote((dir_ / "out.txt").string()) : " " + out) + " 2>" +
@@ -65,16 +65,16 @@ protected:
         r.err = ReadAll(dir_ / "err.txt");
         return r;
     }
-    std::string Data() const { return (dir_ / "data").string(); }
+    std::string data() const { return (dir_ / "data").string(); }
     // Runs a copy of the program from `folder` instead of the build folder,
     // where BINARY.BIN lies beside it.
-    void RunCopyIn(const fs::path& folder) {
+    void runCopyIn(const fs::path& folder) {
         fs::create_directories(folder);
         program_ = folder / "dorven-demo";
         fs::copy_file(DORVEN_BUILD_DIR "/dorven-demo", program_, fs::copy_options::overwrite_existing);
     }
     fs::path program_ = DORVEN_BUILD_DIR "/dorven-demo";
-    std::vector<std::string> Pngs(const fs::path& folder) {
+    std::vector<std::string> pngs(const fs::path& folder) {
         std::vector<std::string> names;
         if (!fs::is_directory(folder)) return names;
         for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -82,7 +82,7 @@ protected:
         return names;
     }
     // Height of a PNG from its header.
-    int PngHeight(const fs::path& p) {
+    int pngHeight(const fs::path& p) {
         const std::string s = ReadAll(p);
         if (s.size() < 24) return -1;
         return (uint8_t(s[20]) << 24) | (uint8_t(s[21]) << 16) | (uint8_t(s[22]) << 8) | uint8_t(s[23]);

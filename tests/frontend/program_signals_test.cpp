@@ -91,12 +91,12 @@ TEST_F(ProgramSignals, AStoppedRunRemovesItsUnfinishedFilesAndSaysWhy) {
 TEST_F(ProgramSignals, ASignalWhileAFifoWaitsForItsReader) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const pid_t pid = start({"--headless", "-C", Data(), "--trace", fifo.string()});
+    const pid_t pid = start({"--headless", "-C", data(), "--trace", fifo.string()});
     ASSERT_GT(pid, 0);
     const fs::path wchan = "/proc/" + std::to_string(pid) + "/wchan";
     bool waiting = false;
     for (int i = 0; i < 3000 && !waiting; ++i) {
-        waiting = ReadAll(wchan) == "wait_for_partner";   // the kernel's FIFO open
+        waiting = ReadAll(wchan) == "wait_for_partner";  // the kernel's FIFO open
         if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kill(pid, SIGTERM);
@@ -112,7 +112,7 @@ TEST_F(ProgramSignals, ASignalWhileAFifoWaitsForItsReader) {
 TEST_F(ProgramSignals, AReaderThatGoesAwayEndsTheRunWithAWord) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--trace", fifo.string()},
+    const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--trace", fifo.string()},
                          "head -c 1 " + Quote(fifo.string()) + " >/dev/null & ");
     EXPECT_EQ(r.code, 141) << r.err;
     EXPECT_NE(r.err.find("stopped by signal 13"), std::string::npos) << r.err;

@@ -17,7 +17,7 @@ class OutputPaths : public test::ScratchFolder {};
 
 TEST_F(OutputPaths, WhatCannotBeWrittenIsRefused) {
     fs::create_directories(path("folder"));
-    Write("file", "x");
+    write("file", "x");
     struct Case {
         std::string path, says;
     };
@@ -39,11 +39,12 @@ TEST_F(OutputPaths, WhatCannotBeWrittenIsRefused) {
 // However it is spelt: through a link, a hard link, another path.
 TEST_F(OutputPaths, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
     fs::create_directories(path("data"));
-    Write("data/BINARY.BIN", "data");
+    write("data/BINARY.BIN", "data");
     fs::create_symlink(path("data/BINARY.BIN"), path("link"));
     fs::create_hard_link(path("data/BINARY.BIN"), path("hard"));
     const std::vector<NamedPath> inputs = {{"the data file", path("data/BINARY.BIN")}};
-    for (const std::string& spelling : {path("data/BINARY.BIN"), path("link"), path("hard"), path("data/../data/BINARY.BIN")}) {
+    for (const std::string& spelling :
+         {path("data/BINARY.BIN"), path("link"), path("hard"), path("data/../data/BINARY.BIN")}) {
         std::string error;
         EXPECT_FALSE(CheckOutputPaths(inputs, {{"--trace", spelling}}, error)) << spelling;
         EXPECT_EQ(error, "--trace " + spelling + ": it is the input the data file " + path("data/BINARY.BIN") +
@@ -52,13 +53,14 @@ TEST_F(OutputPaths, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
     // Two outputs of one name, made or not yet made.
     for (const std::string& name : {path("new.x"), path("data/BINARY.BIN")}) {
         std::string error;
-        EXPECT_FALSE(CheckOutputPaths({}, {{"--record", name}, {"--trace", fs::path(name).lexically_normal().string()}}, error));
+        EXPECT_FALSE(
+            CheckOutputPaths({}, {{"--record", name}, {"--trace", fs::path(name).lexically_normal().string()}}, error));
         EXPECT_EQ(error, "--trace " + name + ": it is also the output --record " + name + " of this run");
     }
 }
 
 TEST_F(OutputPaths, DevicesMayBeNamedTwice) {
-    if (!MakeDevice("null", 3)) GTEST_SKIP() << "making device nodes needs root";
+    if (!makeDevice("null", 3)) GTEST_SKIP() << "making device nodes needs root";
     std::string error;
     EXPECT_TRUE(CheckOutputPaths({}, {{"--record", path("null")}, {"--trace", path("null")}}, error)) << error;
 }

@@ -31,24 +31,25 @@ protected:
 
     // A character device of our own (1,3 is the null device, 1,7 the full
     // one); false when not root.
-    bool MakeDevice(const std::string& name, unsigned minor) const {
+    bool makeDevice(const std::string& name, unsigned minor) const {
         return geteuid() == 0 && mknod(path(name).c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0;
     }
-    bool IsCharDevice(const std::string& name) const {
+    bool isCharDevice(const std::string& name) const {
         struct stat st {};
         return lstat(path(name).c_str(), &st) == 0 && S_ISCHR(st.st_mode);
     }
-    static std::string Read(const std::string& file) {
+    static std::string read(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    void Write(const std::string& name, const std::string& text) const {
+    void write(const std::string& name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
     }
     // The names in the folder, hidden ones (temporary files) included.
-    std::vector<std::string> Names(const std::string& sub = "") const {
+    std::vector<std::string> names(const std::string& sub = "") const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_ / sub)) names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(dir_ / sub))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

@@ -27,8 +27,9 @@ class ToolOutputs : public ScratchDir {};
 // A FIFO as the input would hold the tool until a writer came.
 TEST_F(ToolOutputs, OnlyRegularFilesAreRead) {
     ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
-    for (const std::string& line : {std::string(DORVEN_FONTC_TOOL) + " compile " + path("fifo") + " -o " + path("out"),
-                                    std::string(DORVEN_IMAGE_TOOL) + " encode " + path("fifo") + " -o " + path("out")}) {
+    for (const std::string& line :
+         {std::string(DORVEN_FONTC_TOOL) + " compile " + path("fifo") + " -o " + path("out"),
+          std::string(DORVEN_IMAGE_TOOL) + " encode " + path("fifo") + " -o " + path("out")}) {
         std::string errors;
         EXPECT_EQ(run(line, &errors), 1) << line;
         EXPECT_NE(errors.find(path("fifo") + " is not a regular file"), std::string::npos) << errors;
@@ -48,7 +49,8 @@ TEST_F(ToolOutputs, OutputsAreCheckedBeforeAnyIsWritten) {
     const Case cases[] = {
         {kStrokec + " -o " + path("region.bin") + " --figure " + path("dir"), path("dir") + ": it is a folder",
          "region.bin"},
-        {kFontc + " -o " + path("region.bin") + " --preview " + path("dir"), path("dir") + ": it is a folder", "region.bin"},
+        {kFontc + " -o " + path("region.bin") + " --preview " + path("dir"), path("dir") + ": it is a folder",
+         "region.bin"},
         {kStrokec + " -o " + path("region.bin") + " --figure " + path("region.bin"),
          path("region.bin") + ": it is also the output " + path("region.bin"), "region.bin"},
         {std::string(DORVEN_FONTC_TOOL) + " compile " + path("art.txt") + " -o " + path("art.txt"),
@@ -56,11 +58,11 @@ TEST_F(ToolOutputs, OutputsAreCheckedBeforeAnyIsWritten) {
         {kFontc + " -o " + path("missing/font.bin"), "no such folder " + path("missing"), "region.bin"},
     };
     for (const Case& c : cases) {
-        const std::string before = ReadText(path(c.kept));
+        const std::string before = readText(path(c.kept));
         std::string errors;
         EXPECT_EQ(run(c.line, &errors), 1) << c.line;
         EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
-        EXPECT_EQ(ReadText(path(c.kept)), before);
+        EXPECT_EQ(readText(path(c.kept)), before);
         for (const auto& e : fs::directory_iterator(path("")))
             EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path();
     }
@@ -80,7 +82,7 @@ TEST_F(ToolOutputs, ASummaryThatCannotBeWrittenIsAnError) {
     for (const std::string& line : {kFontc + " -o " + path("font.bin"), std::string(DORVEN_FONTC_TOOL) + " --help"}) {
         const int status = std::system((line + " >&- 2>" + path("errors.txt")).c_str());
         EXPECT_EQ(WEXITSTATUS(status), 1) << line;
-        EXPECT_NE(ReadText(path("errors.txt")).find("standard output could not be written"), std::string::npos);
+        EXPECT_NE(readText(path("errors.txt")).find("standard output could not be written"), std::string::npos);
     }
 }
 
@@ -89,9 +91,10 @@ TEST_F(ToolOutputs, TheRomFontEmbedderWritesThroughNoFixedName) {
     WriteTextFile(path("victim"), "not to be written");
     fs::create_symlink(path("victim"), path("fonts.cpp.tmp"));
     std::string errors;
-    ASSERT_EQ(run(std::string(DORVEN_ROMFONT_TOOL) + " " + kSource + "fonts " + path("fonts.cpp"), &errors), 0) << errors;
-    EXPECT_EQ(ReadText(path("victim")), "not to be written");
-    EXPECT_NE(ReadText(path("fonts.cpp")).find("BuiltInRomFont"), std::string::npos);
+    ASSERT_EQ(run(std::string(DORVEN_ROMFONT_TOOL) + " " + kSource + "fonts " + path("fonts.cpp"), &errors), 0)
+        << errors;
+    EXPECT_EQ(readText(path("victim")), "not to be written");
+    EXPECT_NE(readText(path("fonts.cpp")).find("BuiltInRomFont"), std::string::npos);
 }
 
 }  // namespace

@@ -39,10 +39,11 @@ TEST(SettingsFile, EachProblemIsSaidWithItsLine) {
         o);
     ASSERT_EQ(problems.size(), 6u);
     const std::pair<int, std::string> expected[] = {
-        {2, "unknown setting 'sclae' (the settings are scale, speed, no-aspect, fullscreen, strict-scaling and "
-            "pause-on-focus-loss)"},
+        {2,
+         "unknown setting 'sclae' (the settings are scale, speed, no-aspect, fullscreen, strict-scaling and "
+         "pause-on-focus-loss)"},
         {3, "unknown section [window] (settings go at the top, or under [default])"},
-        {4, "speed takes max, period, clone or a number of nanoseconds, not 'warp'"},
+        {4, "speed takes max, period, clone or nanoseconds an access from 1 to 9999999, not 'warp'"},
         {5, "fullscreen takes true or false, not 'maybe'"},
         {6, "'no equals here' is no NAME=VALUE line"},
         {7, "scale takes 1 to 16, not '17'"},
@@ -51,7 +52,7 @@ TEST(SettingsFile, EachProblemIsSaidWithItsLine) {
         EXPECT_EQ(problems[i].line, expected[i].first);
         EXPECT_EQ(problems[i].what, expected[i].second);
     }
-    EXPECT_EQ(o.scale, 3);   // the good line still counts
+    EXPECT_EQ(o.scale, 3);  // the good line still counts
     EXPECT_EQ(o.speed, Speed::Period);
     EXPECT_FALSE(o.fullscreen);
 }
@@ -60,7 +61,8 @@ TEST(SettingsFile, EachProblemIsSaidWithItsLine) {
 // wins; Windows line ends, quotes and a [default] head are taken.
 TEST(SettingsFile, ByteOrderMarkDuplicatesAndLineEnds) {
     Options o;
-    EXPECT_TRUE(Apply("\xEF\xBB\xBFscale=4\r\n[default]\r\nscale=\"5\"\r\nspeed=250\r\nstrict-scaling=on\r\n", o).empty());
+    EXPECT_TRUE(
+        Apply("\xEF\xBB\xBFscale=4\r\n[default]\r\nscale=\"5\"\r\nspeed=250\r\nstrict-scaling=on\r\n", o).empty());
     EXPECT_EQ(o.scale, 5);
     EXPECT_EQ(o.speed, Speed::Custom);
     EXPECT_EQ(o.customNs, 250u);

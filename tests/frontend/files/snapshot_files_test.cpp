@@ -39,14 +39,14 @@ protected:
         trace_.close();
         fs::remove_all(dir_);
     }
-    std::vector<std::string> Pngs() {
+    std::vector<std::string> pngs() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_))
             if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::string Trace() {
+    std::string trace() {
         m_->adapter.setTrace(nullptr);
         trace_.close();
         std::ifstream in(dir_ / "trace.txt");
@@ -69,14 +69,14 @@ TEST_F(SnapshotFilesTest, OnePngAPointAndItsMarkInTheTrace) {
     recorder_.point(*m_, "enter");
     recorder_.point(*m_, "exit");
     EXPECT_TRUE(recorder_.errors().empty());
-    EXPECT_EQ(Pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
-    EXPECT_EQ(Trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
+    EXPECT_EQ(trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
 }
 
 TEST_F(SnapshotFilesTest, WithoutAFolderOnlyTheMarks) {
     recorder_.point(*m_, "space");
-    EXPECT_TRUE(Pngs().empty());
-    EXPECT_EQ(Trace(), "mark 001-start-space\n");
+    EXPECT_TRUE(pngs().empty());
+    EXPECT_EQ(trace(), "mark 001-start-space\n");
 }
 
 // Every picture that could not be written is reported, once.
@@ -85,8 +85,9 @@ TEST_F(SnapshotFilesTest, AFolderThatIsGoneIsReported) {
     recorder_.point(*m_, "space");
     recorder_.point(*m_, "enter");
     ASSERT_EQ(recorder_.errors().size(), 2u);
-    EXPECT_NE(recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
-              std::string::npos)
+    EXPECT_NE(
+        recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
+        std::string::npos)
         << recorder_.errors()[0];
     EXPECT_NE(recorder_.errors()[1].find("002-start-enter.png"), std::string::npos) << recorder_.errors()[1];
     EXPECT_EQ(recorder_.points(), 2);
@@ -98,9 +99,10 @@ TEST_F(SnapshotFilesTest, SnapshotsStopAtTheirBound) {
     files_.setSnapshotsDir(dir_.string());
     files_.setMaxSnapshots(2);
     for (int i = 0; i < 4; ++i) recorder_.point(*m_, "space");
-    EXPECT_EQ(Pngs(), (std::vector<std::string>{"001-start-space.png", "002-start-space.png"}));
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"001-start-space.png", "002-start-space.png"}));
     ASSERT_EQ(recorder_.errors().size(), 1u);
-    EXPECT_EQ(recorder_.errors()[0], "snapshot: --snapshots " + dir_.string() + ": stopped at the bound of 2 snapshots");
+    EXPECT_EQ(recorder_.errors()[0],
+              "snapshot: --snapshots " + dir_.string() + ": stopped at the bound of 2 snapshots");
     EXPECT_EQ(StopRequested(), kExitOutputsLost);
     ClearStopRequest();
 }
@@ -113,7 +115,7 @@ TEST_F(SnapshotFilesTest, TheTraceEndsWholeAtItsBound) {
     std::string error;
     ASSERT_TRUE(trace.open((dir_ / "bounded.txt").string(), error)) << error;
     trace.setMaxBytes(100);
-    for (int i = 0; i < 100; ++i) trace.line("mark 001-start-space");   // 21 bytes a line
+    for (int i = 0; i < 100; ++i) trace.line("mark 001-start-space");  // 21 bytes a line
     EXPECT_FALSE(trace.finish(error));
     EXPECT_EQ(error, "stopped at the bound of 100 bytes (--max-output), after 84 bytes");
     std::ifstream in(dir_ / "bounded.txt");
