@@ -7,9 +7,12 @@
 
 #include "frontend/cli/options.hpp"
 #include "frontend/core/run.hpp"
+#include "frontend/core/stop_request.hpp"
 #include "frontend/files/run_setup.hpp"
+#include "frontend/files/stop_signals.hpp"
 #include "frontend/headless/headless_run.hpp"
 #include "platform/machine.hpp"
+#include "png/output_paths.hpp"
 #ifdef DORVEN_HAVE_WINDOW
 #include "frontend/window/window_factory.hpp"
 #endif
@@ -36,17 +39,28 @@ void SayHeadless(const Options& options, const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    png::ReserveStandardDescriptors();
     Options options;
     const int parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, std::cout, std::cerr,
                                     DefaultConfigPath());
     if (parsed != kRunProgram) return parsed;
+#ifdef DORVEN_HAVE_WINDOW
+    // The window's keys are the user's: a script would fight them.
+    if (std::string why; !options.headless && options.keysScript && HaveDisplay(why)) {
+        std::cerr << "dorven-demo: --keys plays a key script only in a headless run (add --headless); the window\n"
+                     "takes its keys from the keyboard\n";
+        return kExitUsage;
+    }
+#endif
+    InstallStopSignals();
 
     auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     RunSetup setup;
     std::string error;
     if (!setup.prepare(*machine, options, error)) {
         std::cerr << "dorven-demo: " << error << "\n";
-        return kExitUsage;
+        // Stopped while an output's open waited (a FIFO with no reader yet).
+        return StopSignal() ? StopRequested() : kExitUsage;
     }
 
     if (!options.headless) {
@@ -58,8 +72,7 @@ int main(int argc, char** argv) {
             machine->attach(window.get());
             int code = RunDemoToEnd(*machine, setup.recorder(), std::cerr);
             // A window user would never see the closing page otherwise.
-            if (code == kExitDone && !WindowClosedByUser(*window) && HoldWindowUntilKey(*window, *machine) != 0)
-                code = kExitInterrupted;
+            if (code == kExitDone && !WindowClosedByUser(*window)) code = HoldWindowUntilKey(*window, *machine);
             machine->attach(nullptr);
             if (options.stats) PrintWindowStats(*window, *machine, std::cerr);
             return code;

@@ -54,12 +54,20 @@ std::string Host::ReadText() {
 
 namespace {
 
+// There, or there but unusable for a reason other than absence (a loop of
+// links): a file the load then refuses with that reason, not one it skips.
+bool Present(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    return std::filesystem::exists(status) || (ec && ec != std::errc::no_such_file_or_directory);
+}
+
 // DOS names are not case-sensitive: an exact match first, then any spelling.
 std::filesystem::path FindFile(const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path wanted(name);
-    if (fs::exists(wanted, ec)) return wanted;
+    if (Present(wanted)) return wanted;
     const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
     const std::string leaf = UpperCase(wanted.filename().string());
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -89,7 +97,7 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
         path.clear();
         for (const std::string& folder : dataFolders_) {
             const fs::path candidate = FindFile((fs::path(folder) / fileName).string());
-            if (fs::exists(candidate, ec)) {
+            if (Present(candidate)) {
                 path = candidate;
                 break;
             }
@@ -97,6 +105,8 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
         if (path.empty()) refuse(kFileNotFound, "no such file");
     }
     const fs::file_status status = fs::status(path, ec);
+    // A loop of links is no missing file: it is refused, with the reason.
+    if (ec && ec != std::errc::no_such_file_or_directory) refuse(kFileNotFound, ec.message());
     if (!fs::exists(status)) refuse(kFileNotFound, "no such file");
     // Only a regular file opens: a directory, device or pipe could not be loaded.
     if (!fs::is_regular_file(status)) refuse(kFileNotFound, "not a regular file");

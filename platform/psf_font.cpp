@@ -94,7 +94,11 @@ bool ParsePsf2(std::span<const uint8_t> b, PsfFont& f, std::string& error) {
         error = "glyph count " + std::to_string(count) + " out of range";
         return false;
     }
-    if (headerSize < 32 || headerSize > b.size()) {
+    if (headerSize < 32) {
+        error = "header size " + std::to_string(headerSize) + " is too small (a PSF2 header has 32 bytes)";
+        return false;
+    }
+    if (headerSize > b.size()) {
         error = "truncated: header size beyond the end of the file";
         return false;
     }

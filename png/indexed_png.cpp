@@ -146,18 +146,50 @@ bool DecodeRgba(std::span<const uint8_t> file, png_uint_32 maxSide, png_uint_32&
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
     const int type = png_get_color_type(png, info);
-    png_set_expand(png);
-    png_set_scale_16(png);
-    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    // A palette picture is read as its indices and expanded here, so that a
+    // pixel naming a colour past the palette is refused (libpng would show
+    // it as black).
+    const bool indexed = type == PNG_COLOR_TYPE_PALETTE;
+    png_colorp palette = nullptr;
+    int paletteSize = 0;
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    if (indexed) {
+        png_get_PLTE(png, info, &palette, &paletteSize);
+        png_get_tRNS(png, info, &alpha, &alphas, nullptr);
+        png_set_packing(png);
+    } else {
+        png_set_expand(png);
+        png_set_scale_16(png);
+        if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+        if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+            png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unexpected pixel layout");
+    if (png_get_rowbytes(png, info) != size_t(width) * (indexed ? 1 : 4)) png_error(png, "unexpected pixel layout");
     rgba.assign(size_t(width) * height * 4, 0);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + size_t(y) * width * 4;
     png_read_image(png, rows.data());
+    // Each row's indices stand at its start: expanded from the end, so that
+    // no index is overwritten before it is read.
+    for (png_uint_32 y = 0; indexed && y < height; ++y) {
+        png_bytep row = rows[y];
+        for (png_uint_32 x = width; x-- > 0;) {
+            const int index = row[x];
+            if (index >= paletteSize) {
+                why = "pixel " + std::to_string(x) + "," + std::to_string(y) + ": index " + std::to_string(index) +
+                      " is past the palette of " + std::to_string(paletteSize) + " colours";
+                png_destroy_read_struct(&png, &info, nullptr);
+                return false;
+            }
+            row[x * 4] = palette[index].red;
+            row[x * 4 + 1] = palette[index].green;
+            row[x * 4 + 2] = palette[index].blue;
+            row[x * 4 + 3] = index < alphas ? alpha[index] : 0xFF;
+        }
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }

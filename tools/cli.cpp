@@ -2,23 +2,37 @@
 
 #include <iostream>
 
+#include "png/output_paths.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
 
+namespace {
+
+// What went to standard output must have got there (`>/dev/full`, `>&-`).
+int Printed(const CLI::App& app, int code) {
+    std::cout.flush();
+    if (std::cout) return code;
+    std::cerr << app.get_name() << ": standard output could not be written\n";
+    return kExitBadInput;
+}
+
+}  // namespace
+
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
+    png::ReserveStandardDescriptors();
     app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForVersion& e) {
         std::cout << e.what() << "\n";
-        return 0;
+        return Printed(app, 0);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
-        return 0;
+        return Printed(app, 0);
     } catch (const CLI::CallForAllHelp&) {
         std::cout << app.help("", CLI::AppFormatMode::All);
-        return 0;
+        return Printed(app, 0);
     } catch (const CLI::ParseError& e) {
         std::cerr << app.get_name() << ": " << e.what() << "\n"
                   << "Run with --help for more information.\n";
@@ -33,7 +47,7 @@ int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& r
         std::cerr << app.get_name() << ": " << e.what() << "\n";
         return kExitBadInput;
     }
-    return 0;
+    return Printed(app, 0);
 }
 
 }  // namespace dorven::tools

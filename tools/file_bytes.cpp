@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "png/atomic_file.hpp"
+#include "png/output_paths.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
@@ -17,15 +18,26 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
-// A read that is not a regular file's (a pipe, /dev/zero) is capped too.
+// Every file this run has read, so that no output replaces one of them.
+std::vector<png::NamedPath>& InputsRead() {
+    static std::vector<png::NamedPath> inputs;
+    return inputs;
+}
+
+// Only a regular file is read: a FIFO would hold the run until a writer
+// came (the open does not wait, for it is made without blocking), and a
+// device has no end.
 std::vector<uint8_t> ReadCapped(const std::string& path, size_t maxBytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw InputError("cannot open " + path + ": " + Reason());
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         close(fd);
-        throw InputError(path + " is a folder, not a file");
+        throw InputError(path + (folder ? " is a folder, not a file" : " is not a regular file"));
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    InputsRead().push_back({"", path});
     std::vector<uint8_t> bytes;
     uint8_t buffer[65536];
     for (;;) {
@@ -56,23 +68,22 @@ std::string ReadTextFile(const std::string& path, size_t maxBytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// Each target is looked at before anything is written, so that a run whose
+// last output is a folder has not yet replaced its first; the temporary
+// files are dropped on the way out of a failure.
 void Outputs::commit() {
-    std::vector<std::string> temporary;
+    std::vector<png::NamedPath> targets;
+    for (const auto& file : files_) targets.push_back({"", file.first});
     std::string error;
-    for (const auto& [path, bytes] : files_) {
-        std::string name;
-        if (!png::WriteTemporaryBeside(path, bytes, name, error)) {
-            for (const std::string& t : temporary) png::DropTemporary(t);
-            throw InputError(error);
-        }
-        temporary.push_back(name);
-    }
+    if (!png::CheckOutputPaths(InputsRead(), targets, error)) throw InputError(error);
+    std::vector<png::OutputFile> written(files_.size());
     for (size_t i = 0; i < files_.size(); ++i) {
-        if (!png::CommitTemporary(temporary[i], files_[i].first, error)) {
-            for (size_t k = i + 1; k < temporary.size(); ++k) png::DropTemporary(temporary[k]);
+        const auto& [path, bytes] = files_[i];
+        if (!written[i].open(path, error) || !written[i].write(bytes.data(), bytes.size(), error))
             throw InputError(error);
-        }
     }
+    for (png::OutputFile& file : written)
+        if (!file.commit(error)) throw InputError(error);
     files_.clear();
 }
 

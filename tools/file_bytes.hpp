@@ -14,8 +14,8 @@ namespace dorven::tools {
 inline constexpr size_t kMaxTextInput = 1u << 20;  // sources and text art
 inline constexpr size_t kMaxDataInput = 1u << 17;  // regions, images, fonts
 
-// The file's bytes; an InputError when it cannot be read, is a folder or is
-// longer than `maxBytes`.
+// The file's bytes; an InputError when it cannot be read, is no regular file
+// or is longer than `maxBytes`. The run's outputs may not replace it.
 std::vector<uint8_t> ReadFileBytes(const std::string& path, size_t maxBytes = kMaxDataInput);
 std::string ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextInput);
 
@@ -23,7 +23,9 @@ std::string ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextInpu
 // temporary file in its own folder, every write and the close checked, and
 // only when all are written are they renamed over their targets. On failure
 // the temporary files are removed, the old files are kept and an InputError
-// says which file failed and why.
+// says which file failed and why. A target that is a folder, in a missing
+// folder, one of the files the run read or another of its outputs is
+// refused before anything is written.
 class Outputs {
 public:
     void add(std::string path, std::vector<uint8_t> bytes) { files_.emplace_back(std::move(path), std::move(bytes)); }

@@ -74,12 +74,9 @@ Picture FromRgba(const png::RgbaPicture& rgba, const std::string& path) {
 
 }  // namespace
 
-Picture ReadEgaPng(const std::string& path) {
-    png::RgbaPicture rgba;
-    std::string error;
-    if (!png::ReadPngAsRgba(path, 4096, rgba, error)) throw InputError(path + ": " + error);
-    return FromRgba(rgba, path);
-}
+// Read as every input of the tools is: a regular file only, and one the
+// run's outputs may not replace.
+Picture ReadEgaPng(const std::string& path) { return DecodeEgaPng(ReadFileBytes(path, png::kMaxPngFileBytes), path); }
 
 Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name) {
     png::RgbaPicture rgba;

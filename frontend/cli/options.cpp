@@ -11,6 +11,7 @@
 #include <set>
 
 #include "frontend/cli/key_script_argument.hpp"
+#include "frontend/cli/settings_file.hpp"
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/speed_names.hpp"
@@ -23,7 +24,7 @@ namespace {
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
         "--keys", "--snapshots", "--speed",      "--clock",      "--start-time", "--scale",  "--trace",
-        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config",
+        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config", "--max-output",
     };
     return names;
 }
@@ -31,6 +32,7 @@ const std::set<std::string>& ValuedOptions() {
 bool IsOptionWord(const std::string& word) { return word.rfind("--", 0) == 0 || word == "-C" || word == "-h"; }
 
 std::string Absolute(const std::string& path) {
+    if (path.empty()) return path;  // refused as it is, not taken for the folder
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(path, ec);
     return ec ? path : p.lexically_normal().string();
@@ -66,6 +68,14 @@ std::string Footer() {
     return text;
 }
 
+// What went to standard output must have got there (`>/dev/full`, `>&-`).
+int Printed(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return 0;
+    err << "dorven-demo: standard output could not be written\n";
+    return kExitOutputsLost;
+}
+
 int Usage(std::ostream& err, const std::string& message) {
     err << "dorven-demo: " << message << "\n"
         << "Usage: dorven-demo [OPTIONS] [/S=MODE]\n"
@@ -84,7 +94,7 @@ std::string DefaultConfigPath() {
 }
 
 int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
-                 const std::string& config) {
+                 const std::string& defaultConfig) {
     std::vector<std::string> optionWords;
     std::vector<std::string> tail;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -102,7 +112,8 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     }
 
     Options o;
-    std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16, record;
+    std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16, record, config,
+        maxOutput;
     bool version = false, listKeys = false;
     CLI::App app{
         "The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
@@ -147,14 +158,14 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")
                              ->type_name("FILE.psf")
                              ->configurable(false);
-    bool headlessWord = false;
-    for (const std::string& w : optionWords) headlessWord = headlessWord || w == "--headless";
-    // A headless run reads a settings file only when told to.
-    app.set_config("--config", headlessWord ? std::string() : config,
-                   "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
-                   "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
-                   "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
-        ->type_name("FILE");
+    auto* maxOutputOption =
+        app.add_option("--max-output", maxOutput, "Bound of the trace and the recording, each, in MiB (default 1024)")
+            ->type_name("MIB");
+    auto* configOption = app.add_option("--config", config,
+                                        "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
+                                        "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
+                                        "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
+                             ->type_name("FILE");
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
     app.add_flag("--version", version, "Print the version")->configurable(false);
     app.footer(Footer());
@@ -164,25 +175,58 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        return 0;
+        return Printed(out, err);
     } catch (const CLI::ParseError& e) {
         return Usage(err, e.what());
     }
     if (version) {
         out << "dorven-demo " << DORVEN_VERSION << "\n";
-        return 0;
+        return Printed(out, err);
     }
     if (listKeys) {
         for (const KeyName& k : KeyNames()) out << k.word << "\n";
-        return 0;
+        return Printed(out, err);
     }
 
-    if (scaleOption->count()) {
-        // The word as given: an empty one is no 0.
-        if (scale.empty() || scale.size() > 2 || scale.find_first_not_of("0123456789") != std::string::npos ||
-            std::stoi(scale) < 1 || std::stoi(scale) > 16)
-            return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
-        o.scale = std::stoi(scale);
+    // The settings file first, under the command line. A headless run reads
+    // one only when told to, so that it stays reproducible. A file named by
+    // --config must be sound; the default one only warns, so that a broken
+    // file never keeps the window from starting.
+    const bool named = configOption->count() > 0;
+    const std::string settingsPath = named ? Absolute(config) : o.headless ? std::string() : defaultConfig;
+    if (!settingsPath.empty()) {
+        std::string text, why;
+        bool missing = false;
+        std::vector<SettingsProblem> problems;
+        if (ReadSettingsFile(settingsPath, text, missing, why)) {
+            std::set<std::string> given;
+            if (scaleOption->count()) given.insert("scale");
+            if (speedOption->count()) given.insert("speed");
+            for (const char* flag : {"no-aspect", "fullscreen", "strict-scaling", "pause-on-focus-loss"})
+                if (app.get_option(std::string("--") + flag)->count()) given.insert(flag);
+            ApplySettings(text, given, o, problems);
+            o.configFile = settingsPath;
+        } else if (named || !missing) {
+            problems.push_back({0, why});
+        }
+        for (const SettingsProblem& p : problems) {
+            const std::string where = settingsPath + (p.line ? ":" + std::to_string(p.line) : std::string()) + ": ";
+            if (named)
+                err << "dorven-demo: " << where << p.what << "\n";
+            else
+                err << "dorven-demo: warning: " << where << p.what << " (left out)\n";
+        }
+        if (named && !problems.empty())
+            return Usage(err, "--config " + settingsPath + ": the settings file is refused");
+    }
+
+    if (scaleOption->count() && !ParseScaleValue(scale, o.scale))
+        return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
+    if (maxOutputOption->count()) {
+        if (maxOutput.empty() || maxOutput.size() > 7 ||
+            maxOutput.find_first_not_of("0123456789") != std::string::npos || std::stoul(maxOutput) == 0)
+            return Usage(err, "--max-output takes a number of MiB from 1 to 9999999, not '" + maxOutput + "'");
+        o.maxOutputBytes = uint64_t(std::stoul(maxOutput)) << 20;
     }
     if (speedOption->count() && !ParseSpeed(speed, o))
         return Usage(err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
@@ -203,6 +247,8 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
             !ParseKeyScript(o.keyScriptText, o.keyScript, error))
             return Usage(err, error);
         o.keysScript = keys;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(keys, ec)) o.keysFile = Absolute(keys);
     }
     if (snapshotsOption->count()) o.snapshotsDir = Absolute(snapshots);
     if (traceOption->count()) o.traceFile = Absolute(trace);

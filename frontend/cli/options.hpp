@@ -18,11 +18,14 @@ namespace dorven::frontend {
 // absolute, so -C changes only where BINARY.BIN is looked for.
 constexpr int kRunProgram = -1;
 // Window settings (scale, aspect, speed, full screen, scaling, pause on focus
-// loss) are also read from the settings file, under the command line:
-// `config` is its path ("" for none); a headless run reads it only when
-// --config names it, so that it stays reproducible.
+// loss) are also read from the settings file (settings_file.hpp), under the
+// command line: `defaultConfig` is its path when --config names none ("" for
+// none); a headless run reads one only when --config names it, so that it
+// stays reproducible. Problems of a file --config named end the parse with
+// kExitUsage; those of the default file are warnings on `err`. A failed
+// write of --help, --version or --list-keys to `out` gives kExitOutputsLost.
 int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
-                 const std::string& config = "");
+                 const std::string& defaultConfig = "");
 
 // $XDG_CONFIG_HOME/dorven/dorven-demo.ini, else ~/.config/dorven/dorven-demo.ini.
 std::string DefaultConfigPath();

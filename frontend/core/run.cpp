@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "demo/demo.hpp"
+#include "frontend/core/stop_request.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {
@@ -40,6 +41,15 @@ int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& e
         code = kExitInternal;
     }
     std::cout.flush();
+    // Stopped from outside: what was not finished is left unfinished, so
+    // the older files of those names stay (their owners drop the rest).
+    // A signal during the last words (SIGPIPE from a reader of standard
+    // output that went away) counts as one during the run.
+    if (const int signal = StopSignal(); signal != 0) {
+        err << "dorven-demo: stopped by signal " << signal << " (screen " << ScreenOf(machine)
+            << "); unfinished outputs removed\n";
+        return StopRequested();
+    }
     recorder.point(machine, "exit");
     recorder.flush();
     // Outputs that could not all be written are said once a file, and the run
@@ -49,6 +59,11 @@ int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& e
     std::string movieError;
     if (MovieSink* movie = recorder.movie(); movie && movie->recording() && !movie->stop(machine, movieError)) {
         err << "dorven-demo: --record: " << movieError << "\n";
+        lost = true;
+    }
+    // The closing page and the program's other words are an output too.
+    if (!std::cout) {
+        err << "dorven-demo: standard output could not be written\n";
         lost = true;
     }
     if (lost && (code == kExitDone || code == kExitScriptEnded)) code = kExitOutputsLost;

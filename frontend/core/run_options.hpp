@@ -16,6 +16,8 @@ enum class Speed { Max, Period, Clone, Custom };
 struct Options {
     bool headless = false;
     std::optional<std::string> keysScript;  // text of --keys (a file path or inline words)
+    std::optional<std::string> keysFile;    // the file it named, when it named one
+    std::optional<std::string> configFile;  // the settings file that was read
     std::optional<std::string> snapshotsDir;
     Speed speed = Speed::Period;  // headless default: Max
     bool speedGiven = false;
@@ -30,6 +32,8 @@ struct Options {
     bool pauseOnFocusLoss = false;
     bool stats = false;  // --stats: the run's costs at its end
     std::optional<std::string> traceFile;
+    // The most bytes the trace or the recording may have (--max-output MiB).
+    uint64_t maxOutputBytes = uint64_t(1) << 30;
     std::optional<std::string> recordFile;  // --record FILE.gif
     std::optional<std::string> workDir;     // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;

@@ -1,12 +1,14 @@
 #include "frontend/files/gif_recorder.hpp"
 
 #include <gif_lib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "frontend/core/exit_codes.hpp"
+#include "frontend/core/stop_request.hpp"
+#include "frontend/files/trace_file.hpp"
 #include "platform/clock.hpp"
 #include "png/atomic_file.hpp"
 
@@ -16,17 +18,38 @@ namespace {
 
 constexpr double kLookEvery = 0.02;  // GIF delays are in 1/100 s; 50 looks a second
 
+// The most a frame can take: LZW codes of at most 12 bits for each pixel,
+// the sub-blocks' length bytes, the frame's header and the file's trailer.
+uint64_t FrameBound(int width, int height) { return uint64_t(width) * uint64_t(height) * 2 + 1024; }
+
 }  // namespace
 
 struct GifRecorder::File {
     GifFileType* gif = nullptr;
+    png::OutputFile output;
+    std::string writeError;  // the first failed write's reason
 };
 
 GifRecorder::GifRecorder() = default;
 
-GifRecorder::~GifRecorder() {
-    std::string ignored;
-    if (recording()) stop(pendingSince_, ignored);
+// A recording never stopped (the run was ended by a signal) is removed; an
+// older file of its name stays.
+GifRecorder::~GifRecorder() { drop(); }
+
+void GifRecorder::drop() {
+    if (!recording()) return;
+    int code = 0;
+    EGifCloseFile(file_->gif, &code);
+    file_->gif = nullptr;
+    file_->output.drop();
+}
+
+int GifRecorder::put(GifFileType* gif, const unsigned char* bytes, int size) {
+    auto* self = static_cast<GifRecorder*>(gif->UserData);
+    File& file = *self->file_;
+    if (!file.writeError.empty() || !file.output.write(bytes, size_t(size), file.writeError)) return 0;
+    self->bytes_ += uint64_t(size);
+    return size;
 }
 
 bool GifRecorder::recording() const { return file_ && file_->gif; }
@@ -36,21 +59,21 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     // Encoded as it comes into a temporary file beside the target, renamed
     // over it only when the whole recording was written: a failed one never
     // leaves a broken GIF, nor destroys an older recording of that name.
-    std::string temporary;
-    const int fd = png::OpenTemporaryBeside(path, temporary, error);
-    if (fd < 0) return false;
+    auto file = std::make_unique<File>();
+    if (!file->output.open(path, error)) return false;
+    file_ = std::move(file);
+    bytes_ = 0;
+    full_ = false;
     int code = 0;
-    GifFileType* gif = EGifOpenFileHandle(fd, &code);
+    GifFileType* gif = EGifOpen(this, &GifRecorder::put, &code);
     if (!gif) {
-        close(fd);
-        png::DropTemporary(temporary);
+        file_->output.drop();
+        file_.reset();
         error = "cannot write " + path + ": " + GifErrorString(code);
         return false;
     }
-    file_ = std::make_unique<File>();
     file_->gif = gif;
     path_ = path;
-    temporary_ = temporary;
     error_.clear();
     havePending_ = false;
     shownCs_ = 0.0;
@@ -73,7 +96,7 @@ void GifRecorder::sample(const platform::Machine& machine) {
 }
 
 void GifRecorder::frame(const Frame& picture, double seconds) {
-    if (!recording() || !error_.empty()) return;
+    if (!recording() || !error_.empty() || full_) return;
     if (havePending_ && picture.width == pending_.width && picture.height == pending_.height &&
         picture.pixels == pending_.pixels)
         return;  // nothing changed: the frame on show stays longer
@@ -88,6 +111,16 @@ void GifRecorder::frame(const Frame& picture, double seconds) {
 // sum of all of them follows the clock, not the sum of rounded pieces.
 bool GifRecorder::writePending(double until) {
     GifFileType* gif = file_->gif;
+    auto failed = [&] {
+        error_ = !file_->writeError.empty() ? file_->writeError
+                                            : std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
+        return false;
+    };
+    if (bytes_ + FrameBound(std::max(width_, pending_.width), std::max(height_, pending_.height)) > maxBytes_) {
+        full_ = true;
+        RequestStop(kExitOutputsLost);
+        return false;
+    }
     if (written_ == 0) {
         width_ = pending_.width;
         height_ = pending_.height;
@@ -104,10 +137,8 @@ bool GifRecorder::writePending(double until) {
         static const GifByteType kForever[] = {1, 0, 0};
         if (!ok || EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
             EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK) {
-            error_ = std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
-            return false;
-        }
+            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
+            return failed();
     }
     const double endCs = std::max(shownCs_, std::round((until - firstTime_) * 100.0));
     const int delay = int(std::min(65535.0, endCs - shownCs_));
@@ -128,28 +159,31 @@ bool GifRecorder::writePending(double until) {
                         row.begin());
         ok = EGifPutLine(gif, row.data(), width_) == GIF_OK;
     }
-    if (!ok) {
-        error_ = std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
-        return false;
-    }
+    if (!ok) return failed();
     ++written_;
     return true;
 }
 
 bool GifRecorder::stop(double seconds, std::string& error) {
     if (!recording()) return true;
-    if (havePending_ && error_.empty()) writePending(std::max(seconds, pendingSince_ + 0.01));
+    if (havePending_ && error_.empty() && !full_) writePending(std::max(seconds, pendingSince_ + 0.01));
     havePending_ = false;
     int code = 0;
     const bool closed = EGifCloseFile(file_->gif, &code) == GIF_OK;
     file_->gif = nullptr;
-    if (error_.empty() && !closed) error_ = "cannot write " + path_ + ": " + GifErrorString(code);
-    if (error_.empty() && written_ == 0) error_ = "nothing recorded in " + path_ + ": no frame was shown";
+    if (error_.empty() && !closed)
+        error_ = !file_->writeError.empty() ? file_->writeError : "cannot write " + path_ + ": " + GifErrorString(code);
+    if (error_.empty() && written_ == 0)
+        error_ = full_ ? "nothing recorded in " + path_ + ": no frame fits " + OutputBoundText(maxBytes_)
+                       : "nothing recorded in " + path_ + ": no frame was shown";
     // No GIF without a frame, nor a broken one; an older recording stays then.
     if (error_.empty())
-        png::CommitTemporary(temporary_, path_, error_);
+        file_->output.commit(error_);
     else
-        png::DropTemporary(temporary_);
+        file_->output.drop();
+    if (error_.empty() && full_)
+        error_ =
+            path_ + " stopped at " + OutputBoundText(maxBytes_) + ", after " + std::to_string(written_) + " frames";
     error = error_;
     return error_.empty();
 }

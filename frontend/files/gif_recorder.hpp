@@ -4,14 +4,19 @@
 // Frames are written as they come: only the frame on show is kept, however
 // long the run. The GIF keeps the size of its first frame; a frame of another
 // mode is drawn into that size from the top left, the rest black.
+// A recording stops short of a bound on its size: it is then closed whole,
+// with the frames that fitted, and the run is asked to end (exit code 4).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "frontend/core/frame.hpp"
 #include "frontend/core/recorder.hpp"
 #include "platform/machine.hpp"
+
+struct GifFileType;
 
 namespace dorven::frontend {
 
@@ -24,6 +29,8 @@ public:
 
     // Starts a new file; false with the reason when it cannot be made.
     bool start(const std::string& path, std::string& error);
+    // The most bytes a recording may have (for the ones started after).
+    void setMaxBytes(uint64_t bytes) { maxBytes_ = bytes; }
     bool recording() const override;
     const std::string& path() const { return path_; }
 
@@ -34,7 +41,8 @@ public:
     void sample(const platform::Machine& machine) override;
 
     // Ends the file at `seconds`, the last frame shown until then. False with
-    // the reason when the file could not be written whole.
+    // the reason when the file could not be written whole, or was cut at its
+    // bound (then it is kept, closed after the last frame that fitted).
     bool stop(double seconds, std::string& error);
     bool stop(const platform::Machine& machine, std::string& error) override;
 
@@ -44,12 +52,16 @@ public:
 private:
     struct File;
     bool writePending(double until);
+    void drop();
+    static int put(GifFileType* gif, const unsigned char* bytes, int size);
     static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
     std::string path_;
-    std::string temporary_;  // where the frames go until the recording ends
     std::string error_;
+    uint64_t maxBytes_ = UINT64_MAX;
+    uint64_t bytes_ = 0;  // written so far
+    bool full_ = false;   // a frame would have gone past maxBytes_
     Frame pending_;
     bool havePending_ = false;
     double pendingSince_ = 0.0;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/bios.hpp"
+#include "png/output_paths.hpp"
 
 namespace dorven::frontend {
 
@@ -54,11 +56,47 @@ std::vector<std::string> DataFolders() {
     return folders;
 }
 
+// What the run reads, which no output may replace: the ROM fonts, the key
+// script and settings files, and BINARY.BIN wherever it may be taken from.
+std::vector<png::NamedPath> RunInputs(const Options& options) {
+    std::vector<png::NamedPath> inputs;
+    auto add = [&](const char* what, const std::optional<std::string>& path) {
+        if (path) inputs.push_back({what, *path});
+    };
+    add("--rom-font8", options.romFont8);
+    add("--rom-font14", options.romFont14);
+    add("--rom-font16", options.romFont16);
+    add("--keys", options.keysFile);
+    add("--config", options.configFile);
+    for (const std::string& folder : DataFolders()) {
+        namespace fs = std::filesystem;
+        const fs::path place = folder == "." && options.workDir ? fs::path(*options.workDir) : fs::path(folder);
+        std::error_code ec;
+        for (fs::directory_iterator it(place, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            for (char& c : name) c = char(std::toupper(uint8_t(c)));
+            if (name == "BINARY.BIN") inputs.push_back({"the data file", it->path().string()});
+        }
+    }
+    return inputs;
+}
+
+// Every output the run names, before any is opened.
+bool CheckRunOutputs(const Options& options, std::string& error) {
+    std::vector<png::NamedPath> outputs;
+    if (options.traceFile) outputs.push_back({"--trace", *options.traceFile});
+    if (options.recordFile) outputs.push_back({"--record", *options.recordFile});
+    return png::CheckOutputPaths(RunInputs(options), outputs, error);
+}
+
 }  // namespace
 
 RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
+    if (!CheckRunOutputs(options, error)) return false;
+    gif_.setMaxBytes(options.maxOutputBytes);
+    trace_.setMaxBytes(options.maxOutputBytes);
     if (!LoadRomFont(machine, options.romFont8, 8, error) || !LoadRomFont(machine, options.romFont14, 14, error) ||
         !LoadRomFont(machine, options.romFont16, 16, error))
         return false;

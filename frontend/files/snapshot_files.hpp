@@ -24,9 +24,14 @@ public:
         traceName_ = std::move(name);
     }
 
+    // Past this many pictures no more are written; the run is asked to end.
+    static constexpr int kMaxSnapshots = 100000;
+    void setMaxSnapshots(int count) { maxSnapshots_ = count; }
+
     bool wantsFrames() const override { return dir_.has_value(); }
     bool record(const std::string& name, const Frame* frame, std::string& error) override;
-    // False when the trace could not all be written (a full disk).
+    // Puts the trace in place. False when it could not all be written (a
+    // full disk) or was cut at its bound.
     bool flush(std::string& error) override;
 
 private:
@@ -34,6 +39,8 @@ private:
     platform::TraceSink* trace_ = nullptr;
     TraceFile* traceFile_ = nullptr;
     std::string traceName_;
+    int maxSnapshots_ = kMaxSnapshots;
+    int pictures_ = 0;  // snapshot points that wanted a picture
 };
 
 }  // namespace dorven::frontend

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "frontend/core/run.hpp"
+#include "frontend/core/stop_request.hpp"
 #include "platform/clock.hpp"
 
 namespace dorven::frontend {
@@ -21,6 +22,7 @@ double HeadlessConsole::runSeconds(const platform::Machine& machine) const {
 }
 
 void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) {
+    ThrowIfStopRequested();
     recorder_.sampleMovie(machine);
     if (!player_.poll(machine, keyboard, recorder_, runSeconds(machine))) throw KeyScriptEnded{};
 }
@@ -28,6 +30,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
 // The idle steps count as time lived through here, unlike in the window:
 // a script's waits then take their own time on the wall clock too.
 void HeadlessConsole::idle(platform::Machine& machine) {
+    ThrowIfStopRequested();
     if (pacer_.enabled()) {
         pacer_.pace(machineNs(machine));
     } else if (machine.clock.kind() == platform::Clock::Kind::Real) {
@@ -37,6 +40,7 @@ void HeadlessConsole::idle(platform::Machine& machine) {
 }
 
 void HeadlessConsole::tick(platform::Machine& machine) {
+    ThrowIfStopRequested();
     recorder_.sampleMovie(machine);
     pacer_.pace(machineNs(machine));
 }

@@ -2,18 +2,16 @@
 
 #include <csignal>
 
-#include "frontend/core/exit_codes.hpp"
-#include "platform/host_error.hpp"
+#include "frontend/core/stop_request.hpp"
 
 namespace dorven::frontend {
 
 namespace {
 
-volatile std::sig_atomic_t gInterrupted = 0;
 struct sigaction gPrevious {};
 bool gInstalled = false;
 
-extern "C" void OnInterrupt(int) { gInterrupted = 1; }
+extern "C" void OnInterrupt(int signal) { RequestStop(128 + signal); }
 
 }  // namespace
 
@@ -24,7 +22,6 @@ void InstallInterruptHandler() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no restart: a wait in progress returns early
     if (sigaction(SIGINT, &action, &gPrevious) == 0) gInstalled = true;
-    gInterrupted = 0;
 }
 
 void RemoveInterruptHandler() {
@@ -33,11 +30,6 @@ void RemoveInterruptHandler() {
     gInstalled = false;
 }
 
-void ThrowIfInterrupted() {
-    if (gInterrupted) {
-        gInterrupted = 0;
-        throw platform::ProgramExit{kExitInterrupted};
-    }
-}
+void ThrowIfInterrupted() { ThrowIfStopRequested(); }
 
 }  // namespace dorven::frontend

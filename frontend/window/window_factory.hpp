@@ -19,7 +19,8 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
                                                      GifRecorder& gif, std::string& error);
 
 // After the program ended by itself: its last page stays in the window until
-// a key or the window's close. Returns 130 after Ctrl+C, else 0.
+// a key or the window's close. Returns 128 + N after signal N (130 after
+// Ctrl+C), else 0.
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine);
 bool WindowClosedByUser(const platform::Console& window);
 // The window's part of --stats: its pacing and the frames it showed.

@@ -97,12 +97,19 @@ void WindowConsole::handleText(Machine& machine, const char* utf8) {
 }
 
 // The first dorven-NNN name of the pattern's kind that is free, "" when none.
+// A screenshot's number is taken only when its -4x3 picture's name is free
+// too, so that no older picture is replaced.
 std::string WindowConsole::freeName(const char* pattern) const {
+    auto unused = [](const std::string& name) {
+        std::error_code ec;
+        return std::filesystem::symlink_status(name, ec).type() == std::filesystem::file_type::not_found;
+    };
     for (int n = 1; n <= 999; ++n) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, pattern, n);
-        std::error_code ec;
-        if (!std::filesystem::exists(buffer, ec) && !ec) return buffer;
+        const std::string name = buffer;
+        const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+        if (unused(name) && (!png || unused(name.substr(0, name.size() - 4) + "-4x3.png"))) return name;
     }
     return "";
 }

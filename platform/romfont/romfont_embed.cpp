@@ -7,13 +7,16 @@
 // Each height has a primary font and fallbacks, tried in order for every
 // code. Five 8 x 8 glyphs are in neither 8-line font; they are drawn below.
 // Any other glyph missing fails the build, naming the codes.
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/bios.hpp"
 #include "platform/cp437.hpp"
 #include "platform/psf_font.hpp"
+#include "png/atomic_file.hpp"
 
 namespace dorven::tools {
 namespace {
@@ -123,51 +126,55 @@ bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
     return true;
 }
 
+// printf into a string.
+template <typename... Args>
+void Append(std::string& out, const char* format, Args... args) {
+    char piece[256];
+    const int n = std::snprintf(piece, sizeof piece, format, args...);
+    if (n > 0) out.append(piece, std::min(size_t(n), sizeof piece - 1));
+}
+
+// Through the one atomic writer: a temporary file with a name of its own
+// (never a fixed one that a link could be put at), renamed into place.
 bool WriteSource(const std::string& path, const RomFont (&fonts)[3]) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "w");
-    if (!f) {
-        std::fprintf(stderr, "dorven-romfont-embed: cannot write %s\n", temporary.c_str());
-        return false;
-    }
-    std::fprintf(f,
-                 "// Made by dorven-romfont-embed from data/fonts at build time; do not edit.\n"
-                 "#include \"platform/bios.hpp\"\n\n"
-                 "namespace dorven::platform {\n\nnamespace {\n\n");
+    std::string text =
+        "// Made by dorven-romfont-embed from data/fonts at build time; do not edit.\n"
+        "#include \"platform/bios.hpp\"\n\n"
+        "namespace dorven::platform {\n\nnamespace {\n\n";
     for (const RomFont& font : fonts) {
-        std::fprintf(f, "// 8 x %d, 256 glyphs in code page 437 order.\n", font.height);
-        std::fprintf(f, "const uint8_t kRomFont%d[%zu] = {\n", font.height, font.glyphs.size());
+        Append(text, "// 8 x %d, 256 glyphs in code page 437 order.\n", font.height);
+        Append(text, "const uint8_t kRomFont%d[%zu] = {\n", font.height, font.glyphs.size());
         for (size_t code = 0; code < 256; ++code) {
-            std::fprintf(f, "   ");
+            text += "   ";
             for (int r = 0; r < font.height; ++r)
-                std::fprintf(f, " 0x%02x,", font.glyphs[code * size_t(font.height) + size_t(r)]);
-            std::fprintf(f, "  // %02zXh\n", code);
+                Append(text, " 0x%02x,", font.glyphs[code * size_t(font.height) + size_t(r)]);
+            Append(text, "  // %02zXh\n", code);
         }
-        std::fprintf(f, "};\n\n");
+        text += "};\n\n";
     }
-    std::fprintf(f,
-                 "template <size_t N>\n"
-                 "RomFont Make(int height, const uint8_t (&glyphs)[N]) {\n"
-                 "    return RomFont{height, std::vector<uint8_t>(glyphs, glyphs + N)};\n"
-                 "}\n\n"
-                 "}  // namespace\n\n"
-                 "const RomFont& BuiltInRomFont(int height) {\n"
-                 "    static const RomFont font8 = Make(8, kRomFont8);\n"
-                 "    static const RomFont font14 = Make(14, kRomFont14);\n"
-                 "    static const RomFont font16 = Make(16, kRomFont16);\n"
-                 "    static const RomFont none;\n"
-                 "    switch (height) {\n"
-                 "    case 8: return font8;\n"
-                 "    case 14: return font14;\n"
-                 "    case 16: return font16;\n"
-                 "    default: return none;\n"
-                 "    }\n"
-                 "}\n\n"
-                 "}  // namespace dorven::platform\n");
-    const bool ok = std::ferror(f) == 0;
-    if (std::fclose(f) != 0 || !ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "dorven-romfont-embed: cannot write %s\n", path.c_str());
-        std::remove(temporary.c_str());
+    text +=
+        "template <size_t N>\n"
+        "RomFont Make(int height, const uint8_t (&glyphs)[N]) {\n"
+        "    return RomFont{height, std::vector<uint8_t>(glyphs, glyphs + N)};\n"
+        "}\n\n"
+        "}  // namespace\n\n"
+        "const RomFont& BuiltInRomFont(int height) {\n"
+        "    static const RomFont font8 = Make(8, kRomFont8);\n"
+        "    static const RomFont font14 = Make(14, kRomFont14);\n"
+        "    static const RomFont font16 = Make(16, kRomFont16);\n"
+        "    static const RomFont none;\n"
+        "    switch (height) {\n"
+        "    case 8: return font8;\n"
+        "    case 14: return font14;\n"
+        "    case 16: return font16;\n"
+        "    default: return none;\n"
+        "    }\n"
+        "}\n\n"
+        "}  // namespace dorven::platform\n";
+    std::string error;
+    if (!dorven::png::WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                                          error)) {
+        std::fprintf(stderr, "dorven-romfont-embed: %s\n", error.c_str());
         return false;
     }
     return true;

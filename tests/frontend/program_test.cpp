@@ -1,18 +1,19 @@
 // The real program, run as a user runs it: exit codes, what it prints, the
 // snapshots and trace it writes, and that a run repeats to the byte.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/frontend/program_fixture.hpp"
+
 namespace {
 
+using namespace dorven::test;
 namespace fs = std::filesystem;
 
 const std::string kDataFileError =
@@ -21,76 +22,6 @@ const std::string kDataFileError =
 const std::string kRequestedModeError =
     "\nERROR!  Unable to access requested screen mode.  Try the default\n"
     "        screen mode.\n\n";
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Result {
-    int code = -1;
-    std::string out, err;
-};
-
-class Program : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("dorven-program-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-        fs::create_directories(dir_ / "empty");
-        // A minimal memory image: marker, segment, offset, length, then zero bytes.
-        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary)
-            << std::string("\xFD\0\xA0\0\0\x10\0", 7) << std::string(16, '\0');
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // `as`: a command that runs the program as another user ("" for none).
-    Result run(const std::vector<std::string>& args, const std::string& as = "") {
-        std::string command = as + Quote(program_.string());
-        for (const std::string& a : args) command += " " + Quote(a);
-        command +=
-            " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string()) + " </dev/null";
-        const int status = std::system(command.c_str());
-        Result r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadAll(dir_ / "out.txt");
-        r.err = ReadAll(dir_ / "err.txt");
-        return r;
-    }
-    std::string data() const { return (dir_ / "data").string(); }
-    // Runs a copy of the program from `folder` instead of the build folder,
-    // where BINARY.BIN lies beside it.
-    void runCopyIn(const fs::path& folder) {
-        fs::create_directories(folder);
-        program_ = folder / "dorven-demo";
-        fs::copy_file(DORVEN_BUILD_DIR "/dorven-demo", program_, fs::copy_options::overwrite_existing);
-    }
-    fs::path program_ = DORVEN_BUILD_DIR "/dorven-demo";
-    std::vector<std::string> pngs(const fs::path& folder) {
-        std::vector<std::string> names;
-        if (!fs::is_directory(folder)) return names;
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    // Height of a PNG from its header.
-    int pngHeight(const fs::path& p) {
-        const std::string s = ReadAll(p);
-        if (s.size() < 24) return -1;
-        return (uint8_t(s[20]) << 24) | (uint8_t(s[21]) << 16) | (uint8_t(s[22]) << 8) | uint8_t(s[23]);
-    }
-    fs::path dir_;
-};
 
 TEST_F(Program, MissingDataFile) {
     runCopyIn(dir_ / "bin");

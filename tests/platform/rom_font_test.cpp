@@ -253,6 +253,8 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
     huge.resize((1u << 20) + 16, 0);
     std::vector<uint8_t> badMagic = psf1(14, nullptr);
     badMagic[1] = 0x05;
+    std::vector<uint8_t> shortHeader = psf2(8, 14, 256, false);
+    shortHeader[8] = 16;  // a header size below the header's own 32 bytes
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -270,6 +272,7 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
         {"wide.psf", psf2(9, 14, 256, false), false, 14, "9 pixels wide"},
         {"few.psf", psf2(8, 14, 128, false), false, 14, "fewer than 256"},
         {"huge.psf.gz", huge, true, 14, "too big"},
+        {"short.psf", shortHeader, false, 14, "header size 16 is too small"},
     };
     for (const Case& c : cases) {
         const std::string path = write(c.name, c.bytes, c.gzip);

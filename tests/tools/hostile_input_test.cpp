@@ -164,7 +164,7 @@ TEST(FontArtNumbers, OnlyDecimalCodes) {
 TEST_F(HostileTools, InputsAreCapped) {
     std::string errors;
     EXPECT_EQ(run(std::string(DORVEN_IMAGE_TOOL) + " decode /dev/zero -o " + path("out"), &errors), 1);
-    EXPECT_NE(errors.find("/dev/zero is too large"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("/dev/zero is not a regular file"), std::string::npos) << errors;
     EXPECT_EQ(run(std::string(DORVEN_STROKEC_TOOL) + " decode " + path("") + " -o " + path("out"), &errors), 1);
     EXPECT_NE(errors.find("is a folder"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(path("out")));
@@ -267,6 +267,27 @@ TEST(CraftedPng, SixteenBitWithoutGammaKeepsItsColours) {
     png_destroy_write_struct(&png, &info);
     const Picture picture = DecodeEgaPng(out, "deep.png");
     for (int c = 0; c < 16; ++c) EXPECT_EQ(picture.at(c, 0), c);
+}
+
+// A pixel naming a colour past the palette would show as black: refused.
+TEST(CraftedPng, AnIndexPastThePaletteIsRefused) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Chunk(png, "IHDR", Ihdr(4, 1, 8, 3), 13);
+    Chunk(png, "PLTE", {0, 0, 0, 0, 0, 0xAA}, 6);  // two colours
+    const uint8_t row[] = {0, 0, 1, 5, 1};         // filter byte, then the indices
+    uLongf size = compressBound(sizeof row);
+    std::vector<uint8_t> idat(size);
+    ASSERT_EQ(compress(idat.data(), &size, row, sizeof row), Z_OK);
+    idat.resize(size);
+    Chunk(png, "IDAT", idat, uint32_t(idat.size()));
+    Chunk(png, "IEND", {}, 0);
+    try {
+        DecodeEgaPng(png, "past.png");
+        ADD_FAILURE() << "accepted";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("pixel 2,0: index 5 is past the palette of 2 colours"), std::string::npos)
+            << e.what();
+    }
 }
 
 }  // namespace

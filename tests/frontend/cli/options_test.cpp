@@ -79,7 +79,8 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);           // no file: defaults
     EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);  // named: must exist
     std::ofstream(path) << "keys=space\n";
-    EXPECT_EQ(Parse({}, path).code, kExitUsage);
+    EXPECT_EQ(Parse({"--config", path}).code, kExitUsage);
+    EXPECT_EQ(Parse({}, path).code, kRunProgram);  // the default file only warns
     std::filesystem::remove(path);
 }
 
@@ -188,9 +189,17 @@ TEST(Options, SpeedInNanosecondsIsOneTo9999999) {
     const auto path =
         std::filesystem::temp_directory_path() / ("dorven-options-speed-" + std::to_string(getpid()) + ".ini");
     std::ofstream(path) << "speed=0\n";
-    const Parsed file = Parse({}, path.string());
+    // Named, the file is refused; as the default file it only warns.
+    const Parsed file = Parse({"--config", path.string()});
+    const Parsed byDefault = Parse({}, path.string());
     std::filesystem::remove(path);
     EXPECT_EQ(file.code, kExitUsage) << file.err;
+    EXPECT_EQ(byDefault.code, kRunProgram) << byDefault.err;
+    EXPECT_EQ(byDefault.options.speed, Speed::Period);
+    EXPECT_NE(
+        byDefault.err.find(":1: speed takes max, period, clone or nanoseconds an access from 1 to 9999999, not '0'"),
+        std::string::npos)
+        << byDefault.err;
     EXPECT_NE(Parse({"--help"}).out.find("NS (nanoseconds, 1 to 9999999)"), std::string::npos);
 }
 

@@ -9,8 +9,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "frontend/core/exit_codes.hpp"
+#include "frontend/core/stop_request.hpp"
 
 namespace dorven::frontend {
 namespace {
@@ -107,6 +111,44 @@ TEST_F(Gif, ReportsWhatCannotBeRecorded) {
     EXPECT_FALSE(gif.stop(5.0, error));
     EXPECT_NE(error.find("nothing recorded"), std::string::npos);
     EXPECT_FALSE(fs::exists(path_));
+}
+
+// At its bound the recording ends whole after the last frame that fitted,
+// is kept, says so, and asks the run to end.
+TEST_F(Gif, ARecordingEndsWholeAtItsBound) {
+    GifRecorder gif;
+    // Room for one frame at its largest: the second would not be sure to fit.
+    gif.setMaxBytes(640 * 350 * 2 + 1024 + 1);
+    std::string error;
+    ASSERT_TRUE(gif.start(path_, error)) << error;
+    for (int i = 0; i < 6; ++i) gif.frame(Filled(uint8_t(i)), 100.0 + i);
+    EXPECT_FALSE(gif.stop(110.0, error));
+    EXPECT_EQ(error, path_ + " stopped at the bound of " + std::to_string(640 * 350 * 2 + 1024 + 1) +
+                         " bytes (--max-output), after 1 frames");
+    Decoded d;
+    ASSERT_TRUE(Decode(path_, d));
+    ASSERT_EQ(d.frames.size(), 1u);
+    EXPECT_EQ(d.frames[0], Filled(0).pixels);
+    EXPECT_EQ(StopRequested(), kExitOutputsLost);
+    ClearStopRequest();
+}
+
+// A recording never stopped (the run was ended by a signal) is removed and
+// the older file kept.
+TEST_F(Gif, AnUnstoppedRecordingLeavesTheOlderFile) {
+    std::ofstream(path_) << "an older recording";
+    {
+        GifRecorder gif;
+        std::string error;
+        ASSERT_TRUE(gif.start(path_, error)) << error;
+        gif.frame(Filled(1), 100.0);
+        gif.frame(Filled(2), 101.0);
+    }
+    std::ifstream in(path_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older recording");
+    for (const auto& e : fs::directory_iterator(fs::path(path_).parent_path()))
+        EXPECT_NE(e.path().filename().string().rfind("." + fs::path(path_).filename().string().substr(0, 20), 0), 0u)
+            << "left behind: " << e.path();
 }
 
 // The real program at max speed: the GIF still plays for the run's own time

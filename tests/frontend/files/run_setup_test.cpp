@@ -69,6 +69,8 @@ TEST(RunSetup, WorkingFolderSnapshotsAndTrace) {
         EXPECT_EQ(fs::current_path(), dir / "work");
         EXPECT_TRUE(fs::is_directory(dir / "shots" / "deeper"));
         EXPECT_NE(m->adapter.trace(), nullptr);
+        EXPECT_FALSE(fs::exists(dir / "trace.txt"));  // put in place when the run has ended
+        setup.recorder().flush();
         m->adapter.setTrace(nullptr);
     }
     fs::current_path(old);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <sstream>
 
+#include "frontend/core/exit_codes.hpp"
+#include "frontend/core/stop_request.hpp"
 #include "frontend/files/trace_file.hpp"
 
 namespace dorven::frontend {
@@ -89,6 +91,54 @@ TEST_F(SnapshotFilesTest, AFolderThatIsGoneIsReported) {
         << recorder_.errors()[0];
     EXPECT_NE(recorder_.errors()[1].find("002-start-enter.png"), std::string::npos) << recorder_.errors()[1];
     EXPECT_EQ(recorder_.points(), 2);
+}
+
+// Past the bound no more pictures are written: said once, and the run is
+// asked to end with 4.
+TEST_F(SnapshotFilesTest, SnapshotsStopAtTheirBound) {
+    files_.setSnapshotsDir(dir_.string());
+    files_.setMaxSnapshots(2);
+    for (int i = 0; i < 4; ++i) recorder_.point(*m_, "space");
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"001-start-space.png", "002-start-space.png"}));
+    ASSERT_EQ(recorder_.errors().size(), 1u);
+    EXPECT_EQ(recorder_.errors()[0],
+              "snapshot: --snapshots " + dir_.string() + ": stopped at the bound of 2 snapshots");
+    EXPECT_EQ(StopRequested(), kExitOutputsLost);
+    ClearStopRequest();
+}
+
+// The trace ends after the last whole line that fits its bound, is kept,
+// and says so.
+TEST_F(SnapshotFilesTest, TheTraceEndsWholeAtItsBound) {
+    m_->adapter.setTrace(nullptr);
+    TraceFile trace;
+    std::string error;
+    ASSERT_TRUE(trace.open((dir_ / "bounded.txt").string(), error)) << error;
+    trace.setMaxBytes(100);
+    for (int i = 0; i < 100; ++i) trace.line("mark 001-start-space");  // 21 bytes a line
+    EXPECT_FALSE(trace.finish(error));
+    EXPECT_EQ(error, "stopped at the bound of 100 bytes (--max-output), after 84 bytes");
+    std::ifstream in(dir_ / "bounded.txt");
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str().size(), 84u);
+    EXPECT_EQ(StopRequested(), kExitOutputsLost);
+    ClearStopRequest();
+}
+
+// A trace never finished (the run was stopped) leaves the older file.
+TEST_F(SnapshotFilesTest, AnUnfinishedTraceLeavesTheOlderOne) {
+    std::ofstream(dir_ / "old.txt") << "an older trace";
+    {
+        TraceFile trace;
+        std::string error;
+        ASSERT_TRUE(trace.open((dir_ / "old.txt").string(), error)) << error;
+        trace.line("mode 9");
+    }
+    std::ifstream in(dir_ / "old.txt");
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str(), "an older trace");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "frontend/core/stop_request.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/host_error.hpp"
 
@@ -47,6 +48,7 @@ protected:
     }
 
     void TearDown() override {
+        ClearStopRequest();  // a signal a test sent ends only that test
         if (machine_) machine_->attach(nullptr);
         console_.reset();
         unsetenv("SDL_VIDEODRIVER");
@@ -155,10 +157,15 @@ TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
 
 TEST_F(WindowConsoleTest, ScreenshotsNeverOverwrite) {
     { std::ofstream(dir_ / "dorven-001.png") << "mine"; }
+    // A number is used only when both of its names are free.
+    { std::ofstream(dir_ / "dorven-002-4x3.png") << "mine too"; }
     keyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
     EXPECT_EQ(std::ifstream(dir_ / "dorven-001.png").rdbuf()->sgetc(), 'm');
-    EXPECT_TRUE(fs::exists(dir_ / "dorven-002.png"));
+    EXPECT_EQ(std::ifstream(dir_ / "dorven-002-4x3.png").rdbuf()->sgetc(), 'm');
+    EXPECT_FALSE(fs::exists(dir_ / "dorven-002.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "dorven-003.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "dorven-003-4x3.png"));
 }
 
 // A screenshot that cannot be written (a file size limit of 100 bytes here)
@@ -232,7 +239,10 @@ TEST_F(WindowConsoleTest, CtrlCEndsTheProgramWith130AtTheNextConsoleCall) {
     } catch (const platform::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 130);
     }
-    EXPECT_NO_THROW(machine_->host.ReadKey());  // once
+    // Every later console call too, until the run has ended.
+    EXPECT_THROW(machine_->host.ReadKey(), platform::ProgramExit);
+    ClearStopRequest();
+    EXPECT_NO_THROW(machine_->host.ReadKey());
 }
 
 TEST_F(WindowConsoleTest, FramesAreDrawnOnlyWhenTheScreenChanged) {

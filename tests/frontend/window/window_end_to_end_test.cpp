@@ -490,6 +490,30 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
 }
 
+// SIGTERM to the demo in a window while it records: exit 143, the
+// recording's temporary file removed, the older recording of that name kept.
+TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "out" / "run.gif") << "an older recording";
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
+                                "--record", (dir_ / "out" / "run.gif").string()},
+                               clientEnv(), dir_, dir_ / "demo.out"));
+    const std::string window = waitForWindow("dorven-demo");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 recording", 10000ms)) << windowName(window);
+    program_.signal(SIGTERM);
+    EXPECT_EQ(program_.wait(5000ms), 128 + SIGTERM) << ReadFile(dir_ / "demo.out");
+    EXPECT_NE(ReadFile(dir_ / "demo.out").find("stopped by signal 15"), std::string::npos)
+        << ReadFile(dir_ / "demo.out");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_ / "out")) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"run.gif"});
+    EXPECT_EQ(ReadFile(dir_ / "out" / "run.gif"), "an older recording");
+}
+
 }  // namespace
 }  // namespace dorven::frontend
 

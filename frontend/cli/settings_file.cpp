@@ -1,0 +1,163 @@
+#include "frontend/cli/settings_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "frontend/core/speed_names.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const size_t last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool ParseFlag(const std::string& text, bool& value) {
+    for (const char* yes : {"true", "1", "yes", "on"})
+        if (text == yes) return value = true;
+    for (const char* no : {"false", "0", "no", "off"})
+        if (text == no) {
+            value = false;
+            return true;
+        }
+    return false;
+}
+
+// Words of the file in the message: printable ASCII, the rest as "?", cut.
+std::string Shown(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 40)) out += (c >= 0x20 && c < 0x7F) ? c : '?';
+    if (text.size() > 40) out += "...";
+    return out;
+}
+
+// One NAME=VALUE, into `o` when `use`; false with what is wrong. It is
+// checked even when the command line wins, so that a broken file is said.
+bool Apply(const std::string& name, const std::string& value, bool use, Options& o, std::string& why) {
+    if (name == "scale") {
+        int scale = 0;
+        if (ParseScaleValue(value, scale)) {
+            if (use) o.scale = scale;
+            return true;
+        }
+        why = "scale takes 1 to 16, not '" + Shown(value) + "'";
+        return false;
+    }
+    if (name == "speed") {
+        Options speed;
+        if (ParseSpeed(value, speed)) {
+            if (use) {
+                o.speed = speed.speed;
+                o.customNs = speed.customNs;
+                o.speedGiven = true;
+            }
+            return true;
+        }
+        why = "speed takes " + SpeedChoices() + ", not '" + Shown(value) + "'";
+        return false;
+    }
+    bool* flag = name == "no-aspect"             ? &o.noAspect
+                 : name == "fullscreen"          ? &o.fullscreen
+                 : name == "strict-scaling"      ? &o.strictScaling
+                 : name == "pause-on-focus-loss" ? &o.pauseOnFocusLoss
+                                                 : nullptr;
+    if (!flag) {
+        why = "unknown setting '" + Shown(name) +
+              "' (the settings are scale, speed, no-aspect, fullscreen, "
+              "strict-scaling and pause-on-focus-loss)";
+        return false;
+    }
+    bool on = false;
+    if (ParseFlag(value, on)) {
+        if (use) *flag = on;
+        return true;
+    }
+    why = name + " takes true or false, not '" + Shown(value) + "'";
+    return false;
+}
+
+}  // namespace
+
+bool ParseScaleValue(const std::string& text, int& scale) {
+    // The word as given: an empty one is no 0.
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int n = std::stoi(text);
+    if (n < 1 || n > 16) return false;
+    scale = n;
+    return true;
+}
+
+bool ReadSettingsFile(const std::string& path, std::string& text, bool& missing, std::string& error) {
+    missing = false;
+    // Opened without waiting, so that a FIFO cannot hold the run.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        error = "not a regular file";
+        return false;
+    }
+    text.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        if (text.size() + size_t(n) > kMaxSettingsBytes) {
+            close(fd);
+            error = "larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB";
+            return false;
+        }
+        text.append(buffer, size_t(n));
+    }
+    close(fd);
+    return true;
+}
+
+void ApplySettings(std::string_view text, const std::set<std::string>& given, Options& options,
+                   std::vector<SettingsProblem>& problems) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    int number = 0;
+    while (!text.empty()) {
+        ++number;
+        const size_t end = text.find('\n');
+        const std::string_view line = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty() || line[0] == '#' || line[0] == ';' || line == "[default]") continue;
+        if (line[0] == '[') {
+            problems.push_back(
+                {number, "unknown section " + Shown(line) + " (settings go at the top, or under [default])"});
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            problems.push_back({number, "'" + Shown(line) + "' is no NAME=VALUE line"});
+            continue;
+        }
+        const std::string name(Trim(line.substr(0, equals)));
+        std::string_view value = Trim(line.substr(equals + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        std::string why;
+        if (!Apply(name, std::string(value), given.count(name) == 0, options, why)) problems.push_back({number, why});
+    }
+}
+
+}  // namespace dorven::frontend

@@ -1,0 +1,35 @@
+#include "frontend/files/stop_signals.hpp"
+
+#include <csignal>
+
+#include "frontend/core/stop_request.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+
+extern "C" void OnStopSignal(int signal) { RequestStop(128 + signal); }
+
+}  // namespace
+
+void InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a wait in progress returns early
+    for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
+}
+
+const char* StopSignalName(int signal) {
+    switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+    case SIGPIPE: return "SIGPIPE";
+    default: return "a signal";
+    }
+}
+
+}  // namespace dorven::frontend

@@ -1,0 +1,132 @@
+#include "png/output_paths.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "png/atomic_file.hpp"
+
+namespace dorven::png {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a path is, as far as the file system can tell: its device and inode
+// when it exists, else its spelling with the folder's links resolved.
+struct Identity {
+    bool exists = false;
+    bool stream = false;  // a character device or a FIFO
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string spelling;
+
+    bool same(const Identity& other) const {
+        if (exists && other.exists) return device == other.device && inode == other.inode;
+        return !exists && !other.exists && spelling == other.spelling;
+    }
+};
+
+std::string Name(const NamedPath& p) { return p.what.empty() ? p.path : p.what + " " + p.path; }
+
+bool Identify(const NamedPath& named, Identity& id, std::string& error) {
+    std::string resolved;
+    if (!FollowLinks(named.path, resolved, error)) {
+        if (!named.what.empty()) error = named.what + " " + error;
+        return false;
+    }
+    struct stat st {};
+    if (stat(resolved.c_str(), &st) == 0) {
+        id.exists = true;
+        id.stream = S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode);
+        id.device = st.st_dev;
+        id.inode = st.st_ino;
+        id.spelling = resolved;
+        return true;
+    }
+    std::error_code ec;
+    id.spelling = fs::weakly_canonical(fs::absolute(resolved, ec), ec).string();
+    return true;
+}
+
+// An output that can be written: a file in an existing folder, a device or
+// a FIFO; never an empty name, a folder, or a file in a missing folder.
+bool Writable(const NamedPath& output, std::string& error) {
+    auto refuse = [&](const std::string& why) {
+        error = Name(output) + ": " + why;
+        return false;
+    };
+    if (output.path.empty()) {
+        error = (output.what.empty() ? std::string("an output") : output.what) + ": the file name is empty";
+        return false;
+    }
+    std::string resolved;
+    if (!FollowLinks(output.path, resolved, error)) {
+        if (!output.what.empty()) error = output.what + " " + error;
+        return false;
+    }
+    struct stat st {};
+    if (stat(resolved.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
+        if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+            return refuse("not a regular file, a character device or a FIFO");
+        return true;
+    }
+    if (errno != ENOENT && errno != ENOTDIR) return refuse(std::strerror(errno));
+    const fs::path folder = fs::path(resolved).has_parent_path() ? fs::path(resolved).parent_path() : fs::path(".");
+    if (stat(folder.c_str(), &st) != 0) return refuse("no such folder " + folder.string());
+    if (!S_ISDIR(st.st_mode)) return refuse(folder.string() + " is not a folder");
+    return true;
+}
+
+}  // namespace
+
+bool CheckOutputPaths(const std::vector<NamedPath>& inputs, const std::vector<NamedPath>& outputs, std::string& error) {
+    std::vector<Identity> inputIds;
+    for (const NamedPath& input : inputs) {
+        Identity id;
+        if (Identify(input, id, error))
+            inputIds.push_back(id);
+        else
+            inputIds.push_back(Identity{});
+    }
+    std::vector<Identity> outputIds;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const NamedPath& output = outputs[i];
+        if (!Writable(output, error)) return false;
+        Identity id;
+        if (!Identify(output, id, error)) return false;
+        if (!id.stream) {
+            for (size_t k = 0; k < inputs.size(); ++k)
+                if (!inputIds[k].spelling.empty() && id.same(inputIds[k])) {
+                    error = Name(output) + ": it is the input " + Name(inputs[k]) +
+                            " of this run; refused, so that it stays as it is";
+                    return false;
+                }
+            for (size_t k = 0; k < outputIds.size(); ++k)
+                if (id.same(outputIds[k])) {
+                    error = Name(output) + ": it is also the output " + Name(outputs[k]) + " of this run";
+                    return false;
+                }
+        }
+        outputIds.push_back(id);
+    }
+    return true;
+}
+
+void ReserveStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+}  // namespace dorven::png

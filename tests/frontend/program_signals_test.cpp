@@ -1,0 +1,121 @@
+// The real program stopped by signals: it ends at its next console call,
+// removes its unfinished files, keeps the older outputs of those names, says
+// why and exits with 128 + the signal's number.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/frontend/program_fixture.hpp"
+
+namespace {
+
+using namespace dorven::test;
+namespace fs = std::filesystem;
+
+class ProgramSignals : public Program {
+protected:
+    // The program, started in the scratch folder with its standard error
+    // in err.txt; its process id.
+    pid_t start(const std::vector<std::string>& args) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int err = open((dir_ / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(err, 2);
+            const int none = open("/dev/null", O_RDONLY);
+            dup2(none, 0);
+            dup2(none, 1);
+            std::vector<char*> argv = {const_cast<char*>(program_.c_str())};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program_.c_str(), argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+    // Whether the folder holds a file being written (its hidden temporary
+    // name), waited for as long as it takes to appear.
+    bool waitForTemporary(const fs::path& folder, int wanted) {
+        for (int i = 0; i < 3000; ++i) {
+            int found = 0;
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().filename().string()[0] == '.') ++found;
+            if (found >= wanted) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+};
+
+TEST_F(ProgramSignals, AStoppedRunRemovesItsUnfinishedFilesAndSaysWhy) {
+    const fs::path out = dir_ / "out";
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        std::ofstream(out / "run.gif") << "an older recording";
+        std::ofstream(out / "trace.txt") << "an older trace";
+        // Real time: the wait lasts until the signal comes.
+        const pid_t pid = start({"--headless", "-C", DORVEN_BUILD_DIR, "--clock", "real", "--keys", "wait:600s space",
+                                 "--record", (out / "run.gif").string(), "--trace", (out / "trace.txt").string()});
+        ASSERT_GT(pid, 0);
+        const bool writing = waitForTemporary(out, 2);
+        kill(pid, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(writing);
+        ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        const std::string err = ReadAll(dir_ / "err.txt");
+        EXPECT_NE(err.find("dorven-demo: stopped by signal " + std::to_string(signal)), std::string::npos) << err;
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(out)) left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"run.gif", "trace.txt"}));
+        EXPECT_EQ(ReadAll(out / "run.gif"), "an older recording");
+        EXPECT_EQ(ReadAll(out / "trace.txt"), "an older trace");
+    }
+}
+
+// An output FIFO with no reader yet holds the run in its open, as any
+// writer's; a signal then still ends it with 128 + its number.
+TEST_F(ProgramSignals, ASignalWhileAFifoWaitsForItsReader) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = start({"--headless", "-C", data(), "--trace", fifo.string()});
+    ASSERT_GT(pid, 0);
+    const fs::path wchan = "/proc/" + std::to_string(pid) + "/wchan";
+    bool waiting = false;
+    for (int i = 0; i < 3000 && !waiting; ++i) {
+        waiting = ReadAll(wchan) == "wait_for_partner";  // the kernel's FIFO open
+        if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (!waiting) GTEST_SKIP() << "this kernel does not show where a process waits";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << ReadAll(dir_ / "err.txt");
+}
+
+// A reader that goes away (`--trace FIFO` read by `head -c 1`): SIGPIPE ends
+// the run with 141 and a word, not silently.
+TEST_F(ProgramSignals, AReaderThatGoesAwayEndsTheRunWithAWord) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--trace", fifo.string()},
+                         "head -c 1 " + Quote(fifo.string()) + " >/dev/null & ");
+    EXPECT_EQ(r.code, 141) << r.err;
+    EXPECT_NE(r.err.find("stopped by signal 13"), std::string::npos) << r.err;
+}
+
+}  // namespace
