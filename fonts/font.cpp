@@ -19,6 +19,7 @@ void Font::setGlyphCount(size_t count) {
     bits.resize(count * glyphBytes(), 0);
     unicode.resize(count);
     if (!bdf.glyphNames.empty()) bdf.glyphNames.resize(count);
+    if (!bdf.glyphLines.empty()) bdf.glyphLines.resize(count);
 }
 
 long Font::find(char32_t c) const {

@@ -31,6 +31,7 @@ struct GlyphUnicode {
 // bits it owns (PSF1 mode bit 0 from the glyph count, bits 1/2 and PSF2 flag
 // bit 0 from the table's presence) and keeps the rest as read.
 struct PsfHeader {
+    int version = 0;                    // 1 or 2: the PSF version it came from (also by way of BDF); 0 none
     uint8_t psf1Mode = 0;               // PSF1 mode byte
     uint32_t psf2Version = 0;           // PSF2 version field
     uint32_t psf2Flags = 0;             // PSF2 flags field
@@ -40,12 +41,14 @@ struct PsfHeader {
 };
 
 // What a BDF file holds beyond the glyphs: its header lines as read, from
-// STARTFONT to the end of the properties (FONTBOUNDINGBOX and
-// CHARSET_REGISTRY among them), and each glyph's name. Empty for a font that
-// did not come from BDF: the writer then makes them up.
+// STARTFONT up to CHARS (FONTBOUNDINGBOX and the properties among them), each
+// glyph's name and the lines between its STARTCHAR and BITMAP. Empty for a
+// font that did not come from BDF: the writer then makes them up, as it does
+// for a glyph whose kept lines no longer describe the cell.
 struct BdfHeader {
     std::vector<std::string> lines;
-    std::vector<std::string> glyphNames;   // one per glyph, or empty
+    std::vector<std::string> glyphNames;               // one per glyph, or empty
+    std::vector<std::vector<std::string>> glyphLines;  // one per glyph, or empty
     bool operator==(const BdfHeader&) const = default;
 };
 

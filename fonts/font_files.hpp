@@ -50,10 +50,12 @@ bool CompressedName(const std::string& path);
 // --- Files ---
 
 // Reads a regular file (never a folder, FIFO or device) of at most
-// kMaxFontFileBytes. False with "cannot read PATH: reason".
+// kMaxFontFileBytes. False with the reason ("cannot open: ...", "a folder,
+// not a font file", "not a regular file", "too big ..."); the caller names
+// the file.
 bool ReadFontFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string& error);
-// ReadFontFileBytes then DecodeFont. False with "cannot read PATH: reason";
-// `out` is left as it was.
+// ReadFontFileBytes then DecodeFont. False with "PATH: reason"; `out` is
+// left as it was.
 bool LoadFont(const std::string& path, Font& out, std::string& error);
 // Encodes in FormatForName(path), compressed when the name ends in .gz, and
 // writes the file whole or not at all (an old file is kept on failure).

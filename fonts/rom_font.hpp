@@ -24,4 +24,8 @@ void PutInCp437Order(std::span<const Font* const> fonts, int height, platform::R
 // the reason.
 bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string& error);
 
+// A font file (any format LoadFont reads) as a ROM font of `height` lines,
+// for --rom-font8/14/16. False with the reason; the caller names the file.
+bool LoadRomFont(const std::string& path, int height, platform::RomFont& out, std::string& error);
+
 }  // namespace dorven::fonts
