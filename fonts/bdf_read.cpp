@@ -3,7 +3,6 @@
 // proportional font is refused with the reason. A glyph's bitmap is placed in
 // the cell by its offsets, so a glyph drawn smaller than the cell is kept.
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -32,22 +31,21 @@ public:
         raw.assign(reinterpret_cast<const char*>(b_.data()) + pos_, end - pos_);
         pos_ = end + 1;
         ++number;
-        std::string text = raw;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        words.str(text);
-        words.clear();
-        keyword.clear();
-        words >> keyword;
-        rest.clear();
-        std::getline(words >> std::ws, rest);
-        words.str(rest);
-        words.clear();
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        size_t a = 0;
+        while (a < raw.size() && blank(raw[a])) ++a;
+        size_t k = a;
+        while (k < raw.size() && !blank(raw[k])) ++k;
+        keyword.assign(raw, a, k - a);
+        while (k < raw.size() && blank(raw[k])) ++k;
+        size_t e = raw.size();
+        while (e > k && blank(raw[e - 1])) --e;
+        rest.assign(raw, k, e - k);
         return true;
     }
     std::string raw;       // as in the file
     std::string keyword;
-    std::string rest;      // after the keyword
-    std::istringstream words;   // over `rest`
+    std::string rest;      // after the keyword, without the blanks around it
     long number = 0;
 
 private:
@@ -72,15 +70,17 @@ std::string Unquoted(const std::string& s) {
     return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
 }
 
+int HexDigit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
 bool HexBytes(const std::string& hex, std::vector<uint8_t>& out) {
     if (hex.size() % 2) return false;
     out.clear();
     for (size_t i = 0; i < hex.size(); i += 2) {
-        char* end = nullptr;
-        const std::string pair = hex.substr(i, 2);
-        const long v = std::strtol(pair.c_str(), &end, 16);
-        if (*end || !std::isxdigit(static_cast<unsigned char>(pair[0]))) return false;
-        out.push_back(uint8_t(v));
+        const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(uint8_t(hi << 4 | lo));
     }
     return true;
 }
@@ -169,8 +169,9 @@ struct Reader {
         if (g >= kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
         const std::string name = in.rest;
         f.setGlyphCount(g + 1);
-        f.bdf.glyphNames.push_back(name);
-        f.bdf.glyphLines.emplace_back();
+        f.bdf.glyphNames.resize(g + 1);
+        f.bdf.glyphNames[g] = name;
+        f.bdf.glyphLines.resize(g + 1);
         Box box = cell;
         long encoding = -1;
         bool haveComment = false;

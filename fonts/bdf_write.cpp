@@ -12,12 +12,12 @@ namespace dorven::fonts {
 
 namespace {
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
+std::string Hex(std::span<const uint8_t> bytes) {
+    static const char kDigits[] = "0123456789ABCDEF";
     std::string s;
-    char buf[3];
     for (uint8_t b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X", b);
-        s += buf;
+        s += kDigits[b >> 4];
+        s += kDigits[b & 15];
     }
     return s;
 }
@@ -128,8 +128,7 @@ bool WriteBdf(const Font& f, std::vector<uint8_t>& out, std::string& error) {
         o << "BITMAP\n";
         const auto bits = f.glyph(g);
         for (int r = 0; r < f.height; ++r)
-            o << Hex(std::vector<uint8_t>(bits.begin() + r * f.rowBytes(), bits.begin() + (r + 1) * f.rowBytes()))
-              << "\n";
+            o << Hex(bits.subspan(size_t(r * f.rowBytes()), size_t(f.rowBytes()))) << "\n";
         o << "ENDCHAR\n";
     }
     o << "ENDFONT\n";
