@@ -3,6 +3,7 @@
 // proportional font is refused with the reason. A glyph's bitmap is placed in
 // the cell by its offsets, so a glyph drawn smaller than the cell is kept.
 #include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -16,7 +17,7 @@ namespace dorven::fonts {
 namespace {
 
 struct Box {
-    long w = 0, h = 0, x = 0, y = 0;
+    int64_t w = 0, h = 0, x = 0, y = 0;
     bool operator==(const Box&) const = default;
 };
 
@@ -53,15 +54,15 @@ private:
     size_t pos_ = 0;
 };
 
-bool ReadNumbers(Lines& in, int n, long* out) {
+bool ReadNumbers(Lines& in, int n, int64_t* out) {
     std::istringstream w(in.rest);
     for (int i = 0; i < n; ++i) {
         std::string t;
         if (!(w >> t)) return false;
         char* end = nullptr;
         errno = 0;
-        out[i] = std::strtol(t.c_str(), &end, 10);
-        if (errno || *end || end == t.c_str() || out[i] < -1000000 || out[i] > 1000000) return false;
+        out[i] = std::strtoll(t.c_str(), &end, 10);
+        if (errno || *end || end == t.c_str() || out[i] < -2147483647 || out[i] > 2147483647) return false;
     }
     return true;
 }
@@ -91,7 +92,7 @@ struct Reader {
     Box cell;
     bool haveCell = false;
     std::string registry;
-    long advance = -1;
+    int64_t advance = -1;
     std::string advanceGlyph;
     bool tableProperty = false;   // DORVEN_UNICODE_TABLE given
     std::string error;
@@ -127,7 +128,7 @@ struct Reader {
         bool inProperties = false;
         do {
             if (in.keyword == "CHARS") {
-                long n;
+                int64_t n;
                 if (!ReadNumbers(in, 1, &n) || n < 0) return fail("CHARS is not a count");
                 if (size_t(n) > kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
                 if (!haveCell) return fail("no FONTBOUNDINGBOX before the glyphs");
@@ -138,7 +139,7 @@ struct Reader {
             else if (in.keyword == "ENDPROPERTIES") inProperties = false;
             else if (inProperties && !property()) return false;
             else if (in.keyword == "FONTBOUNDINGBOX") {
-                long v[4];
+                int64_t v[4];
                 if (!ReadNumbers(in, 4, v)) return fail("FONTBOUNDINGBOX needs four numbers");
                 cell = {v[0], v[1], v[2], v[3]};
                 if (!CheckGlyphSize(cell.w, cell.h, error)) return fail("the cell: " + error);
@@ -150,16 +151,16 @@ struct Reader {
 
     // Copies a bitmap of box `b` into glyph `g` at its place in the cell.
     bool place(size_t g, const Box& b, const std::vector<std::vector<uint8_t>>& rows) {
-        const long dx = b.x - cell.x;
-        const long dy = (cell.y + cell.h) - (b.y + b.h);
+        const int64_t dx = b.x - cell.x;
+        const int64_t dy = (cell.y + cell.h) - (b.y + b.h);
         if (b == cell) {   // the whole cell, padding bits included
-            for (long r = 0; r < b.h; ++r)
+            for (int64_t r = 0; r < b.h; ++r)
                 std::copy(rows[size_t(r)].begin(), rows[size_t(r)].begin() + f.rowBytes(),
                           f.glyph(g).begin() + r * f.rowBytes());
             return true;
         }
-        for (long r = 0; r < b.h; ++r)
-            for (long c = 0; c < b.w; ++c)
+        for (int64_t r = 0; r < b.h; ++r)
+            for (int64_t c = 0; c < b.w; ++c)
                 if ((rows[size_t(r)][size_t(c / 8)] >> (7 - c % 8)) & 1) f.setPixel(g, int(dx + c), int(dy + r), true);
         return true;
     }
@@ -173,7 +174,7 @@ struct Reader {
         f.bdf.glyphNames[g] = name;
         f.bdf.glyphLines.resize(g + 1);
         Box box = cell;
-        long encoding = -1;
+        int64_t encoding = -1;
         bool haveComment = false;
         for (;;) {
             if (!in.next()) return fail("the file ends inside glyph \"" + name + "\"");
@@ -181,7 +182,7 @@ struct Reader {
             if (k == "BITMAP") break;
             if (k == "ENDCHAR") return fail("glyph \"" + name + "\" has no BITMAP");
             f.bdf.glyphLines.back().push_back(in.raw);
-            long v[4];
+            int64_t v[4];
             if (k == "ENCODING") {
                 if (!ReadNumbers(in, 1, v)) return fail("ENCODING is not a number");
                 encoding = v[0];
@@ -195,7 +196,7 @@ struct Reader {
             } else if (k == "BBX") {
                 if (!ReadNumbers(in, 4, v)) return fail("BBX needs four numbers");
                 box = {v[0], v[1], v[2], v[3]};
-                const long dx = box.x - cell.x, dy = (cell.y + cell.h) - (box.y + box.h);
+                const int64_t dx = box.x - cell.x, dy = (cell.y + cell.h) - (box.y + box.h);
                 if (box.w < 0 || box.h < 0 || dx < 0 || dy < 0 || dx + box.w > cell.w || dy + box.h > cell.h)
                     return fail("glyph \"" + name + "\" lies outside the font's bounding box: not a font of one cell");
             } else if (in.raw.rfind(bdf::kUnicodeComment, 0) == 0) {
@@ -206,7 +207,7 @@ struct Reader {
         }
         const size_t rowBytes = size_t(box.w + 7) / 8;
         std::vector<std::vector<uint8_t>> rows;
-        for (long r = 0; r < box.h; ++r) {
+        for (int64_t r = 0; r < box.h; ++r) {
             std::vector<uint8_t> row;
             if (!in.next() || !HexBytes(in.keyword, row) || row.size() < rowBytes)
                 return fail("glyph \"" + name + "\": a bitmap row of " + std::to_string(rowBytes) +

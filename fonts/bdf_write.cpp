@@ -109,7 +109,7 @@ bool WriteBdf(const Font& f, std::vector<uint8_t>& out, std::string& error) {
     else
         WriteHeader(f, o);
     const std::string box = CellBox(f, kept);
-    const int swidth = f.width * 72000 / (f.height * 10 * 75);
+    const int swidth = f.width * 72000 / (f.height * 75);   // in 1/1000 of the point size, at 75 dpi
     o << "CHARS " << f.glyphCount() << "\n";
     for (size_t g = 0; g < f.glyphCount(); ++g) {
         o << "STARTCHAR " << GlyphName(f, g) << "\n";
