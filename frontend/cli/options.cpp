@@ -136,9 +136,9 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")->configurable(false);
     auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
     auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")->type_name("DIR")->configurable(false);
-    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
-    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
-    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
+    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a font file (PSF, BDF or raw; gzip or not)")->type_name("FILE")->configurable(false);
+    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a font file (PSF, BDF or raw; gzip or not)")->type_name("FILE")->configurable(false);
+    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a font file (PSF, BDF or raw; gzip or not)")->type_name("FILE")->configurable(false);
     bool headlessWord = false;
     for (const std::string& w : optionWords) headlessWord = headlessWord || w == "--headless";
     // A headless run reads a settings file only when told to.
