@@ -1,6 +1,8 @@
 #include "fonts/bdf_common.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace dorven::fonts::bdf {
@@ -28,7 +30,46 @@ bool ParseCode(const std::string& s, char32_t& c) {
     return true;
 }
 
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 }  // namespace
+
+void SplitLine(const std::string& raw, std::string& keyword, std::string& rest) {
+    size_t a = 0;
+    while (a < raw.size() && Blank(raw[a])) ++a;
+    size_t k = a;
+    while (k < raw.size() && !Blank(raw[k])) ++k;
+    keyword.assign(raw, a, k - a);
+    while (k < raw.size() && Blank(raw[k])) ++k;
+    size_t e = raw.size();
+    while (e > k && Blank(raw[e - 1])) --e;
+    rest.assign(raw, k, e - k);
+}
+
+bool ParseNumbers(const std::string& text, int n, int64_t* out) {
+    std::string word, rest = text;
+    for (int i = 0; i < n; ++i) {
+        SplitLine(rest, word, rest);
+        if (word.empty()) return false;
+        char* end = nullptr;
+        errno = 0;
+        out[i] = std::strtoll(word.c_str(), &end, 10);
+        if (errno || *end || out[i] < -2147483647 || out[i] > 2147483647) return false;
+    }
+    return true;
+}
+
+bool HeaderCell(const std::vector<std::string>& lines, int64_t cell[4]) {
+    bool found = false, inProperties = false;
+    std::string keyword, rest;
+    for (const std::string& line : lines) {
+        SplitLine(line, keyword, rest);
+        if (keyword == "STARTPROPERTIES") inProperties = true;
+        else if (keyword == "ENDPROPERTIES") inProperties = false;
+        else if (!inProperties && keyword == "FONTBOUNDINGBOX") found = ParseNumbers(rest, 4, cell);
+    }
+    return found;
+}
 
 std::string FormatUnicode(const GlyphUnicode& u) {
     std::string s;

@@ -32,16 +32,7 @@ public:
         raw.assign(reinterpret_cast<const char*>(b_.data()) + pos_, end - pos_);
         pos_ = end + 1;
         ++number;
-        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-        size_t a = 0;
-        while (a < raw.size() && blank(raw[a])) ++a;
-        size_t k = a;
-        while (k < raw.size() && !blank(raw[k])) ++k;
-        keyword.assign(raw, a, k - a);
-        while (k < raw.size() && blank(raw[k])) ++k;
-        size_t e = raw.size();
-        while (e > k && blank(raw[e - 1])) --e;
-        rest.assign(raw, k, e - k);
+        bdf::SplitLine(raw, keyword, rest);
         return true;
     }
     std::string raw;       // as in the file
@@ -54,18 +45,7 @@ private:
     size_t pos_ = 0;
 };
 
-bool ReadNumbers(Lines& in, int n, int64_t* out) {
-    std::istringstream w(in.rest);
-    for (int i = 0; i < n; ++i) {
-        std::string t;
-        if (!(w >> t)) return false;
-        char* end = nullptr;
-        errno = 0;
-        out[i] = std::strtoll(t.c_str(), &end, 10);
-        if (errno || *end || end == t.c_str() || out[i] < -2147483647 || out[i] > 2147483647) return false;
-    }
-    return true;
-}
+bool ReadNumbers(Lines& in, int n, int64_t* out) { return bdf::ParseNumbers(in.rest, n, out); }
 
 std::string Unquoted(const std::string& s) {
     return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
@@ -216,6 +196,9 @@ struct Reader {
             rows.push_back(std::move(row));
         }
         if (!in.next() || in.keyword != "ENDCHAR") return fail("glyph \"" + name + "\": ENDCHAR expected");
+        // Lines that describe a smaller box would not fit the bitmap as it is
+        // written again: the writer makes the glyph's lines anew.
+        if (!(box == cell)) f.bdf.glyphLines[g].clear();
         if (!haveComment && f.hasUnicodeTable && encoding >= 0 && encoding <= 0x10FFFF)
             f.unicode[g].values.push_back(char32_t(encoding));
         return place(g, box, rows);
@@ -230,6 +213,9 @@ struct Reader {
         while (in.next()) {
             if (in.keyword == "ENDFONT") {
                 if (f.glyphCount() == 0) return fail("a font without glyphs");
+                // Without a table a glyph has no Unicode values, whatever
+                // its comments say.
+                if (!f.hasUnicodeTable) f.unicode.assign(f.glyphCount(), {});
                 return true;
             }
             if (in.keyword == "STARTCHAR") {

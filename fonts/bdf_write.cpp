@@ -24,23 +24,14 @@ std::string Hex(std::span<const uint8_t> bytes) {
 
 int Descent(const Font& f) { return f.height / 4; }
 
-// The cell the kept header gives, if it is this font's.
-bool KeptHeaderFits(const Font& f) {
-    if (f.bdf.lines.empty()) return false;
-    for (const std::string& line : f.bdf.lines) {
-        std::istringstream in(line);
-        std::string k;
-        long w, h;
-        if (in >> k && k == "FONTBOUNDINGBOX") return in >> w >> h && w == f.width && h == f.height;
-    }
-    return false;
-}
-
-std::string CellBox(const Font& f, bool kept) {
-    if (kept)
-        for (const std::string& line : f.bdf.lines)
-            if (line.rfind("FONTBOUNDINGBOX", 0) == 0) return "BBX" + line.substr(15);
-    return "BBX " + std::to_string(f.width) + " " + std::to_string(f.height) + " 0 " + std::to_string(-Descent(f));
+// The kept header's cell, if it is this font's: as BBX line.
+bool KeptHeaderFits(const Font& f, std::string& box) {
+    int64_t cell[4];
+    if (f.bdf.lines.empty() || !bdf::HeaderCell(f.bdf.lines, cell) || cell[0] != f.width || cell[1] != f.height)
+        return false;
+    box = "BBX " + std::to_string(cell[0]) + " " + std::to_string(cell[1]) + " " + std::to_string(cell[2]) + " " +
+          std::to_string(cell[3]);
+    return true;
 }
 
 void WriteHeader(const Font& f, std::ostringstream& o) {
@@ -90,12 +81,10 @@ std::string GlyphName(const Font& f, size_t g) {
     return "glyph" + std::to_string(g);
 }
 
-// The kept lines of glyph `g`, when they still describe its cell.
-const std::vector<std::string>* KeptGlyphLines(const Font& f, size_t g, const std::string& box) {
-    if (g >= f.bdf.glyphLines.size()) return nullptr;
-    for (const std::string& line : f.bdf.glyphLines[g])
-        if (line.rfind("BBX", 0) == 0) return line == box ? &f.bdf.glyphLines[g] : nullptr;
-    return nullptr;
+// The kept lines of glyph `g` (the reader keeps only those of a glyph that
+// fills the cell).
+const std::vector<std::string>* KeptGlyphLines(const Font& f, size_t g) {
+    return g < f.bdf.glyphLines.size() && !f.bdf.glyphLines[g].empty() ? &f.bdf.glyphLines[g] : nullptr;
 }
 
 }  // namespace
@@ -103,17 +92,19 @@ const std::vector<std::string>* KeptGlyphLines(const Font& f, size_t g, const st
 bool WriteBdf(const Font& f, std::vector<uint8_t>& out, std::string& error) {
     if (!CheckFont(f, error)) return false;
     std::ostringstream o;
-    const bool kept = KeptHeaderFits(f);
-    if (kept)
+    std::string box;
+    const bool kept = KeptHeaderFits(f, box);
+    if (kept) {
         for (const std::string& line : f.bdf.lines) o << line << "\n";
-    else
+    } else {
         WriteHeader(f, o);
-    const std::string box = CellBox(f, kept);
+        box = "BBX " + std::to_string(f.width) + " " + std::to_string(f.height) + " 0 " + std::to_string(-Descent(f));
+    }
     const int swidth = f.width * 72000 / (f.height * 75);   // in 1/1000 of the point size, at 75 dpi
     o << "CHARS " << f.glyphCount() << "\n";
     for (size_t g = 0; g < f.glyphCount(); ++g) {
         o << "STARTCHAR " << GlyphName(f, g) << "\n";
-        if (const auto* lines = KeptGlyphLines(f, g, box)) {
+        if (const auto* lines = kept ? KeptGlyphLines(f, g) : nullptr) {
             for (const std::string& line : *lines) o << line << "\n";
         } else {
             const GlyphUnicode& u = f.unicode[g];

@@ -1,5 +1,7 @@
-// gzip images in memory. The expansion is capped: a few kilobytes of
-// compressed zeros can claim gigabytes.
+// gzip images in memory, with zlib. The expansion is capped: a few
+// kilobytes of compressed zeros can claim gigabytes. (The browser build has
+// no zlib: gzip_web.cpp.)
+#ifndef __EMSCRIPTEN__
 #include <zlib.h>
 
 #include "fonts/font_files.hpp"
@@ -85,3 +87,5 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace dorven::fonts
+
+#endif  // __EMSCRIPTEN__
