@@ -117,8 +117,9 @@ struct Reader {
             f.bdf.lines.push_back(in.raw);
             if (in.keyword == "STARTPROPERTIES") inProperties = true;
             else if (in.keyword == "ENDPROPERTIES") inProperties = false;
-            else if (inProperties && !property()) return false;
-            else if (in.keyword == "FONTBOUNDINGBOX") {
+            else if (inProperties) {
+                if (!property()) return false;
+            } else if (in.keyword == "FONTBOUNDINGBOX") {
                 int64_t v[4];
                 if (!ReadNumbers(in, 4, v)) return fail("FONTBOUNDINGBOX needs four numbers");
                 cell = {v[0], v[1], v[2], v[3]};
@@ -169,10 +170,13 @@ struct Reader {
             } else if (k == "DWIDTH") {
                 if (!ReadNumbers(in, 2, v)) return fail("DWIDTH needs two numbers");
                 if (advance < 0) advance = v[0], advanceGlyph = name;
-                else if (v[0] != advance)
+                if (v[0] != advance)
                     return fail("a proportional font: glyph \"" + name + "\" advances " + std::to_string(v[0]) +
                                 " pixels, glyph \"" + advanceGlyph + "\" " + std::to_string(advance) +
                                 "; only fonts whose glyphs share one cell are taken");
+                else if (v[0] != cell.w)
+                    return fail("glyphs advance " + std::to_string(v[0]) + " pixels but the cell is " +
+                                std::to_string(cell.w) + " wide: not a font of one cell");
             } else if (k == "BBX") {
                 if (!ReadNumbers(in, 4, v)) return fail("BBX needs four numbers");
                 box = {v[0], v[1], v[2], v[3]};

@@ -88,6 +88,8 @@ TEST(Bdf, AFontWithoutUnicodeRegistryKeepsItsCodesAndHasNoTable) {
 }
 
 TEST(Bdf, ProportionalAndDamagedFontsAreRefusedWithTheReason) {
+    std::string narrow = SmallFont(5);
+    narrow.replace(narrow.find("DWIDTH 6"), 8, "DWIDTH 5");
     std::string outside = SmallFont();
     outside.replace(outside.find("BBX 2 2 1 0"), 11, "BBX 2 2 5 0");
     std::string shortRow = SmallFont();
@@ -102,6 +104,7 @@ TEST(Bdf, ProportionalAndDamagedFontsAreRefusedWithTheReason) {
     noBox.erase(noBox.find("FONTBOUNDINGBOX"), 25);
     const std::pair<std::string, const char*> cases[] = {
         {SmallFont(3), "a proportional font: glyph \"period\" advances 3 pixels, glyph \"A\" 6"},
+        {narrow, "glyphs advance 5 pixels but the cell is 6 wide"},
         {outside, "glyph \"period\" lies outside the font's bounding box"},
         {shortRow, "glyph \"period\": a bitmap row of 1 hexadecimal bytes expected"},
         {badHex, "a bitmap row"},
