@@ -152,6 +152,21 @@ TEST_F(PsfLoader, CommittedConsoleFontLoads) {
     EXPECT_EQ(Glyph(f, 'A'), Glyph(BuiltInRomFont(16), 'A'));
 }
 
+// A System font as the font editor saves it, in every format it can take.
+TEST_F(PsfLoader, ARomFontSavedInAnyFormatLoadsAsItWas) {
+    const RomFont& rom = BuiltInRomFont(14);
+    Font font = MakeBlankFont(8, 14, 256, FontFormat::Raw);
+    font.bits = rom.glyphs;
+    for (const char* name : {"rom.f14", "rom.psf", "rom.psf.gz", "rom.bdf", "rom.bdf.gz"}) {
+        const std::string path = (dir_ / name).string();
+        std::string error;
+        ASSERT_TRUE(SaveFont(path, font, error)) << error;
+        RomFont back;
+        ASSERT_TRUE(LoadRomFont(path, 14, back, error)) << name << ": " << error;
+        EXPECT_EQ(back.glyphs, rom.glyphs) << name;
+    }
+}
+
 TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
     std::vector<uint8_t> truncatedGlyphs = psf1(14, nullptr);
     truncatedGlyphs.resize(4 + 100 * 14);
