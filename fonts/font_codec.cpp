@@ -34,6 +34,23 @@ bool CheckFont(const Font& font, std::string& error) {
     return true;
 }
 
+namespace {
+
+enum class Magic { None, Psf, Bdf, Gzip };
+
+// What a file's first bytes say it is.
+Magic MagicOf(std::span<const uint8_t> b) {
+    static const std::string kBdf = "STARTFONT";
+    if ((b.size() >= 2 && b[0] == 0x36 && b[1] == 0x04) ||
+        (b.size() >= 4 && b[0] == 0x72 && b[1] == 0xB5 && b[2] == 0x4A && b[3] == 0x86))
+        return Magic::Psf;
+    if (b.size() >= kBdf.size() && std::equal(kBdf.begin(), kBdf.end(), b.begin())) return Magic::Bdf;
+    if (b.size() >= 2 && b[0] == 0x1F && b[1] == 0x8B) return Magic::Gzip;
+    return Magic::None;
+}
+
+}  // namespace
+
 bool ReadRaw(std::span<const uint8_t> bytes, Font& out, std::string& error) {
     if (bytes.empty() || bytes.size() % 256 != 0 || bytes.size() / 256 > size_t(kMaxGlyphHeight)) {
         error = "not a font: no PSF or BDF header, and " + std::to_string(bytes.size()) +
@@ -53,6 +70,13 @@ bool WriteRaw(const Font& font, std::vector<uint8_t>& out, std::string& error) {
                 std::to_string(font.width);
         return false;
     }
+    // A raw file has no header: one that begins like another format would
+    // be read as that format.
+    if (MagicOf(font.bits) != Magic::None) {
+        error = "the first glyph's rows begin like a PSF, BDF or gzip file, so a raw file of it would not read "
+                "back: save it as PSF";
+        return false;
+    }
     out = font.bits;
     return true;
 }
@@ -62,11 +86,10 @@ bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error) {
     bool compressed = false;
     if (!Decompress(bytes, plain, compressed, error)) return false;
     Font f;
-    static const std::string kBdf = "STARTFONT";
-    const bool psf = (plain.size() >= 2 && plain[0] == 0x36 && plain[1] == 0x04) ||
-                     (plain.size() >= 4 && plain[0] == 0x72 && plain[1] == 0xB5 && plain[2] == 0x4A && plain[3] == 0x86);
-    const bool bdf = plain.size() >= kBdf.size() && std::equal(kBdf.begin(), kBdf.end(), plain.begin());
-    const bool ok = psf ? ReadPsf(plain, f, error) : bdf ? ReadBdf(plain, f, error) : ReadRaw(plain, f, error);
+    const Magic magic = MagicOf(plain);
+    const bool ok = magic == Magic::Psf   ? ReadPsf(plain, f, error)
+                    : magic == Magic::Bdf ? ReadBdf(plain, f, error)
+                                          : ReadRaw(plain, f, error);
     if (!ok) return false;
     f.compressed = compressed;
     out = std::move(f);

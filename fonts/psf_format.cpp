@@ -234,10 +234,21 @@ bool WritePsf2(const Font& f, std::vector<uint8_t>& out, std::string& error) {
     if (f.hasUnicodeTable) {
         for (size_t g = 0; g < count; ++g) {
             const GlyphUnicode& u = f.unicode[g];
-            for (char32_t c : u.values) AppendUtf8(c, out);
+            auto put = [&](char32_t c) {
+                if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+                    error = "glyph " + std::to_string(g) + " has a value UTF-8 cannot hold (a surrogate or "
+                            "beyond U+10FFFF)";
+                    return false;
+                }
+                AppendUtf8(c, out);
+                return true;
+            };
+            for (char32_t c : u.values)
+                if (!put(c)) return false;
             for (const auto& seq : u.sequences) {
                 out.push_back(0xFE);
-                for (char32_t c : seq) AppendUtf8(c, out);
+                for (char32_t c : seq)
+                    if (!put(c)) return false;
             }
             out.push_back(0xFF);
         }

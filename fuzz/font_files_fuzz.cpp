@@ -30,12 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fonts::DecodeFont(once, again, error)) std::abort();
     if (!SameGlyphsAndTable(font, again)) std::abort();
     if (!fonts::EncodeFont(again, again.origin, twice, error) || twice != once) std::abort();
-    // The other formats either take the font or say why not.
+    // The other formats either take the font, and give its glyphs back, or
+    // say why not.
     for (auto format : {fonts::FontFormat::Psf1, fonts::FontFormat::Psf2, fonts::FontFormat::Raw,
                         fonts::FontFormat::Bdf}) {
         std::vector<uint8_t> out;
         error.clear();
-        if (!fonts::EncodeFont(font, format, out, error) && error.empty()) std::abort();
+        if (!fonts::EncodeFont(font, format, out, error)) {
+            if (error.empty()) std::abort();
+            continue;
+        }
+        fonts::Font other;
+        if (!fonts::DecodeFont(out, other, error)) std::abort();
+        if (other.width != font.width || other.height != font.height || other.bits != font.bits) std::abort();
+        if (format != fonts::FontFormat::Raw && other.unicode != font.unicode) std::abort();
     }
     return 0;
 }

@@ -118,7 +118,14 @@ TEST(Psf, WhatAFormatCannotHoldIsRefusedWithTheReason) {
     bigValue.unicode[3].sequences = {{'a', 0x1F600}};
     Font broken = MakeBlankFont(8, 8, 256);
     broken.unicode.pop_back();
+    Font looksLikePsf = MakeBlankFont(8, 8, 256, FontFormat::Raw);
+    looksLikePsf.bits[0] = 0x36, looksLikePsf.bits[1] = 0x04;
+    Font surrogate = MakeBlankFont(8, 8, 256);
+    surrogate.hasUnicodeTable = true;
+    surrogate.unicode[7].values = {0xD800};
     const Case cases[] = {
+        {looksLikePsf, FontFormat::Raw, "begin like a PSF, BDF or gzip file"},
+        {surrogate, FontFormat::Psf2, "glyph 7 has a value UTF-8 cannot hold"},
         {MakeBlankFont(9, 8, 256), FontFormat::Psf1, "256 or 512 glyphs 8 pixels wide"},
         {MakeBlankFont(8, 8, 300), FontFormat::Psf1, "256 or 512 glyphs 8 pixels wide"},
         {bigValue, FontFormat::Psf1, "up to U+FFFD; glyph 3"},
