@@ -64,9 +64,12 @@ bool HeaderCell(const std::vector<std::string>& lines, int64_t cell[4]) {
     std::string keyword, rest;
     for (const std::string& line : lines) {
         SplitLine(line, keyword, rest);
-        if (keyword == "STARTPROPERTIES") inProperties = true;
-        else if (keyword == "ENDPROPERTIES") inProperties = false;
-        else if (!inProperties && keyword == "FONTBOUNDINGBOX") found = ParseNumbers(rest, 4, cell);
+        if (keyword == "STARTPROPERTIES")
+            inProperties = true;
+        else if (keyword == "ENDPROPERTIES")
+            inProperties = false;
+        else if (!inProperties && keyword == "FONTBOUNDINGBOX")
+            found = ParseNumbers(rest, 4, cell);
     }
     return found;
 }

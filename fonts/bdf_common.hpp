@@ -15,8 +15,8 @@ constexpr const char* kPsfVersion = "DORVEN_PSF_VERSION";
 constexpr const char* kPsf1Mode = "DORVEN_PSF1_MODE";
 constexpr const char* kPsf2Version = "DORVEN_PSF2_VERSION";
 constexpr const char* kPsf2Flags = "DORVEN_PSF2_FLAGS";
-constexpr const char* kPsf2Extra = "DORVEN_PSF2_EXTRA";       // hex
-constexpr const char* kPsfTrailing = "DORVEN_PSF_TRAILING";   // hex
+constexpr const char* kPsf2Extra = "DORVEN_PSF2_EXTRA";        // hex
+constexpr const char* kPsfTrailing = "DORVEN_PSF_TRAILING";    // hex
 constexpr const char* kUnicodeTable = "DORVEN_UNICODE_TABLE";  // 1 or 0
 // A glyph's Unicode entry: "COMMENT unicode U+0041 U+00C0 {U+0041,U+0300}".
 constexpr const char* kUnicodeComment = "COMMENT unicode";

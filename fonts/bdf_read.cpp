@@ -3,8 +3,8 @@
 // proportional font is refused with the reason. A glyph's bitmap is placed in
 // the cell by its offsets, so a glyph drawn smaller than the cell is kept.
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -35,9 +35,9 @@ public:
         bdf::SplitLine(raw, keyword, rest);
         return true;
     }
-    std::string raw;       // as in the file
+    std::string raw;  // as in the file
     std::string keyword;
-    std::string rest;      // after the keyword, without the blanks around it
+    std::string rest;  // after the keyword, without the blanks around it
     long number = 0;
 
 private:
@@ -52,7 +52,10 @@ std::string Unquoted(const std::string& s) {
 }
 
 int HexDigit(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                  : -1;
 }
 
 bool HexBytes(const std::string& hex, std::vector<uint8_t>& out) {
@@ -74,7 +77,7 @@ struct Reader {
     std::string registry;
     int64_t advance = -1;
     std::string advanceGlyph;
-    bool tableProperty = false;   // DORVEN_UNICODE_TABLE given
+    bool tableProperty = false;  // DORVEN_UNICODE_TABLE given
     std::string error;
 
     explicit Reader(std::span<const uint8_t> b) : in(b) {}
@@ -88,17 +91,23 @@ struct Reader {
         const std::string& k = in.keyword;
         const std::string v = Unquoted(in.rest);
         std::vector<uint8_t> hex;
-        if (k == "CHARSET_REGISTRY") registry = v;
-        else if (k == bdf::kUnicodeTable) tableProperty = true, f.hasUnicodeTable = v == "1";
+        if (k == "CHARSET_REGISTRY")
+            registry = v;
+        else if (k == bdf::kUnicodeTable)
+            tableProperty = true, f.hasUnicodeTable = v == "1";
         else if (k == bdf::kPsf2Extra || k == bdf::kPsfTrailing) {
             if (!HexBytes(v, hex)) return fail(k + " is not hexadecimal");
             (k == bdf::kPsf2Extra ? f.psf.psf2Extra : f.psf.trailing) = hex;
         } else if (k == bdf::kPsfVersion || k == bdf::kPsf1Mode || k == bdf::kPsf2Version || k == bdf::kPsf2Flags) {
             const unsigned long long u = std::strtoull(v.c_str(), nullptr, 10);
-            if (k == bdf::kPsfVersion) f.psf.version = u == 1 ? 1 : 2;
-            else if (k == bdf::kPsf1Mode) f.psf.psf1Mode = uint8_t(u);
-            else if (k == bdf::kPsf2Version) f.psf.psf2Version = uint32_t(u);
-            else f.psf.psf2Flags = uint32_t(u);
+            if (k == bdf::kPsfVersion)
+                f.psf.version = u == 1 ? 1 : 2;
+            else if (k == bdf::kPsf1Mode)
+                f.psf.psf1Mode = uint8_t(u);
+            else if (k == bdf::kPsf2Version)
+                f.psf.psf2Version = uint32_t(u);
+            else
+                f.psf.psf2Flags = uint32_t(u);
         }
         return true;
     }
@@ -115,8 +124,10 @@ struct Reader {
                 return true;
             }
             f.bdf.lines.push_back(in.raw);
-            if (in.keyword == "STARTPROPERTIES") inProperties = true;
-            else if (in.keyword == "ENDPROPERTIES") inProperties = false;
+            if (in.keyword == "STARTPROPERTIES")
+                inProperties = true;
+            else if (in.keyword == "ENDPROPERTIES")
+                inProperties = false;
             else if (inProperties) {
                 if (!property()) return false;
             } else if (in.keyword == "FONTBOUNDINGBOX") {
@@ -134,7 +145,7 @@ struct Reader {
     bool place(size_t g, const Box& b, const std::vector<std::vector<uint8_t>>& rows) {
         const int64_t dx = b.x - cell.x;
         const int64_t dy = (cell.y + cell.h) - (b.y + b.h);
-        if (b == cell) {   // the whole cell, padding bits included
+        if (b == cell) {  // the whole cell, padding bits included
             for (int64_t r = 0; r < b.h; ++r)
                 std::copy(rows[size_t(r)].begin(), rows[size_t(r)].begin() + f.rowBytes(),
                           f.glyph(g).begin() + r * f.rowBytes());

@@ -100,7 +100,7 @@ bool WriteBdf(const Font& f, std::vector<uint8_t>& out, std::string& error) {
         WriteHeader(f, o);
         box = "BBX " + std::to_string(f.width) + " " + std::to_string(f.height) + " 0 " + std::to_string(-Descent(f));
     }
-    const int swidth = f.width * 72000 / (f.height * 75);   // in 1/1000 of the point size, at 75 dpi
+    const int swidth = f.width * 72000 / (f.height * 75);  // in 1/1000 of the point size, at 75 dpi
     o << "CHARS " << f.glyphCount() << "\n";
     for (size_t g = 0; g < f.glyphCount(); ++g) {
         o << "STARTCHAR " << GlyphName(f, g) << "\n";

@@ -24,8 +24,7 @@ void Font::setGlyphCount(size_t count) {
 
 long Font::find(char32_t c) const {
     for (size_t g = 0; g < unicode.size(); ++g)
-        if (std::find(unicode[g].values.begin(), unicode[g].values.end(), c) != unicode[g].values.end())
-            return long(g);
+        if (std::find(unicode[g].values.begin(), unicode[g].values.end(), c) != unicode[g].values.end()) return long(g);
     return -1;
 }
 

@@ -31,12 +31,12 @@ struct GlyphUnicode {
 // bits it owns (PSF1 mode bit 0 from the glyph count, bits 1/2 and PSF2 flag
 // bit 0 from the table's presence) and keeps the rest as read.
 struct PsfHeader {
-    int version = 0;                    // 1 or 2: the PSF version it came from (also by way of BDF); 0 none
-    uint8_t psf1Mode = 0;               // PSF1 mode byte
-    uint32_t psf2Version = 0;           // PSF2 version field
-    uint32_t psf2Flags = 0;             // PSF2 flags field
-    std::vector<uint8_t> psf2Extra;     // PSF2 header bytes past the 32 known ones
-    std::vector<uint8_t> trailing;      // bytes after the glyphs and the table
+    int version = 0;                 // 1 or 2: the PSF version it came from (also by way of BDF); 0 none
+    uint8_t psf1Mode = 0;            // PSF1 mode byte
+    uint32_t psf2Version = 0;        // PSF2 version field
+    uint32_t psf2Flags = 0;          // PSF2 flags field
+    std::vector<uint8_t> psf2Extra;  // PSF2 header bytes past the 32 known ones
+    std::vector<uint8_t> trailing;   // bytes after the glyphs and the table
     bool operator==(const PsfHeader&) const = default;
 };
 
@@ -60,10 +60,10 @@ struct Font {
     // Bits past the width are kept as the file had them.
     std::vector<uint8_t> bits;
     bool hasUnicodeTable = false;
-    std::vector<GlyphUnicode> unicode;   // one per glyph (empty entries without a table)
+    std::vector<GlyphUnicode> unicode;  // one per glyph (empty entries without a table)
 
-    FontFormat origin = FontFormat::Psf2;   // the format it was read in (or is to be saved in)
-    bool compressed = false;                // it was read from a gzip file
+    FontFormat origin = FontFormat::Psf2;  // the format it was read in (or is to be saved in)
+    bool compressed = false;               // it was read from a gzip file
     PsfHeader psf;
     BdfHeader bdf;
 
@@ -72,9 +72,7 @@ struct Font {
     size_t glyphCount() const { return glyphBytes() ? bits.size() / glyphBytes() : 0; }
 
     std::span<uint8_t> glyph(size_t index) { return {bits.data() + index * glyphBytes(), glyphBytes()}; }
-    std::span<const uint8_t> glyph(size_t index) const {
-        return {bits.data() + index * glyphBytes(), glyphBytes()};
-    }
+    std::span<const uint8_t> glyph(size_t index) const { return {bits.data() + index * glyphBytes(), glyphBytes()}; }
     bool pixel(size_t index, int x, int y) const;
     void setPixel(size_t index, int x, int y, bool on);
 

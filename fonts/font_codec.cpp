@@ -12,8 +12,7 @@ namespace dorven::fonts {
 bool CheckGlyphSize(long width, long height, std::string& error) {
     if (width >= 1 && width <= kMaxGlyphWidth && height >= 1 && height <= kMaxGlyphHeight) return true;
     error = "glyphs of " + std::to_string(width) + " x " + std::to_string(height) + " pixels (1 to " +
-            std::to_string(kMaxGlyphWidth) + " wide and 1 to " + std::to_string(kMaxGlyphHeight) +
-            " high are taken)";
+            std::to_string(kMaxGlyphWidth) + " wide and 1 to " + std::to_string(kMaxGlyphHeight) + " high are taken)";
     return false;
 }
 
@@ -73,8 +72,9 @@ bool WriteRaw(const Font& font, std::vector<uint8_t>& out, std::string& error) {
     // A raw file has no header: one that begins like another format would
     // be read as that format.
     if (MagicOf(font.bits) != Magic::None) {
-        error = "the first glyph's rows begin like a PSF, BDF or gzip file, so a raw file of it would not read "
-                "back: save it as PSF";
+        error =
+            "the first glyph's rows begin like a PSF, BDF or gzip file, so a raw file of it would not read "
+            "back: save it as PSF";
         return false;
     }
     out = font.bits;

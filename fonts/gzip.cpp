@@ -53,8 +53,8 @@ bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool&
             }
             const size_t n = sizeof buf - z.avail_out;
             if (result.size() + n > kMaxFontFileBytes) {
-                error = "it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) +
-                        " MiB: too big for a font";
+                error =
+                    "it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) + " MiB: too big for a font";
                 ok = false;
                 break;
             }
@@ -80,7 +80,7 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> bytes) {
     z.avail_in = uInt(bytes.size());
     z.next_out = out.data();
     z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);   // the bound leaves room for all of it
+    deflate(&z, Z_FINISH);  // the bound leaves room for all of it
     out.resize(z.total_out);
     deflateEnd(&z);
     return out;

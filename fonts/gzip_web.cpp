@@ -36,18 +36,18 @@ uint32_t Le32(const uint8_t* p) {
 
 // Where the deflate data of the member starts, 0 when the header is damaged.
 size_t DataStart(std::span<const uint8_t> in) {
-    if (in.size() < 18 || in[2] != 8) return 0;   // 8: deflate
+    if (in.size() < 18 || in[2] != 8) return 0;  // 8: deflate
     const unsigned flags = in[3];
     size_t at = 10;
-    if (flags & 4) {   // FEXTRA
+    if (flags & 4) {  // FEXTRA
         at += 2 + (in[at] | (size_t(in[at + 1]) << 8));
     }
-    for (unsigned bit : {8u, 16u})   // FNAME, FCOMMENT: zero-terminated
+    for (unsigned bit : {8u, 16u})  // FNAME, FCOMMENT: zero-terminated
         if (flags & bit) {
             while (at < in.size() && in[at] != 0) ++at;
             ++at;
         }
-    if (flags & 2) at += 2;   // FHCRC
+    if (flags & 2) at += 2;  // FHCRC
     return at + 8 <= in.size() ? at : 0;
 }
 
@@ -69,8 +69,8 @@ bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool&
                                                    reinterpret_cast<const char*>(bytes.data() + start),
                                                    int(bytes.size() - start - 8));
     if (n < 0) {
-        error = "damaged compressed data, or it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) +
-                " MiB";
+        error =
+            "damaged compressed data, or it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) + " MiB";
         return false;
     }
     if (size_t(n) > kMaxFontFileBytes) {

@@ -32,8 +32,10 @@ void PutLe32(std::vector<uint8_t>& out, uint32_t v) {
 // Adds one value to a glyph's entry: a single one, or the next of the
 // sequence begun last.
 void AddValue(GlyphUnicode& u, bool inSequence, char32_t c) {
-    if (inSequence) u.sequences.back().push_back(c);
-    else u.values.push_back(c);
+    if (inSequence)
+        u.sequences.back().push_back(c);
+    else
+        u.values.push_back(c);
 }
 
 std::string GlyphTableEnd(size_t glyph) {
@@ -55,8 +57,8 @@ bool ReadPsf1(std::span<const uint8_t> b, Font& f, std::string& error) {
     const size_t count = (mode & kPsf1Has512) ? 512 : 256;
     const size_t glyphBytes = count * f.glyphBytes();
     if (b.size() - 4 < glyphBytes) {
-        error = "the file ends inside the glyphs (" + std::to_string(count) + " of " +
-                std::to_string(f.height) + " lines need " + std::to_string(glyphBytes) + " bytes)";
+        error = "the file ends inside the glyphs (" + std::to_string(count) + " of " + std::to_string(f.height) +
+                " lines need " + std::to_string(glyphBytes) + " bytes)";
         return false;
     }
     f.bits.assign(b.begin() + 4, b.begin() + 4 + long(glyphBytes));
@@ -109,8 +111,8 @@ bool ReadPsf2(std::span<const uint8_t> b, Font& f, std::string& error) {
     f.width = int(width);
     f.height = int(height);
     if (charSize != f.glyphBytes()) {
-        error = std::to_string(charSize) + " bytes per glyph do not match glyphs of " + std::to_string(width) +
-                " x " + std::to_string(height) + " (" + std::to_string(f.glyphBytes()) + " bytes)";
+        error = std::to_string(charSize) + " bytes per glyph do not match glyphs of " + std::to_string(width) + " x " +
+                std::to_string(height) + " (" + std::to_string(f.glyphBytes()) + " bytes)";
         return false;
     }
     if (count == 0 || count > kMaxGlyphs) {
@@ -173,13 +175,14 @@ bool HasSequences(const Font& f) {
 bool WritePsf1(const Font& f, std::vector<uint8_t>& out, std::string& error) {
     const size_t count = f.glyphCount();
     if (f.width != 8 || (count != 256 && count != 512)) {
-        error = "a PSF version 1 font has 256 or 512 glyphs 8 pixels wide, not " + std::to_string(count) +
-                " of " + std::to_string(f.width);
+        error = "a PSF version 1 font has 256 or 512 glyphs 8 pixels wide, not " + std::to_string(count) + " of " +
+                std::to_string(f.width);
         return false;
     }
     uint8_t mode = f.psf.psf1Mode;
     mode = count == 512 ? uint8_t(mode | kPsf1Has512) : uint8_t(mode & ~kPsf1Has512);
-    if (!f.hasUnicodeTable) mode &= uint8_t(~(kPsf1HasTable | kPsf1HasSequences));
+    if (!f.hasUnicodeTable)
+        mode &= uint8_t(~(kPsf1HasTable | kPsf1HasSequences));
     else if (!(mode & (kPsf1HasTable | kPsf1HasSequences)))
         mode |= HasSequences(f) ? uint8_t(kPsf1HasTable | kPsf1HasSequences) : kPsf1HasTable;
     out = {kPsf1Magic[0], kPsf1Magic[1], mode, uint8_t(f.height)};
@@ -236,7 +239,8 @@ bool WritePsf2(const Font& f, std::vector<uint8_t>& out, std::string& error) {
             const GlyphUnicode& u = f.unicode[g];
             auto put = [&](char32_t c) {
                 if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-                    error = "glyph " + std::to_string(g) + " has a value UTF-8 cannot hold (a surrogate or "
+                    error = "glyph " + std::to_string(g) +
+                            " has a value UTF-8 cannot hold (a surrogate or "
                             "beyond U+10FFFF)";
                     return false;
                 }

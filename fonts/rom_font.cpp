@@ -29,8 +29,8 @@ const uint8_t* FindGlyph(const Font& f, int code, bool ownOnly) {
     for (char32_t c : platform::Cp437Unicode(uint8_t(code))) {
         for (size_t i = 0; i < f.unicode.size(); ++i) {
             const auto& names = f.unicode[i].values;
-            const bool match = ownOnly ? (!names.empty() && names[0] == c)
-                                       : std::find(names.begin(), names.end(), c) != names.end();
+            const bool match =
+                ownOnly ? (!names.empty() && names[0] == c) : std::find(names.begin(), names.end(), c) != names.end();
             if (!match) continue;
             const auto g = f.glyph(i);
             // A blank glyph where there should be ink is a hole in the font.
@@ -82,7 +82,7 @@ bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string
     std::vector<uint8_t> missing;
     platform::RomFont result;
     PutInCp437Order(fonts, height, result, missing);
-    if (!font.hasUnicodeTable)   // already in code order: code 00h as the file has it
+    if (!font.hasUnicodeTable)  // already in code order: code 00h as the file has it
         std::copy(font.bits.begin(), font.bits.begin() + height, result.glyphs.begin());
     out = std::move(result);
     return true;

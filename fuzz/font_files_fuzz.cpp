@@ -21,19 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fonts::Font font;
     std::string error;
     if (!fonts::DecodeFont({data, size}, font, error)) {
-        if (error.empty()) std::abort();   // every refusal says why
+        if (error.empty()) std::abort();  // every refusal says why
         return 0;
     }
     std::vector<uint8_t> once, twice;
-    if (!fonts::EncodeFont(font, font.origin, once, error)) std::abort();   // what was read can be written
+    if (!fonts::EncodeFont(font, font.origin, once, error)) std::abort();  // what was read can be written
     fonts::Font again;
     if (!fonts::DecodeFont(once, again, error)) std::abort();
     if (!SameGlyphsAndTable(font, again)) std::abort();
     if (!fonts::EncodeFont(again, again.origin, twice, error) || twice != once) std::abort();
     // The other formats either take the font, and give its glyphs back, or
     // say why not.
-    for (auto format : {fonts::FontFormat::Psf1, fonts::FontFormat::Psf2, fonts::FontFormat::Raw,
-                        fonts::FontFormat::Bdf}) {
+    for (auto format :
+         {fonts::FontFormat::Psf1, fonts::FontFormat::Psf2, fonts::FontFormat::Raw, fonts::FontFormat::Bdf}) {
         std::vector<uint8_t> out;
         error.clear();
         if (!fonts::EncodeFont(font, format, out, error)) {

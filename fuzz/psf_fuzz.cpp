@@ -12,7 +12,7 @@ using namespace dorven;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteScratch("font.psf", data, size);
-    {   // one height an input: the file is read once
+    {  // one height an input: the file is read once
         static const int kHeights[] = {8, 14, 16};
         platform::RomFont font;
         std::string error;
@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (fonts::DecodeFont({data, size}, parsed, error)) {
         std::vector<uint8_t> out;
-        for (auto format : {fonts::FontFormat::Psf1, fonts::FontFormat::Psf2, fonts::FontFormat::Raw,
-                            fonts::FontFormat::Bdf})
+        for (auto format :
+             {fonts::FontFormat::Psf1, fonts::FontFormat::Psf2, fonts::FontFormat::Raw, fonts::FontFormat::Bdf})
             fonts::EncodeFont(parsed, format, out, error);
     }
     return 0;

@@ -23,15 +23,13 @@ const std::string kHeader =
     "CHARSET_ENCODING \"1\"\n"
     "ENDPROPERTIES\n";
 
-std::string Glyph(const std::string& name, int encoding, int dwidth, const std::string& bbx,
-                  const std::string& rows) {
+std::string Glyph(const std::string& name, int encoding, int dwidth, const std::string& bbx, const std::string& rows) {
     return "STARTCHAR " + name + "\nENCODING " + std::to_string(encoding) + "\nSWIDTH 750 0\nDWIDTH " +
            std::to_string(dwidth) + " 0\nBBX " + bbx + "\nBITMAP\n" + rows + "ENDCHAR\n";
 }
 
 std::string SmallFont(int dotAdvance = 6) {
-    return kHeader + "CHARS 2\n" +
-           Glyph("A", 65, 6, "6 8 0 -2", "30\n48\n84\nFC\n84\n84\n00\n00\n") +
+    return kHeader + "CHARS 2\n" + Glyph("A", 65, 6, "6 8 0 -2", "30\n48\n84\nFC\n84\n84\n00\n00\n") +
            Glyph("period", 46, dotAdvance, "2 2 1 0", "c0\nc0\n") + "ENDFONT\n";
 }
 

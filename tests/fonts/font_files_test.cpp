@@ -28,8 +28,8 @@ TEST_F(FontFiles, FormatIsFoundFromTheContentsAndNameChoosesTheWrite) {
 
     // The same glyphs under each name: the format each name asks for.
     const std::pair<const char*, FontFormat> names[] = {
-        {"a.psf", FontFormat::Psf2}, {"a.psfu.gz", FontFormat::Psf2}, {"a.bdf", FontFormat::Bdf},
-        {"a.BDF.gz", FontFormat::Bdf}, {"a.f14", FontFormat::Raw},     {"a", FontFormat::Raw},
+        {"a.psf", FontFormat::Psf2},   {"a.psfu.gz", FontFormat::Psf2}, {"a.bdf", FontFormat::Bdf},
+        {"a.BDF.gz", FontFormat::Bdf}, {"a.f14", FontFormat::Raw},      {"a", FontFormat::Raw},
     };
     for (const auto& [name, format] : names) {
         const std::string path = (dir_ / name).string();
@@ -123,7 +123,7 @@ TEST_F(FontFiles, ABigFileIsRefusedBeforeItIsRead) {
     const std::string path = (dir_ / "big.psf").string();
     {
         std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_EQ(ftruncate(fileno(f), off_t(kMaxFontFileBytes) + 1), 0);   // sparse: no disk used
+        ASSERT_EQ(ftruncate(fileno(f), off_t(kMaxFontFileBytes) + 1), 0);  // sparse: no disk used
         std::fclose(f);
     }
     std::vector<uint8_t> bytes;

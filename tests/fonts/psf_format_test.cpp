@@ -28,7 +28,7 @@ std::vector<uint8_t> Psf1WithSequences() {
     };
     for (int g = 0; g < 512; ++g) {
         if (g == 0) {
-            put('A'), put(0x391), put(0xFFFE), put('A'), put(0x301), put(0xFFFE);   // then an empty sequence
+            put('A'), put(0x391), put(0xFFFE), put('A'), put(0x301), put(0xFFFE);  // then an empty sequence
         } else if (g == 1) {
             put(0xFFFE), put('e'), put(0x300);
         } else if (g != 2) {
@@ -62,9 +62,9 @@ TEST(Psf, Psf1TableWithSequencesIsKeptWhole) {
 
 TEST(Psf, Psf2KeepsVersionFlagsExtraHeaderAndTrailingBytes) {
     auto bytes = Psf2Bytes(12, 20, 300, 0x1 | 0x40, 40);
-    bytes[4] = 7;   // version
+    bytes[4] = 7;  // version
     for (uint32_t g = 0; g < 300; ++g) {
-        if (g == 5) bytes.insert(bytes.end(), {0xF0, 0x9F, 0x98, 0x80, 0xFE, 'a', 0xCC, 0x81});   // U+1F600, a+acute
+        if (g == 5) bytes.insert(bytes.end(), {0xF0, 0x9F, 0x98, 0x80, 0xFE, 'a', 0xCC, 0x81});  // U+1F600, a+acute
         bytes.push_back(0xFF);
     }
     bytes.push_back(0x00);
@@ -144,7 +144,7 @@ TEST(Psf, WhatAFormatCannotHoldIsRefusedWithTheReason) {
 
 TEST(Psf, DamagedAndHostileFilesAreRefusedWithTheReason) {
     auto withTable = Psf2Bytes(8, 8, 2, 1);
-    withTable.insert(withTable.end(), {'a', 0xFF, 0xC0, 0x80, 0xFF});   // overlong NUL in glyph 1
+    withTable.insert(withTable.end(), {'a', 0xFF, 0xC0, 0x80, 0xFF});  // overlong NUL in glyph 1
     auto unended = Psf2Bytes(8, 8, 2, 1);
     unended.insert(unended.end(), {'a', 0xFF, 'b'});
     auto bigHeader = Psf2Bytes(8, 8, 1, 0);
@@ -154,7 +154,7 @@ TEST(Psf, DamagedAndHostileFilesAreRefusedWithTheReason) {
     auto manyGlyphs = Psf2Bytes(8, 8, 1, 0);
     manyGlyphs[16] = 0xFF, manyGlyphs[17] = 0xFF, manyGlyphs[18] = 0xFF, manyGlyphs[19] = 0xFF;
     auto lying = Psf2Bytes(8, 8, 1, 0);
-    lying[16] = 200;   // 200 glyphs claimed, one there
+    lying[16] = 200;  // 200 glyphs claimed, one there
     auto charSize = Psf2Bytes(8, 8, 1, 0);
     charSize[20] = 9;
     std::vector<uint8_t> psf1Short = {0x36, 0x04, 0x00, 16, 1, 2, 3};

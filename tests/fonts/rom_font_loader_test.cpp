@@ -36,9 +36,8 @@ bool Blank(const std::vector<uint8_t>& g) {
 class PsfLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dorven-psf-" + std::to_string(getpid()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-psf-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -93,7 +92,7 @@ protected:
         for (uint32_t g = 0; g < count; ++g) b.insert(b.end(), charSize, uint8_t(g));
         if (table) {
             for (uint32_t g = 0; g < count; ++g) {
-                if (g == 1) {   // U+2261 in UTF-8, then a sequence to skip
+                if (g == 1) {  // U+2261 in UTF-8, then a sequence to skip
                     b.insert(b.end(), {0xE2, 0x89, 0xA1, 0xFE, 'A', 0xCC, 0x81});
                 } else if (g == 2) {
                     b.push_back('A');
@@ -146,9 +145,7 @@ TEST_F(PsfLoader, GzipPsf1WithTable) {
 TEST_F(PsfLoader, CommittedConsoleFontLoads) {
     RomFont f;
     std::string error;
-    ASSERT_TRUE(LoadRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz",
-                               16, f, error))
-        << error;
+    ASSERT_TRUE(LoadRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz", 16, f, error)) << error;
     EXPECT_EQ(Glyph(f, 'A'), Glyph(BuiltInRomFont(16), 'A'));
 }
 
@@ -174,7 +171,7 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
     std::vector<uint8_t> truncatedTable = psf1(14, &names);
     truncatedTable.resize(truncatedTable.size() - 3);
     std::vector<uint8_t> huge = psf2(8, 14, 256, false);
-    huge.resize(kMaxFontFileBytes + 16, 0);   // a gzip bomb: a few kilobytes that expand beyond any font
+    huge.resize(kMaxFontFileBytes + 16, 0);  // a gzip bomb: a few kilobytes that expand beyond any font
     std::vector<uint8_t> badMagic = psf1(14, nullptr);
     badMagic[1] = 0x05;
     struct Case {

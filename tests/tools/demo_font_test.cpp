@@ -1,7 +1,7 @@
+#include "tools/demo_font.hpp"
 #include "fonts/font_files.hpp"
 #include "platform/cp437.hpp"
 #include "tests/tools/tool_fixture.hpp"
-#include "tools/demo_font.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 
@@ -104,10 +104,10 @@ TEST_F(FontTool, ImportsPsfAndBdfFonts) {
         EXPECT_EQ(ParseFontArt(ReadTextFile(path("art.txt"))), demo) << name;
     }
     std::string errors;
-    EXPECT_EQ(run(tool + " import " + std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz -o " +
-                      path("x.txt"),
-                  &errors),
-              1);
+    EXPECT_EQ(
+        run(tool + " import " + std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz -o " + path("x.txt"),
+            &errors),
+        1);
     EXPECT_NE(errors.find("Uni2-VGA16.psf.gz: glyphs are 16 lines high, not 14"), std::string::npos) << errors;
     EXPECT_FALSE(std::filesystem::exists(path("x.txt")));
 }
