@@ -3,10 +3,8 @@
 // proportional font is refused with the reason. A glyph's bitmap is placed in
 // the cell by its offsets, so a glyph drawn smaller than the cell is kept.
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 
 #include "fonts/bdf_common.hpp"
 #include "fonts/font_codecs.hpp"
@@ -22,27 +20,24 @@ struct Box {
 };
 
 // The file's lines one at a time; a keyword is the first word.
-class Lines {
-public:
-    explicit Lines(std::span<const uint8_t> b) : b_(b) {}
+struct Lines {
+    std::span<const uint8_t> bytes;
+    size_t pos = 0;   // of the next line
+    std::string raw;  // the line as in the file
+    std::string keyword;
+    std::string rest;  // after the keyword, without the blanks around it
+    long number = 0;   // of the line, from 1
+
     bool next() {
-        if (pos_ >= b_.size()) return false;
-        size_t end = pos_;
-        while (end < b_.size() && b_[end] != '\n') ++end;
-        raw.assign(reinterpret_cast<const char*>(b_.data()) + pos_, end - pos_);
-        pos_ = end + 1;
+        if (pos >= bytes.size()) return false;
+        size_t end = pos;
+        while (end < bytes.size() && bytes[end] != '\n') ++end;
+        raw.assign(reinterpret_cast<const char*>(bytes.data()) + pos, end - pos);
+        pos = end + 1;
         ++number;
         bdf::SplitLine(raw, keyword, rest);
         return true;
     }
-    std::string raw;  // as in the file
-    std::string keyword;
-    std::string rest;  // after the keyword, without the blanks around it
-    long number = 0;
-
-private:
-    std::span<const uint8_t> b_;
-    size_t pos_ = 0;
 };
 
 bool ReadNumbers(Lines& in, int n, int64_t* out) { return bdf::ParseNumbers(in.rest, n, out); }
@@ -80,7 +75,7 @@ struct Reader {
     bool tableProperty = false;  // DORVEN_UNICODE_TABLE given
     std::string error;
 
-    explicit Reader(std::span<const uint8_t> b) : in(b) {}
+    explicit Reader(std::span<const uint8_t> b) { in.bytes = b; }
 
     bool fail(const std::string& why) {
         error = "line " + std::to_string(in.number) + ": " + why;
