@@ -1,9 +1,11 @@
-// dorven-fontc: the demo font's 8 x 14 text art to its bytes, and back.
+// dorven-fontc: the demo font's 8 x 14 text art to its bytes, and back; and
+// other tools' fonts (PSF, BDF) into the text art.
 #include <iostream>
 
 #include "tools/cli.hpp"
 #include "tools/demo_font.hpp"
 #include "tools/file_bytes.hpp"
+#include "tools/font_import.hpp"
 #include "tools/tool_error.hpp"
 
 using namespace dorven::tools;
@@ -11,7 +13,7 @@ using namespace dorven::tools;
 int main(int argc, char** argv) {
     CLI::App app{
         "Compiles the demo font's text art (blocks of 'code N' and 14 rows of 8 '#'/'.') to 256 glyphs of "
-        "14 bytes, and decodes a font back to text art.",
+        "14 bytes, decodes a font back to text art, and imports a PSF or BDF font of 8 x 14 glyphs into it.",
         "dorven-fontc"};
     app.require_subcommand(1);
     std::string input, output, preview;
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
     decode->add_option("-o,--output", output, "text art to write")->type_name("FILE")->required();
     decode->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
 
+    CLI::App* import = app.add_subcommand("import", "PSF, BDF or raw font of 8 x 14 glyphs -> text art");
+    import->add_option("input", input, "font file (PSF 1 or 2, BDF, raw; gzip or not)")->type_name("FILE")->required();
+    import->add_option("-o,--output", output, "text art to write")->type_name("FILE")->required();
+    import->add_option("--preview", preview, "PNG of the 32 x 8 character table")->type_name("FILE");
+
     return RunTool(app, argc, argv, [&] {
         // Everything is made before anything is written, and written together.
         Outputs outputs;
@@ -37,6 +44,9 @@ int main(int argc, char** argv) {
         if (*compile) {
             font = ParseFontArt(ReadTextFile(input));
             outputs.add(output, font);
+        } else if (*import) {
+            font = ImportDemoFont(input);
+            outputs.addText(output, FormatFontArt(font));
         } else {
             font = ReadFileBytes(input);
             outputs.addText(output, FormatFontArt(font));

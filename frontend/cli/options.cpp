@@ -149,15 +149,18 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")
                           ->type_name("DIR")
                           ->configurable(false);
-    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")
-                            ->type_name("FILE.psf")
-                            ->configurable(false);
-    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")
-                             ->type_name("FILE.psf")
-                             ->configurable(false);
-    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")
-                             ->type_name("FILE.psf")
-                             ->configurable(false);
+    auto* font8Option =
+        app.add_option("--rom-font8", font8, "8-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
+            ->type_name("FILE")
+            ->configurable(false);
+    auto* font14Option =
+        app.add_option("--rom-font14", font14, "14-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
+            ->type_name("FILE")
+            ->configurable(false);
+    auto* font16Option =
+        app.add_option("--rom-font16", font16, "16-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
+            ->type_name("FILE")
+            ->configurable(false);
     auto* maxOutputOption =
         app.add_option("--max-output", maxOutput, "Bound of the trace and the recording, each, in MiB (default 1024)")
             ->type_name("MIB");

@@ -1,4 +1,6 @@
 #include "tools/demo_font.hpp"
+#include "fonts/font_files.hpp"
+#include "platform/cp437.hpp"
 #include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
@@ -77,6 +79,37 @@ TEST_F(FontTool, CompileAndDecodeThroughTheProgram) {
     EXPECT_NE(errors.find("3584"), std::string::npos) << errors;
     EXPECT_EQ(run(tool + " compile " + SourceFile()), 64);
     EXPECT_EQ(run(tool + " --help"), 0);
+}
+
+// Fonts of other tools, in code order or by a Unicode table in any order,
+// come in as the same text art; a font of another size is refused.
+TEST_F(FontTool, ImportsPsfAndBdfFonts) {
+    const std::string tool = DORVEN_FONTC_TOOL;
+    const std::vector<uint8_t> demo = ParseFontArt(ReadTextFile(SourceFile()));
+    fonts::Font inOrder = fonts::MakeBlankFont(8, 14, 256, fonts::FontFormat::Psf1);
+    inOrder.bits = demo;
+    fonts::Font reversed = fonts::MakeBlankFont(8, 14, 256);
+    reversed.hasUnicodeTable = true;
+    for (int code = 0; code < 256; ++code) {
+        const auto g = size_t(255 - code);
+        std::copy(demo.begin() + code * 14, demo.begin() + (code + 1) * 14, reversed.glyph(g).begin());
+        reversed.unicode[g].values = {platform::Cp437Unicode(uint8_t(code))[0]};
+    }
+    std::string error;
+    ASSERT_TRUE(fonts::SaveFont(path("plain.psf"), inOrder, error)) << error;
+    ASSERT_TRUE(fonts::SaveFont(path("table.psf.gz"), reversed, error)) << error;
+    ASSERT_TRUE(fonts::SaveFont(path("table.bdf"), reversed, error)) << error;
+    for (const char* name : {"plain.psf", "table.psf.gz", "table.bdf"}) {
+        ASSERT_EQ(run(tool + " import " + path(name) + " -o " + path("art.txt")), 0) << name;
+        EXPECT_EQ(ParseFontArt(ReadTextFile(path("art.txt"))), demo) << name;
+    }
+    std::string errors;
+    EXPECT_EQ(
+        run(tool + " import " + std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz -o " + path("x.txt"),
+            &errors),
+        1);
+    EXPECT_NE(errors.find("Uni2-VGA16.psf.gz: glyphs are 16 lines high, not 14"), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(path("x.txt")));
 }
 
 }  // namespace
