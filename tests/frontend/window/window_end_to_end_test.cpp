@@ -308,6 +308,15 @@ protected:
                               dir_, dir_ / "helper.out");
     }
 
+    // The test helper's window once the helper has drawn and logged "ready":
+    // a key or a close that came sooner would meet a program not yet reading.
+    std::string waitForHelperWindow(const char* log = "keys.log") {
+        const std::string id = waitForWindow("window-test-helper");
+        if (id.empty()) return id;
+        waitUntil([&] { return ReadFile(dir_ / log).find("ready\n") != std::string::npos; }, 10000ms);
+        return id;
+    }
+
     // The keys the program received, one a line, after "ready".
     std::vector<std::string> loggedKeys() {
         std::vector<std::string> lines;
@@ -328,7 +337,7 @@ protected:
 
 TEST_F(WindowEndToEnd, KeysReachTheProgramAsThePcGaveThemAndTheFrontEndKeysDoNot) {
     ASSERT_TRUE(startHelper());
-    const std::string window = waitForWindow("window-test-helper");
+    const std::string window = waitForHelperWindow();
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
     // Alt+Enter switches full screen on and off; the pause key holds the
     // program until the next key, which is dropped.
@@ -344,7 +353,7 @@ TEST_F(WindowEndToEnd, KeysReachTheProgramAsThePcGaveThemAndTheFrontEndKeysDoNot
 
 TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {
     ASSERT_TRUE(startHelper());
-    ASSERT_FALSE(waitForWindow("window-test-helper").empty()) << ReadFile(dir_ / "helper.out");
+    ASSERT_FALSE(waitForHelperWindow().empty()) << ReadFile(dir_ / "helper.out");
     // The X server repeats after 660 ms, 25 times a second: each key is held
     // until the program has had it four times.
     xdotool({"keydown", "Up"});
@@ -368,7 +377,7 @@ TEST_F(WindowEndToEnd, AltITypedInTheWindowInvertsTheEditedCharacterInTheFont) {
     ASSERT_TRUE(program_.start(
         {std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "editor", (dir_ / "editor.log").string()}, clientEnv(),
         dir_, dir_ / "helper.out"));
-    ASSERT_FALSE(waitForWindow("window-test-helper").empty()) << ReadFile(dir_ / "helper.out");
+    ASSERT_FALSE(waitForHelperWindow("editor.log").empty()) << ReadFile(dir_ / "helper.out");
     typeKeys({"Return", "Down", "Down", "Right", "Return", "alt+i", "Return", "Escape", "Left", "Return"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
     std::stringstream log(ReadFile(dir_ / "editor.log"));
@@ -394,7 +403,7 @@ TEST_F(WindowEndToEnd, AltITypedInTheWindowInvertsTheEditedCharacterInTheFont) {
 
 TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
     ASSERT_TRUE(startHelper());
-    const std::string window = waitForWindow("window-test-helper");
+    const std::string window = waitForHelperWindow();
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
     Child closer;
     ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
@@ -406,7 +415,7 @@ TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
 
 TEST_F(WindowEndToEnd, CtrlCInTheTerminalEndsTheProgramWithExitCode130) {
     ASSERT_TRUE(startHelper());
-    ASSERT_FALSE(waitForWindow("window-test-helper").empty()) << ReadFile(dir_ / "helper.out");
+    ASSERT_FALSE(waitForHelperWindow().empty()) << ReadFile(dir_ / "helper.out");
     program_.signal(SIGINT);
     EXPECT_EQ(program_.wait(5000ms), 130) << ReadFile(dir_ / "helper.out");
     EXPECT_EQ(loggedKeys(), std::vector<std::string>{"exit 130"});
@@ -414,7 +423,7 @@ TEST_F(WindowEndToEnd, CtrlCInTheTerminalEndsTheProgramWithExitCode130) {
 
 TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
     ASSERT_TRUE(startHelper(0));
-    const std::string window = waitForWindow("window-test-helper");
+    const std::string window = waitForHelperWindow();
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
     EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 0", 10000ms)) << windowName(window);
     typeKeys({"F12", "Escape"});
