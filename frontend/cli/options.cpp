@@ -23,7 +23,7 @@ namespace {
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
         "--keys", "--snapshots", "--speed",      "--clock",      "--start-time", "--scale",  "--trace",
-        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config",
+        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config",     "--screenshots",
     };
     return names;
 }
@@ -127,9 +127,14 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
     std::string scale;
     auto* scaleOption = app.add_option("--scale", scale, "Window scale, 1 to 16")->type_name("N");
-    app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
-    app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
-    app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
+    auto* fullscreenOption = app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
+    auto* aspectOption = app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
+    auto* strictOption =
+        app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
+    std::string screenshots;
+    auto* screenshotsOption =
+        app.add_option("--screenshots", screenshots, "Folder for F12's screenshots (default: the working folder)")
+            ->type_name("DIR");
     app.add_flag("--pause-on-focus-loss", o.pauseOnFocusLoss, "Pause while the window is not in front");
     app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")
         ->configurable(false);
@@ -152,7 +157,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     // A headless run reads a settings file only when told to.
     app.set_config("--config", headlessWord ? std::string() : config,
                    "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
-                   "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
+                   "pause-on-focus-loss, screenshots as NAME=VALUE lines), under the command line; default\n"
                    "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
         ->type_name("FILE");
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
@@ -183,7 +188,12 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
             std::stoi(scale) < 1 || std::stoi(scale) > 16)
             return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
         o.scale = std::stoi(scale);
+        o.scaleGiven = true;
     }
+    o.fullscreenGiven = fullscreenOption->count() > 0;
+    o.aspectGiven = aspectOption->count() > 0;
+    o.strictScalingGiven = strictOption->count() > 0;
+    if (screenshotsOption->count()) o.screenshotsDir = Absolute(screenshots);
     if (speedOption->count() && !ParseSpeed(speed, o))
         return Usage(err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
     if (clockOption->count()) {

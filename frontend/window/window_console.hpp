@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "frontend/core/frame.hpp"
@@ -27,6 +28,7 @@
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/screen_watch.hpp"
 #include "frontend/files/gif_recorder.hpp"
+#include "frontend/window/on_screen_message.hpp"
 #include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
@@ -56,6 +58,11 @@ struct WindowSettings {
     uint32_t customNs = 1000;
     GifRecorder* gif = nullptr;  // where Shift+F12 records (the run's own)
     ScalePath scalePath = ScalePath::Auto;
+    std::string screenshotDir;  // F12's folder; "" for the working folder
+    // Where the window keeps its state at the end ("" keeps none), and the
+    // place and size it had last time, when known.
+    std::string stateFile;
+    std::optional<int> x, y, width, height;
 };
 
 class WindowConsole final : public platform::Console {
@@ -110,6 +117,10 @@ private:
     void sleepPresenting(platform::Machine& machine, int64_t ns);
     void updateTitle();
     void showMessage(std::string message);
+    void drawMessage(platform::Machine& machine, int outW, int outH);
+    void saveState();
+    // The window's size and place out of full screen, kept up to date.
+    void noteWindowedGeometry();
     void screenshot(platform::Machine& machine);
     void toggleFullscreen();
     void pauseUntilKey(platform::Machine& machine, bool untilFocus = false);
@@ -157,8 +168,13 @@ private:
 
     int mode_ = -1;  // as the program set it; -1 before the first mode set
     std::string shownTitle_;
-    std::string message_;
-    int64_t messageUntilNs_ = 0;
+    std::string recordingName_;  // the file a recording goes to, for the title
+    OnScreenMessage message_;
+    SdlTextureHandle messageTexture_;
+    uint64_t messageTextureSerial_ = 0;
+    int messageTextureW_ = 0, messageTextureH_ = 0;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+    bool windowedKnown_ = false;
 
     platform::FrameConverter converter_;
     Frame shot_;

@@ -16,7 +16,7 @@ using namespace window_timing;
 void WindowConsole::presentIfDue(Machine& machine) {
     if (settings_.gif && !paused_ && settings_.gif->recording()) settings_.gif->sample(machine);
     const int64_t now = NowNs();
-    if (!message_.empty() && now >= messageUntilNs_) updateTitle();
+    if (message_.untilNs() && now >= message_.untilNs()) updateTitle();
     if (now < nextFrameNs_) return;
     if (!screen_.changed(machine)) return;
     drawFrame(machine);
@@ -30,6 +30,7 @@ ScalePath WindowConsole::scalePath() const {
 void WindowConsole::dropTextures() {
     stream_.reset();
     target_.reset();
+    messageTexture_.reset();
     streamW_ = streamH_ = targetW_ = targetH_ = 0;
 }
 
@@ -99,7 +100,36 @@ void WindowConsole::drawFrame(Machine& machine) {
         }
     }
     if (paused_) drawPauseMark(machine, outW, outH);
+    drawMessage(machine, outW, outH);
     SDL_RenderPresent(renderer_.get());
+}
+
+// The note in the ROM's 8 x 16 font, enlarged by a whole number, at the
+// window's top left: drawn into the window only, after the picture.
+void WindowConsole::drawMessage(Machine& machine, int outW, int outH) {
+    const std::string& text = message_.text(NowNs());
+    if (text.empty() || outW <= 0 || outH <= 0) return;
+    const int cell = std::max(1, std::min(outW / 640, outH / 400));
+    if (!messageTexture_ || messageTextureSerial_ != message_.serial()) {
+        const uint32_t font =
+            platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
+        const MessagePixels pixels = DrawMessagePixels(
+            text,
+            [&](uint8_t c, int row) { return machine.memory.peek(font + uint32_t(c) * 16u + uint32_t(row)); },
+            std::max(1, outW / (8 * cell) - 2));
+        messageTexture_.reset();
+        messageTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+        if (!messageTexture_) return;
+        SDL_UpdateTexture(messageTexture_.get(), nullptr, pixels.argb.data(), pixels.width * 4);
+        SDL_SetTextureBlendMode(messageTexture_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(messageTexture_.get(), SDL_ScaleModeNearest);
+        messageTextureSerial_ = message_.serial();
+        messageTextureW_ = pixels.width;
+        messageTextureH_ = pixels.height;
+    }
+    const SDL_Rect dst{8 * cell, 8 * cell, messageTextureW_ * cell, messageTextureH_ * cell};
+    SDL_RenderCopy(renderer_.get(), messageTexture_.get(), nullptr, &dst);
 }
 
 // "PAUSED" in the 8 x 16 ROM font on a dark band across the middle, so a

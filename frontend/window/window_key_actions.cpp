@@ -3,6 +3,7 @@
 // recording, speed, full screen).
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/speed_names.hpp"
@@ -96,37 +97,40 @@ void WindowConsole::handleText(Machine& machine, const char* utf8) {
     }
 }
 
-// The first dorven-NNN name of the pattern's kind that is free, "" when none.
+// The first dorven-NNN name of the pattern's kind that is free in the
+// screenshot folder, "" when none.
 std::string WindowConsole::freeName(const char* pattern) const {
+    const std::filesystem::path folder = settings_.screenshotDir.empty() ? "." : settings_.screenshotDir;
     for (int n = 1; n <= 999; ++n) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, pattern, n);
+        const std::filesystem::path name = settings_.screenshotDir.empty() ? buffer : folder / buffer;
         std::error_code ec;
-        if (!std::filesystem::exists(buffer, ec) && !ec) return buffer;
+        if (!std::filesystem::exists(name, ec) && !ec) return name.string();
     }
     return "";
 }
 
 // The mode's own pixels, and beside them the picture at 4:3 (640 x 480 for
-// every mode), since most viewers ignore the aspect chunk.
+// every mode), since most viewers ignore the aspect chunk. Said over the
+// picture and on standard error, where a user who ran it from a terminal
+// looks for the file's name.
 void WindowConsole::screenshot(Machine& machine) {
     RenderFrame(machine, shot_);
     const std::string name = freeName("dorven-%03d.png");
-    std::string error;
+    std::string error, said;
     if (name.empty()) {
-        showMessage("no screenshot: dorven-001.png to dorven-999.png all exist");
-        return;
+        said = "no screenshot: dorven-001.png to dorven-999.png all exist";
+    } else if (!WritePng(shot_, name, true, error)) {
+        said = "no screenshot: " + error;
+    } else {
+        const Frame square = FourByThree(shot_);
+        const std::string fourByThree = name.substr(0, name.size() - 4) + "-4x3.png";
+        said = WritePng(square, fourByThree, false, error) ? "saved " + name + " and " + fourByThree
+                                                           : "saved " + name + "; not " + error;
     }
-    if (!WritePng(shot_, name, true, error)) {
-        showMessage("no screenshot: " + error);
-        return;
-    }
-    const Frame square = FourByThree(shot_);
-    const std::string fourByThree = name.substr(0, name.size() - 4) + "-4x3.png";
-    if (WritePng(square, fourByThree, false, error))
-        showMessage("saved " + name + " and " + fourByThree);
-    else
-        showMessage("saved " + name + "; not " + error);
+    std::cerr << "dorven-demo: " << said << std::endl;
+    showMessage(said);
 }
 
 void WindowConsole::toggleRecording(Machine& machine) {
@@ -139,12 +143,14 @@ void WindowConsole::toggleRecording(Machine& machine) {
         return;
     }
     const std::string name = freeName("dorven-%03d.gif");
-    if (name.empty())
+    if (name.empty()) {
         showMessage("no recording: dorven-001.gif to dorven-999.gif all exist");
-    else if (gif.start(name, error))
+    } else if (gif.start(name, error)) {
+        recordingName_ = name;
         showMessage("recording " + name);
-    else
+    } else {
         showMessage("no recording: " + error);
+    }
 }
 
 // Round the named speeds (period, clone, max); a speed of the user's own
@@ -161,9 +167,14 @@ void WindowConsole::cycleSpeed(Machine& machine) {
     showMessage(std::string("speed ") + SpeedWord(settings_.speed));
 }
 
+// Without a window manager SDL's window keeps its old size while SDL
+// believes it full screen; the drawing goes by the size SDL reports once
+// the change is made (drawFrame asks the renderer each frame).
 void WindowConsole::toggleFullscreen() {
+    if (!fullscreen_) noteWindowedGeometry();
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    showMessage(fullscreen_ ? "full screen" : "in a window");
     screen_.invalidate();
 }
 

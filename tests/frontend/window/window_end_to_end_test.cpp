@@ -214,7 +214,7 @@ protected:
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_", 0) == 0 ||
-                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("ASAN_OPTIONS=", 0) == 0)
+                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("XDG_STATE_HOME=", 0) == 0 || v.rfind("ASAN_OPTIONS=", 0) == 0)
                 continue;
             env.push_back(v);
         }
@@ -225,6 +225,8 @@ protected:
         std::vector<std::string> env = baseEnv();
         env.push_back("DISPLAY=" + display_);
         env.push_back("SDL_VIDEODRIVER=x11");
+        // The window's remembered state stays in the test's folder.
+        env.push_back("XDG_STATE_HOME=" + (dir_ / "state").string());
         // One thread of software drawing, not a pool of them per frame.
         env.push_back("SDL_RENDER_DRIVER=software");
         // In the sanitizer build: the display's own libraries (D-Bus, and the
@@ -291,7 +293,9 @@ protected:
         std::snprintf(name, sizeof name, "dorven-%03d.png", n);
         typeKeys({"F12"});
         const std::string base(name, std::strlen(name) - 4);
-        if (!waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 saved " + base + ".png and " + base + "-4x3.png",
+        if (!waitForTitle(window,
+                          "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 saved " + base + ".png and " + base +
+                              "-4x3.png",
                           10000ms))
             return {};
         return LoadPng(dir_ / name);
@@ -416,7 +420,7 @@ TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
     ASSERT_TRUE(startHelper(0));
     const std::string window = waitForWindow("window-test-helper");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 0", 10000ms)) << windowName(window);
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 0 \u2014 speed period", 10000ms)) << windowName(window);
     typeKeys({"F12", "Escape"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
     const PngInfo shot = LoadPng(dir_ / "dorven-001.png");
@@ -440,7 +444,7 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
                                clientEnv(), dir_, dir_ / "demo.out"));
     const std::string window = waitForWindow("dorven-demo");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9", 10000ms)) << windowName(window);
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max", 10000ms)) << windowName(window);
 
     // The title screen, animating: its own pixels, with their aspect.
     const PngInfo title = screenshot(window, 1);
