@@ -1,6 +1,7 @@
 // The window's keys: to the program (into the BIOS buffer, with the text
 // that follows a typing key), or the front end's own (screenshot,
 // recording, speed, full screen).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "frontend/files/snapshot_png.hpp"
 #include "frontend/window/key_map.hpp"
 #include "frontend/window/window_console.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 
@@ -167,13 +169,23 @@ void WindowConsole::cycleSpeed(Machine& machine) {
     showMessage(std::string("speed ") + SpeedWord(settings_.speed));
 }
 
-// Without a window manager SDL's window keeps its old size while SDL
-// believes it full screen; the drawing goes by the size SDL reports once
-// the change is made (drawFrame asks the renderer each frame).
+// Where no window manager takes the change, the window is put over the
+// display (and back) here, so that it has the size SDL reports for it.
 void WindowConsole::toggleFullscreen() {
     if (!fullscreen_) noteWindowedGeometry();
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = window_.get();
+    SDL_SetWindowFullscreen(window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (OnX11WithoutWindowManager(window)) {
+        if (fullscreen_) {
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) == 0)
+                X11PlaceWindow(window, display);
+        } else if (windowedKnown_) {
+            X11PlaceWindow(window, {windowedX_, windowedY_, windowedW_, windowedH_});
+            SDL_SetWindowSize(window, windowedW_, windowedH_);
+        }
+    }
     showMessage(fullscreen_ ? "full screen" : "in a window");
     screen_.invalidate();
 }

@@ -6,6 +6,7 @@
 
 #include "frontend/core/speed_names.hpp"
 #include "frontend/window/window_state.hpp"
+#include "frontend/window/x11_window.hpp"
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/window_console.hpp"
 
@@ -87,15 +88,6 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
             SDL_SetWindowPosition(w->window_.get(), posX, posY);
         }
     }
-    if (!settings.fullscreen) w->noteWindowedGeometry();
-    if (settings.fullscreen && sized) {
-        // Out of full screen later, the window takes last run's size.
-        w->windowedW_ = winW;
-        w->windowedH_ = winH;
-        w->windowedX_ = posX;
-        w->windowedY_ = posY;
-        w->windowedKnown_ = settings.x && settings.y;
-    }
 
     SDL_Window* window = w->window_.get();
     w->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
@@ -110,6 +102,21 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         w->maxTextureW_ = info.max_texture_width;
         w->maxTextureH_ = info.max_texture_height;
+    }
+    // After the renderer, which may have made the window anew for OpenGL.
+    if (!settings.fullscreen) {
+        w->noteWindowedGeometry();
+    } else {
+        // Out of full screen later, the window takes the size it would have
+        // had, in its place (centred when it has none).
+        SDL_Rect display{};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w->window_.get())), &display);
+        w->windowedW_ = winW;
+        w->windowedH_ = winH;
+        w->windowedX_ = posX == int(SDL_WINDOWPOS_CENTERED) ? display.x + (display.w - winW) / 2 : posX;
+        w->windowedY_ = posY == int(SDL_WINDOWPOS_CENTERED) ? display.y + (display.h - winH) / 2 : posY;
+        w->windowedKnown_ = true;
+        if (OnX11WithoutWindowManager(w->window_.get())) X11PlaceWindow(w->window_.get(), display);
     }
     w->targets_ = SDL_RenderTargetSupported(w->renderer_.get()) == SDL_TRUE;
     // A renderer that draws with the processor pays for every sample of a

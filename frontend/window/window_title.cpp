@@ -3,7 +3,7 @@
 #include <clocale>
 
 #include "frontend/core/speed_names.hpp"
-#include "frontend/window/plain_window_name.hpp"
+#include "frontend/window/x11_window.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/window_timing.hpp"
 

@@ -301,6 +301,38 @@ protected:
         return LoadPng(dir_ / name);
     }
 
+    // The window's place and size on the server: x, y, w, h.
+    std::vector<int> geometry(const std::string& window) {
+        std::stringstream in(xdotool({"getwindowgeometry", "--shell", window}));
+        std::string line;
+        std::vector<int> g(4, -1);
+        while (std::getline(in, line)) {
+            const size_t eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string name = line.substr(0, eq);
+            const int value = std::atoi(line.c_str() + eq + 1);
+            if (name == "X") g[0] = value;
+            if (name == "Y") g[1] = value;
+            if (name == "WIDTH") g[2] = value;
+            if (name == "HEIGHT") g[3] = value;
+        }
+        return g;
+    }
+
+    // The colour at x, y in the window as the server shows it, "" on failure.
+    std::string pixel(const std::string& window, int x, int y) {
+        Child reader;
+        const fs::path out = dir_ / "pixel.out";
+        if (!reader.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "pixel", window, std::to_string(x),
+                           std::to_string(y)},
+                          clientEnv(), dir_, out) ||
+            reader.wait(5000ms) != 0)
+            return {};
+        std::string p = ReadFile(out);
+        while (!p.empty() && p.back() == '\n') p.pop_back();
+        return p;
+    }
+
     size_t countLogged(const std::string& key) {
         const std::vector<std::string> keys = loggedKeys();
         return size_t(std::count(keys.begin(), keys.end(), key));
@@ -344,6 +376,88 @@ TEST_F(WindowEndToEnd, KeysReachTheProgramAsThePcGaveThemAndTheFrontEndKeysDoNot
     EXPECT_EQ(loggedKeys(), expected) << ReadFile(dir_ / "keys.log");
     // F12 took a screenshot instead.
     EXPECT_TRUE(fs::exists(dir_ / "dorven-001.png"));
+}
+
+// Tools that read only the plain WM_NAME find the window by its title.
+TEST_F(WindowEndToEnd, XdotoolFindsTheWindowByItsName) {
+    ASSERT_TRUE(startHelper());
+    const std::string window = waitForWindow("window-test-helper");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
+    std::string found;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            found = xdotool({"search", "--name", "DORVEN Demo - mode 9 - speed period"});
+            return found == window + "\n";
+        },
+        10000ms))
+        << "found '" << found << "', window " << window;
+    EXPECT_EQ(xdotool({"search", "--name", "DORVEN"}), window + "\n");
+    typeKeys({"Escape"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+}
+
+// This server has no window manager: full screen fills the display, and the
+// second Alt+Enter brings the window back at its size, the picture drawn
+// for the size the window has (the helper's grey box, 100,100 to 538,244 of
+// 640 x 350, lands where that size puts it).
+TEST_F(WindowEndToEnd, FullScreenWithoutAWindowManagerFillsTheDisplayAndComesBack) {
+    ASSERT_TRUE(startHelper());
+    const std::string window = waitForWindow("window-test-helper");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
+    const std::vector<int> before = geometry(window);
+    ASSERT_EQ(before[2], 640);
+    ASSERT_EQ(before[3], 480);
+    const std::string grey = "aaaaaa", black = "000000";
+    EXPECT_TRUE(waitUntil([&] { return pixel(window, 320, 240) == grey; }, 10000ms)) << pixel(window, 320, 240);
+
+    typeKeys({"alt+Return"});
+    EXPECT_TRUE(waitUntil([&] { return geometry(window) == std::vector<int>{0, 0, 1600, 1200}; }, 10000ms))
+        << geometry(window)[2] << "x" << geometry(window)[3];
+    // 1600 x 1200 is 4:3: the box is 250..1345 across, 343..837 down.
+    EXPECT_TRUE(waitUntil([&] { return pixel(window, 1300, 800) == grey; }, 10000ms)) << pixel(window, 1300, 800);
+    EXPECT_EQ(pixel(window, 1400, 900), black);
+
+    typeKeys({"alt+Return"});
+    EXPECT_TRUE(waitUntil([&] { return geometry(window) == before; }, 10000ms))
+        << geometry(window)[2] << "x" << geometry(window)[3];
+    // Drawn for 640 x 480 again, not for the display cut off at the window.
+    EXPECT_TRUE(waitUntil([&] { return pixel(window, 320, 240) == grey; }, 10000ms)) << pixel(window, 320, 240);
+    EXPECT_EQ(pixel(window, 600, 400), black);
+    typeKeys({"Escape"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+}
+
+// --fullscreen on a server with no window manager fills the display from
+// the start; the window keeps that and the speed for the next run, whose
+// command line still wins.
+TEST_F(WindowEndToEnd, FullScreenFromTheStartAndTheStateTheNextRunFinds) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    const std::string demo = std::string(DORVEN_BUILD_DIR) + "/dorven-demo";
+    const auto run = [&](const std::vector<std::string>& args, const std::string& title) {
+        std::vector<std::string> all = {demo, "-C", dir_.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        EXPECT_TRUE(program_.start(all, clientEnv(), dir_, dir_ / "demo.out"));
+        const std::string window = waitForWindow("dorven-demo");
+        EXPECT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+        EXPECT_TRUE(waitForTitle(window, title, 10000ms)) << windowName(window);
+        EXPECT_TRUE(waitUntil([&] { return geometry(window) == std::vector<int>{0, 0, 1600, 1200}; }, 10000ms))
+            << geometry(window)[2] << "x" << geometry(window)[3];
+        Child closer;
+        EXPECT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window},
+                                 clientEnv(), dir_, dir_ / "close.out"));
+        EXPECT_EQ(closer.wait(5000ms), 0);
+        EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
+    };
+    run({"--fullscreen", "--speed", "max"}, "DORVEN Demo \u2014 mode 9 \u2014 speed max");
+    const std::string state = ReadFile(dir_ / "state" / "dorven" / "window-state");
+    EXPECT_NE(state.find("fullscreen=true\n"), std::string::npos) << state;
+    EXPECT_NE(state.find("speed=max\n"), std::string::npos) << state;
+    if (HasFatalFailure()) return;
+    run({}, "DORVEN Demo \u2014 mode 9 \u2014 speed max");
+    run({"--speed", "clone"}, "DORVEN Demo \u2014 mode 9 \u2014 speed clone");
+    EXPECT_NE(ReadFile(dir_ / "state" / "dorven" / "window-state").find("speed=clone\n"), std::string::npos);
 }
 
 TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {

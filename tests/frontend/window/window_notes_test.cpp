@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "frontend/window/on_screen_message.hpp"
-#include "frontend/window/plain_window_name.hpp"
+#include "frontend/window/x11_window.hpp"
 #include "frontend/window/window_state.hpp"
 
 namespace dorven::frontend {

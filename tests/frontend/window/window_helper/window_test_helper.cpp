@@ -14,6 +14,9 @@
 //   window-test-helper close WINDOW
 //       Asks the X window WINDOW to close, as a window manager's close button
 //       does (WM_DELETE_WINDOW).
+//   window-test-helper pixel WINDOW X Y
+//       Prints the colour at X, Y in the X window WINDOW as it is on the
+//       server, RRGGBB in hex.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,7 @@
 
 // Last: its macros (None, Status, ...) would clash with names above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace dorven;
 
@@ -187,11 +191,34 @@ int CloseWindow(const char* id) {
 
 }  // namespace
 
+int PrintPixel(const char* id, int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window-test-helper: cannot open the display\n");
+        return 2;
+    }
+    const Window window = Window(std::strtoul(id, nullptr, 0));
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    int code = 2;
+    if (image) {
+        std::printf("%06lx\n", XGetPixel(image, 0, 0) & 0xFFFFFFul);
+        XDestroyImage(image);
+        code = 0;
+    } else {
+        std::fprintf(stderr, "window-test-helper: no pixel at %d, %d\n", x, y);
+    }
+    XCloseDisplay(display);
+    return code;
+}
+
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "keys") == 0)
         return LogKeys(argv[2], argc >= 4 ? std::atof(argv[3]) : 20.0, argc >= 5 ? std::atoi(argv[4]) : 9);
     if (argc == 3 && std::strcmp(argv[1], "editor") == 0) return RunFontEditor(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return CloseWindow(argv[2]);
-    std::fprintf(stderr, "usage: window-test-helper keys LOG [SECONDS [MODE]] | editor LOG | close WINDOW\n");
+    if (argc == 5 && std::strcmp(argv[1], "pixel") == 0)
+        return PrintPixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    std::fprintf(stderr,
+                 "usage: window-test-helper keys LOG [SECONDS [MODE]] | editor LOG | close WINDOW | pixel WINDOW X Y\n");
     return 64;
 }
