@@ -23,7 +23,7 @@ namespace {
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
         "--keys", "--snapshots", "--speed",      "--clock",      "--start-time", "--scale",  "--trace",
-        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config",     "--screenshots",
+        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config", "--screenshots",
     };
     return names;
 }

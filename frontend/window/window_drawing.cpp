@@ -60,6 +60,13 @@ bool WindowConsole::ensureTarget(int w, int h) {
 bool WindowConsole::uploadFrame(Machine& machine) {
     int w, h;
     platform::FrameConverter::frameSize(machine, w, h);
+    if (surfaceMode_) {
+        framePixels_.resize(size_t(w) * size_t(h));
+        converter_.convert(machine, framePixels_.data(), w * 4);
+        frameW_ = w;
+        frameH_ = h;
+        return true;
+    }
     if (!ensureStream(w, h)) return false;
     void* pixels = nullptr;
     int pitch = 0;
@@ -70,7 +77,9 @@ bool WindowConsole::uploadFrame(Machine& machine) {
 }
 
 void WindowConsole::drawFrame(Machine& machine) {
-    const bool uploaded = uploadFrame(machine);
+    const bool whole = screen_.stale();
+    const bool uploaded = surfaceMode_ || uploadFrame(machine);
+    if (surfaceMode_) drawSurfaceFrame(machine, whole);
     screen_.shown(machine);
     lastDrawNs_ = NowNs();
     // Frames on a grid of the display's period: one drawn a little late does
@@ -78,6 +87,7 @@ void WindowConsole::drawFrame(Machine& machine) {
     nextFrameNs_ += framePeriodNs_;
     if (nextFrameNs_ <= lastDrawNs_) nextFrameNs_ = lastDrawNs_ + framePeriodNs_;
     ++framesDrawn_;
+    if (surfaceMode_) return;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -114,12 +124,11 @@ void WindowConsole::drawMessage(Machine& machine, int outW, int outH) {
         const uint32_t font =
             platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
         const MessagePixels pixels = DrawMessagePixels(
-            text,
-            [&](uint8_t c, int row) { return machine.memory.peek(font + uint32_t(c) * 16u + uint32_t(row)); },
+            text, [&](uint8_t c, int row) { return machine.memory.peek(font + uint32_t(c) * 16u + uint32_t(row)); },
             std::max(1, outW / (8 * cell) - 2));
         messageTexture_.reset();
-        messageTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+        messageTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                pixels.width, pixels.height));
         if (!messageTexture_) return;
         SDL_UpdateTexture(messageTexture_.get(), nullptr, pixels.argb.data(), pixels.width * 4);
         SDL_SetTextureBlendMode(messageTexture_.get(), SDL_BLENDMODE_BLEND);

@@ -8,8 +8,8 @@
 
 namespace dorven::frontend {
 
-std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, Options& options,
-                                                     GifRecorder& gif, std::string& error) {
+std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, Options& options, GifRecorder& gif,
+                                                     std::string& error) {
     WindowSettings settings;
     // The window as it was left last time, under the command line and the
     // settings file; a state that cannot be read is forgotten, with a word.

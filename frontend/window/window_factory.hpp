@@ -17,8 +17,8 @@ namespace dorven::frontend {
 // `gif` is where the window's recording hot key records. The window's
 // remembered state (window_state.hpp) goes into `options` where they leave
 // it open, before the run is set going by them.
-std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, Options& options,
-                                                     GifRecorder& gif, std::string& error);
+std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, Options& options, GifRecorder& gif,
+                                                     std::string& error);
 
 // After the program ended by itself: its last page stays in the window until
 // a key or the window's close. Returns 130 after Ctrl+C, else 0.

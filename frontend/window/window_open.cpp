@@ -5,10 +5,10 @@
 #include <string>
 
 #include "frontend/core/speed_names.hpp"
-#include "frontend/window/window_state.hpp"
-#include "frontend/window/x11_window.hpp"
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/window_console.hpp"
+#include "frontend/window/window_state.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 
@@ -68,8 +68,7 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_.reset(
-        SDL_CreateWindow(kWindowProgramName, posX, posY, winW, winH, flags));
+    w->window_.reset(SDL_CreateWindow(kWindowProgramName, posX, posY, winW, winH, flags));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -130,6 +129,15 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
             w->software_ = IsSoftwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
     }
 
+    // Where the processor draws, only what changed is drawn and sent.
+    const Presenter presenter = settings.presenter;
+    if (presenter == Presenter::Surface || (presenter == Presenter::Auto && w->software_)) {
+        if (!w->useWindowSurface() && !w->renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+
     // With vsync, as often as the display refreshes; without, 60 a second.
     SDL_DisplayMode display{};
     const int index = std::max(0, SDL_GetWindowDisplayIndex(window));
@@ -168,8 +176,8 @@ void WindowConsole::saveState() {
     state.fullscreen = fullscreen_;
     state.aspect = settings_.aspect;
     state.strictScaling = settings_.strictScaling;
-    state.speed = settings_.speed == Speed::Custom ? std::to_string(settings_.customNs)
-                                                   : std::string(SpeedWord(settings_.speed));
+    state.speed =
+        settings_.speed == Speed::Custom ? std::to_string(settings_.customNs) : std::string(SpeedWord(settings_.speed));
     std::string error;
     if (!WriteWindowState(settings_.stateFile, state, error))
         std::cerr << "dorven-demo: the window's state is not kept: " << error << "\n";

@@ -3,9 +3,9 @@
 #include <clocale>
 
 #include "frontend/core/speed_names.hpp"
-#include "frontend/window/x11_window.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/window_timing.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 

@@ -138,7 +138,7 @@ TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
 TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_TRUE(console_->pacer().enabled());  // max -> period
+    EXPECT_TRUE(console_->pacer().enabled());                                       // max -> period
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed period");  // said once
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
@@ -198,7 +198,7 @@ TEST_F(WindowConsoleTest, TheWindowKeepsItsStateWhenItCloses) {
     WindowSettings settings;
     settings.stateFile = (dir_ / "state" / "window-state").string();
     ASSERT_NO_FATAL_FAILURE(reopen(settings));
-    keyDown(SDL_SCANCODE_F11, SDLK_F11);                // max -> period
+    keyDown(SDL_SCANCODE_F11, SDLK_F11);               // max -> period
     keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);  // square pixels
     keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL);   // whole-number scaling
     deliver();

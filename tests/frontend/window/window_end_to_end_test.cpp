@@ -214,7 +214,8 @@ protected:
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_", 0) == 0 ||
-                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("XDG_STATE_HOME=", 0) == 0 || v.rfind("ASAN_OPTIONS=", 0) == 0)
+                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("XDG_STATE_HOME=", 0) == 0 ||
+                v.rfind("ASAN_OPTIONS=", 0) == 0)
                 continue;
             env.push_back(v);
         }
@@ -293,10 +294,10 @@ protected:
         std::snprintf(name, sizeof name, "dorven-%03d.png", n);
         typeKeys({"F12"});
         const std::string base(name, std::strlen(name) - 4);
-        if (!waitForTitle(window,
-                          "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 saved " + base + ".png and " + base +
-                              "-4x3.png",
-                          10000ms))
+        if (!waitForTitle(
+                window,
+                "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 saved " + base + ".png and " + base + "-4x3.png",
+                10000ms))
             return {};
         return LoadPng(dir_ / name);
     }
@@ -333,15 +334,29 @@ protected:
         return p;
     }
 
+    // How many pixels of the window's rectangle have the colour; -1 on failure.
+    int countColour(const std::string& window, int x, int y, int w, int h, const std::string& colour) {
+        Child reader;
+        const fs::path out = dir_ / "count.out";
+        if (!reader.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "count", window, std::to_string(x),
+                           std::to_string(y), std::to_string(w), std::to_string(h), colour},
+                          clientEnv(), dir_, out) ||
+            reader.wait(5000ms) != 0)
+            return -1;
+        return std::atoi(ReadFile(out).c_str());
+    }
+
     size_t countLogged(const std::string& key) {
         const std::vector<std::string> keys = loggedKeys();
         return size_t(std::count(keys.begin(), keys.end(), key));
     }
 
-    bool startHelper(int mode = 9) {
+    // `presenter`: "renderer" or "surface", else the window picks.
+    bool startHelper(int mode = 9, const std::string& presenter = "") {
         const std::string helper = std::string(DORVEN_BUILD_DIR) + "/window-test-helper";
-        return program_.start({helper, "keys", (dir_ / "keys.log").string(), "20", std::to_string(mode)}, clientEnv(),
-                              dir_, dir_ / "helper.out");
+        std::vector<std::string> args = {helper, "keys", (dir_ / "keys.log").string(), "20", std::to_string(mode)};
+        if (!presenter.empty()) args.push_back(presenter);
+        return program_.start(args, clientEnv(), dir_, dir_ / "helper.out");
     }
 
     // The keys the program received, one a line, after "ready".
@@ -400,8 +415,11 @@ TEST_F(WindowEndToEnd, XdotoolFindsTheWindowByItsName) {
 // second Alt+Enter brings the window back at its size, the picture drawn
 // for the size the window has (the helper's grey box, 100,100 to 538,244 of
 // 640 x 350, lands where that size puts it).
-TEST_F(WindowEndToEnd, FullScreenWithoutAWindowManagerFillsTheDisplayAndComesBack) {
-    ASSERT_TRUE(startHelper());
+// Through SDL's renderer and through the window's surface.
+class WindowPresenter : public WindowEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowPresenter, WithoutAWindowManagerItFillsTheDisplayAndComesBack) {
+    ASSERT_TRUE(startHelper(9, GetParam()));
     const std::string window = waitForWindow("window-test-helper");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
     const std::vector<int> before = geometry(window);
@@ -411,7 +429,11 @@ TEST_F(WindowEndToEnd, FullScreenWithoutAWindowManagerFillsTheDisplayAndComesBac
     EXPECT_TRUE(waitUntil([&] { return pixel(window, 320, 240) == grey; }, 10000ms)) << pixel(window, 320, 240);
 
     typeKeys({"alt+Return"});
-    EXPECT_TRUE(waitUntil([&] { return geometry(window) == std::vector<int>{0, 0, 1600, 1200}; }, 10000ms))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return geometry(window) == std::vector<int>{0, 0, 1600, 1200};
+        },
+        10000ms))
         << geometry(window)[2] << "x" << geometry(window)[3];
     // 1600 x 1200 is 4:3: the box is 250..1345 across, 343..837 down.
     EXPECT_TRUE(waitUntil([&] { return pixel(window, 1300, 800) == grey; }, 10000ms)) << pixel(window, 1300, 800);
@@ -426,6 +448,27 @@ TEST_F(WindowEndToEnd, FullScreenWithoutAWindowManagerFillsTheDisplayAndComesBac
     typeKeys({"Escape"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
 }
+
+// A front-end key's note shows over the picture, at the window's top left in
+// the ROM font's light yellow; the screenshot taken meanwhile is the
+// machine's screen alone (the helper's has no yellow).
+TEST_P(WindowPresenter, NotesShowOverThePictureAndNeverInTheScreenshot) {
+    ASSERT_TRUE(startHelper(9, GetParam()));
+    const std::string window = waitForWindow("window-test-helper");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
+    EXPECT_EQ(countColour(window, 0, 0, 320, 64, "ffff55"), 0);
+    typeKeys({"F12"});
+    EXPECT_TRUE(waitUntil([&] { return countColour(window, 0, 0, 320, 64, "ffff55") > 50; }, 10000ms))
+        << countColour(window, 0, 0, 320, 64, "ffff55");
+    EXPECT_EQ(countColour(window, 0, 100, 640, 380, "ffff55"), 0);  // the note only
+    typeKeys({"Escape"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+    const PngInfo shot = LoadPng(dir_ / "dorven-001.png");
+    ASSERT_TRUE(shot.ok);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) ASSERT_NE(shot.at(x, y), 0xFFFF55u) << x << "," << y;
+}
+INSTANTIATE_TEST_SUITE_P(Presenters, WindowPresenter, ::testing::Values("renderer", "surface"));
 
 // --fullscreen on a server with no window manager fills the display from
 // the start; the window keeps that and the speed for the next run, whose
@@ -442,11 +485,15 @@ TEST_F(WindowEndToEnd, FullScreenFromTheStartAndTheStateTheNextRunFinds) {
         const std::string window = waitForWindow("dorven-demo");
         EXPECT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
         EXPECT_TRUE(waitForTitle(window, title, 10000ms)) << windowName(window);
-        EXPECT_TRUE(waitUntil([&] { return geometry(window) == std::vector<int>{0, 0, 1600, 1200}; }, 10000ms))
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return geometry(window) == std::vector<int>{0, 0, 1600, 1200};
+            },
+            10000ms))
             << geometry(window)[2] << "x" << geometry(window)[3];
         Child closer;
-        EXPECT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window},
-                                 clientEnv(), dir_, dir_ / "close.out"));
+        EXPECT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                                 dir_, dir_ / "close.out"));
         EXPECT_EQ(closer.wait(5000ms), 0);
         EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
     };

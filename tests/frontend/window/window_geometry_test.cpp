@@ -56,7 +56,7 @@ TEST(WindowGeometry, StrictScalingTakesTheLargestWholeMultiplesNearestTheShape) 
         bool aspect;
         ViewRect expected;
     } cases[] = {
-        {1280, 960, 640, 350, true, {0, 130, 1280, 700}},      // the default window: 2 x 2, not 1 x 1
+        {1280, 960, 640, 350, true, {0, 130, 1280, 700}},     // the default window: 2 x 2, not 1 x 1
         {1280, 1050, 640, 350, true, {0, 0, 1280, 1050}},     // room for 2 x 3
         {1920, 1080, 640, 350, true, {320, 15, 1280, 1050}},  // 2 x 3 is nearer 4:3 than 3 x 3
         {3840, 2160, 640, 350, true, {640, 30, 2560, 2100}},  // 4 x 6
@@ -64,8 +64,7 @@ TEST(WindowGeometry, StrictScalingTakesTheLargestWholeMultiplesNearestTheShape) 
         {1920, 1080, 640, 200, true, {320, 40, 1280, 1000}},  // 2 x 5 (2 x 2.4)
         {1280, 960, 640, 200, true, {0, 80, 1280, 800}},      // 2 x 4
         {1280, 960, 640, 400, true, {0, 80, 1280, 800}},      // text mode: 2 x 2
-        {2000, 1000, 640, 480, true, {360, 20, 1280, 960}},
-        {640, 350, 640, 350, true, {0, 0, 640, 350}},
+        {2000, 1000, 640, 480, true, {360, 20, 1280, 960}},  {640, 350, 640, 350, true, {0, 0, 640, 350}},
         {1279, 960, 640, 350, true, {319, 130, 640, 700}},  // 2 across does not fit: 1 x 2
         {300, 200, 640, 350, true, {-170, -75, 640, 350}},  // too small: 1 x 1, cut
     };
@@ -130,9 +129,9 @@ TEST(WindowGeometry, StrictStartSizeHoldsTheNearestWholeMultiples) {
         bool aspect;
         int fitW, fitH, w, h;
     } cases[] = {
-        {640, 350, 2, true, 0, 0, 1280, 1050},    {640, 350, 2, true, 1920, 1130, 1280, 1050},
+        {640, 350, 2, true, 0, 0, 1280, 1050},      {640, 350, 2, true, 1920, 1130, 1280, 1050},
         {640, 350, 2, true, 1920, 1030, 1280, 960},  // no room for 3 down
-        {640, 200, 2, true, 0, 0, 1280, 1000},    {640, 350, 1, true, 0, 0, 640, 480},
+        {640, 200, 2, true, 0, 0, 1280, 1000},      {640, 350, 1, true, 0, 0, 640, 480},
         {640, 350, 2, false, 0, 0, 1280, 700},
     };
     for (const auto& c : cases) {

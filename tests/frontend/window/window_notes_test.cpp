@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "frontend/window/on_screen_message.hpp"
-#include "frontend/window/x11_window.hpp"
 #include "frontend/window/window_state.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 namespace {
