@@ -9,7 +9,7 @@ _dorven_demo() {
         --clock) COMPREPLY=($(compgen -W "real virtual" -- "$cur")); return ;;
         --scale) COMPREPLY=($(compgen -W "1 2 3 4 5 6" -- "$cur")); return ;;
         --start-time) COMPREPLY=($(compgen -W "09:00:00 09:00:02 09:00:03" -- "$cur")); return ;;
-        --snapshots|-C) COMPREPLY=($(compgen -d -- "$cur")); return ;;
+        --snapshots|--screenshots|-C) COMPREPLY=($(compgen -d -- "$cur")); return ;;
         --trace|--record|--config|--rom-font8|--rom-font14|--rom-font16)
             COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --keys)

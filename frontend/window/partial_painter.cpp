@@ -9,9 +9,7 @@ namespace {
 
 // The first target row that shows frame row fy (nearest sampling: target
 // row y shows frame row (y - rect.y) * frameH / rect.h).
-int FirstRowOf(int fy, const ViewRect& r, int frameH) {
-    return r.y + int((int64_t(fy) * r.h + frameH - 1) / frameH);
-}
+int FirstRowOf(int fy, const ViewRect& r, int frameH) { return r.y + int((int64_t(fy) * r.h + frameH - 1) / frameH); }
 
 }  // namespace
 

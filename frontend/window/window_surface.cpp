@@ -62,7 +62,8 @@ void WindowConsole::drawSurfaceFrame(Machine& machine, bool full) {
                                                : AspectRect(surface->w, surface->h, frameW_, frameH_, settings_.aspect);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const PaintTarget target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
-    const std::vector<ViewRect> bands = painter_.paint(framePixels_.data(), frameW_, frameH_, r, target, full || overlays);
+    const std::vector<ViewRect> bands =
+        painter_.paint(framePixels_.data(), frameW_, frameH_, r, target, full || overlays);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (overlays) drawSurfaceOverlays(machine, surface);
     std::vector<SDL_Rect> rects;
@@ -74,7 +75,9 @@ void WindowConsole::drawSurfaceFrame(Machine& machine, bool full) {
 // as the renderer path draws them.
 void WindowConsole::drawSurfaceOverlays(Machine& machine, SDL_Surface* surface) {
     const uint32_t font = platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
-    const auto glyph = [&](uint8_t c, int row) { return machine.memory.peek(font + uint32_t(c) * 16u + uint32_t(row)); };
+    const auto glyph = [&](uint8_t c, int row) {
+        return machine.memory.peek(font + uint32_t(c) * 16u + uint32_t(row));
+    };
     const int outW = surface->w, outH = surface->h;
     if (paused_) {
         const int cell = std::max(2, std::min(outW / 160, outH / 100));

@@ -34,7 +34,7 @@ TEST(PartialPainter, PaintsOnlyTheChangedRowsAndTheSamePixelsAsAWholePaint) {
 
     const std::vector<ViewRect> first = painter.paint(frame.data(), fw, fh, rect, partial.view(), false);
     EXPECT_EQ(first, std::vector<ViewRect>{(ViewRect{0, 0, 144, 108})});  // nothing painted before: all
-    EXPECT_EQ(partial.pixels[0], 0xFF000000u);                              // black around the picture
+    EXPECT_EQ(partial.pixels[0], 0xFF000000u);                            // black around the picture
     EXPECT_TRUE(painter.paint(frame.data(), fw, fh, rect, partial.view(), false).empty());  // nothing changed
 
     // Rows 3 and 4 change, and row 30: two bands over the picture's columns.
