@@ -65,12 +65,14 @@ BENCHMARK(BM_ConvertFrame)->Arg(9)->Arg(12)->Arg(0)->Unit(benchmark::kMicrosecon
 
 std::unique_ptr<WindowConsole> OpenWindow(Machine& m, bool paced, std::string& driver,
                                           dorven::frontend::ScalePath path = dorven::frontend::ScalePath::Auto,
-                                          bool aspect = true) {
+                                          bool aspect = true,
+                                          dorven::frontend::Presenter presenter = dorven::frontend::Presenter::Auto) {
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     WindowSettings settings;
     settings.paced = paced;
     settings.scalePath = path;
     settings.aspect = aspect;
+    settings.presenter = presenter;
     std::string error;
     auto w = WindowConsole::open(m, settings, error);
     if (!w) std::cerr << "bench_window: " << error << "\n";
@@ -175,8 +177,7 @@ private:
 
 // The title animation in a paced 1280 x 960 window (scale 2), from a second
 // after it starts for `kSeconds`: the process's CPU per second and the frames
-// shown a second. Argument: the path (0 by the renderer, 1 two steps, 2
-// direct), and 1 for the 4:3 picture or 0 for square pixels.
+// shown a second.
 class TitleWatch final : public dorven::platform::Console {
 public:
     static constexpr double kLead = 1.0, kSeconds = 4.0;
@@ -237,15 +238,15 @@ std::unique_ptr<Machine> PacedMachine() {
     return m;
 }
 
-void BM_TitleAnimation(benchmark::State& state) {
-    using dorven::frontend::ScalePath;
+// The title animation as it costs on the way a frame reaches the display:
+// through `presenter`, enlarged by `path`.
+void MeasureTitle(benchmark::State& state, dorven::frontend::ScalePath path, bool aspect,
+                  dorven::frontend::Presenter presenter) {
     if (!ToDataFolder(state)) return;
-    const ScalePath path = ScalePath(state.range(0));
-    const bool aspect = state.range(1) != 0;
     for (auto _ : state) {
         auto m = PacedMachine();
         std::string driver;
-        auto window = OpenWindow(*m, true, driver, path, aspect);
+        auto window = OpenWindow(*m, true, driver, path, aspect, presenter);
         if (!window) {
             state.SkipWithError("no window");
             return;
@@ -261,13 +262,36 @@ void BM_TitleAnimation(benchmark::State& state) {
         state.counters["frames/s"] = watch.framesPerSecond;
         static const char* const kPaths[] = {"by renderer", "two steps", "direct"};
         state.SetLabel(driver + ", " + window->rendererName() + (window->softwareRenderer() ? " (software)" : "") +
-                       ", " + kPaths[int(window->scalePath())] + (aspect ? ", 4:3" : ", square") +
-                       (window->vsync() ? ", vsync" : ""));
+                       ", " + (window->drawsToSurface() ? "changed rows" : kPaths[int(window->scalePath())]) +
+                       (aspect ? ", 4:3" : ", square") + (window->vsync() ? ", vsync" : ""));
     }
+}
+
+// The renderer's ways of enlarging (0 by the renderer, 1 two steps, 2
+// direct), each drawing the whole window every frame.
+void BM_TitleAnimation(benchmark::State& state) {
+    using dorven::frontend::ScalePath;
+    MeasureTitle(state, ScalePath(state.range(0)), state.range(1) != 0, dorven::frontend::Presenter::Renderer);
 }
 BENCHMARK(BM_TitleAnimation)
     ->ArgsProduct({{0, 1, 2}, {1, 0}})
     ->ArgNames({"path", "aspect"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Side by side in the default 1280 x 960 window: the whole window through
+// SDL's renderer each frame (presenter 1, the path before the window's
+// surface was used), the changed rows into the window's surface
+// (presenter 2), and what the window picks by itself (0: the surface where
+// the renderer draws with the processor).
+void BM_TitleAnimationPresenters(benchmark::State& state) {
+    MeasureTitle(state, dorven::frontend::ScalePath::Auto, true, dorven::frontend::Presenter(state.range(0)));
+}
+BENCHMARK(BM_TitleAnimationPresenters)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->ArgName("presenter")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -23,8 +23,9 @@ namespace {
 // Options that take the next word as their value.
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
-        "--keys", "--snapshots", "--speed",      "--clock",      "--start-time", "--scale",  "--trace",
-        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config", "--max-output",
+        "--keys",       "--snapshots", "--speed",  "--clock",      "--start-time",
+        "--scale",      "--trace",     "-C",       "--rom-font8",  "--rom-font14",
+        "--rom-font16", "--record",    "--config", "--max-output", "--screenshots",
     };
     return names;
 }
@@ -138,9 +139,14 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
     std::string scale;
     auto* scaleOption = app.add_option("--scale", scale, "Window scale, 1 to 16")->type_name("N");
-    app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
-    app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
-    app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
+    auto* fullscreenOption = app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
+    auto* aspectOption = app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
+    auto* strictOption =
+        app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
+    std::string screenshots;
+    auto* screenshotsOption =
+        app.add_option("--screenshots", screenshots, "Folder for F12's screenshots (default: the working folder)")
+            ->type_name("DIR");
     app.add_flag("--pause-on-focus-loss", o.pauseOnFocusLoss, "Pause while the window is not in front");
     app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")
         ->configurable(false);
@@ -164,11 +170,12 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* maxOutputOption =
         app.add_option("--max-output", maxOutput, "Bound of the trace and the recording, each, in MiB (default 1024)")
             ->type_name("MIB");
-    auto* configOption = app.add_option("--config", config,
-                                        "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
-                                        "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
-                                        "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
-                             ->type_name("FILE");
+    auto* configOption =
+        app.add_option("--config", config,
+                       "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
+                       "pause-on-focus-loss, screenshots as NAME=VALUE lines), under the command line; default\n"
+                       "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
+            ->type_name("FILE");
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
     app.add_flag("--version", version, "Print the version")->configurable(false);
     app.footer(Footer());
@@ -223,14 +230,20 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
             return Usage(err, "--config " + settingsPath + ": the settings file is refused");
     }
 
-    if (scaleOption->count() && !ParseScaleValue(scale, o.scale))
-        return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
+    if (scaleOption->count()) {
+        if (!ParseScaleValue(scale, o.scale)) return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
+        o.scaleGiven = true;
+    }
     if (maxOutputOption->count()) {
         if (maxOutput.empty() || maxOutput.size() > 7 ||
             maxOutput.find_first_not_of("0123456789") != std::string::npos || std::stoul(maxOutput) == 0)
             return Usage(err, "--max-output takes a number of MiB from 1 to 9999999, not '" + maxOutput + "'");
         o.maxOutputBytes = uint64_t(std::stoul(maxOutput)) << 20;
     }
+    o.fullscreenGiven = o.fullscreenGiven || fullscreenOption->count() > 0;    // the command line or the file
+    o.aspectGiven = o.aspectGiven || aspectOption->count() > 0;                // the command line or the file
+    o.strictScalingGiven = o.strictScalingGiven || strictOption->count() > 0;  // the command line or the file
+    if (screenshotsOption->count()) o.screenshotsDir = Absolute(screenshots);
     if (speedOption->count() && !ParseSpeed(speed, o))
         return Usage(err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
     if (clockOption->count()) {

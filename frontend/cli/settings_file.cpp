@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "frontend/core/speed_names.hpp"
 
@@ -45,7 +46,10 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
     if (name == "scale") {
         int scale = 0;
         if (ParseScaleValue(value, scale)) {
-            if (use) o.scale = scale;
+            if (use) {
+                o.scale = scale;
+                o.scaleGiven = true;  // over the window's remembered state
+            }
             return true;
         }
         why = "scale takes 1 to 16, not '" + Shown(value) + "'";
@@ -64,6 +68,16 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
         why = "speed takes " + SpeedChoices() + ", not '" + Shown(value) + "'";
         return false;
     }
+    if (name == "screenshots") {
+        if (value.empty()) {
+            why = "screenshots takes a folder, not an empty value";
+            return false;
+        }
+        std::error_code ec;
+        const std::filesystem::path folder = std::filesystem::absolute(value, ec);
+        if (use) o.screenshotsDir = ec ? value : folder.string();
+        return true;
+    }
     bool* flag = name == "no-aspect"             ? &o.noAspect
                  : name == "fullscreen"          ? &o.fullscreen
                  : name == "strict-scaling"      ? &o.strictScaling
@@ -72,12 +86,18 @@ bool Apply(const std::string& name, const std::string& value, bool use, Options&
     if (!flag) {
         why = "unknown setting '" + Shown(name) +
               "' (the settings are scale, speed, no-aspect, fullscreen, "
-              "strict-scaling and pause-on-focus-loss)";
+              "strict-scaling, pause-on-focus-loss and screenshots)";
         return false;
     }
     bool on = false;
     if (ParseFlag(value, on)) {
-        if (use) *flag = on;
+        if (use) {
+            *flag = on;
+            // A value from the file wins over the window's remembered state.
+            if (flag == &o.noAspect) o.aspectGiven = true;
+            if (flag == &o.fullscreen) o.fullscreenGiven = true;
+            if (flag == &o.strictScaling) o.strictScalingGiven = true;
+        }
         return true;
     }
     why = name + " takes true or false, not '" + Shown(value) + "'";

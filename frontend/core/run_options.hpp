@@ -29,6 +29,10 @@ struct Options {
     bool fullscreen = false;
     bool noAspect = false;
     bool strictScaling = false;  // whole-number enlargement only
+    // Given on the command line or in the settings file: the window's
+    // remembered state does not override these.
+    bool scaleGiven = false, fullscreenGiven = false, aspectGiven = false, strictScalingGiven = false;
+    std::optional<std::string> screenshotsDir;  // F12's folder; the working folder when unset
     bool pauseOnFocusLoss = false;
     bool stats = false;  // --stats: the run's costs at its end
     std::optional<std::string> traceFile;

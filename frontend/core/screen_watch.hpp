@@ -18,6 +18,9 @@ public:
     void shown(const platform::Machine& machine);
     // Something outside the machine (a resize, an overlay) wants a new frame.
     void invalidate() { stale_ = true; }
+    // Asked for by invalidate() since the last frame: the whole window is to
+    // be drawn, not only what the machine changed.
+    bool stale() const { return stale_; }
 
 private:
     bool stale_ = true;

@@ -10,7 +10,7 @@ _dorven_demo() {
         --scale) COMPREPLY=($(compgen -W "1 2 3 4 5 6" -- "$cur")); return ;;
         --max-output) COMPREPLY=($(compgen -W "64 256 1024 4096" -- "$cur")); return ;;
         --start-time) COMPREPLY=($(compgen -W "09:00:00 09:00:02 09:00:03" -- "$cur")); return ;;
-        --snapshots|-C) COMPREPLY=($(compgen -d -- "$cur")); return ;;
+        --snapshots|--screenshots|-C) COMPREPLY=($(compgen -d -- "$cur")); return ;;
         --trace|--record|--config|--rom-font8|--rom-font14|--rom-font16)
             COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --keys)

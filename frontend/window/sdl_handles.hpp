@@ -13,11 +13,13 @@ struct SdlDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
 using SdlWindowHandle = std::unique_ptr<SDL_Window, SdlDeleter>;
 using SdlRendererHandle = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using SdlTextureHandle = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using SdlSurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
 
 // SDL's video, from start() until the object goes: shut down with SDL itself.
 class SdlVideo {

@@ -39,15 +39,40 @@ ViewRect AspectRect(int outW, int outH, int frameW, int frameH, bool aspect) {
 ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect) {
     ViewRect r;
     if (outW <= 0 || outH <= 0 || frameW <= 0 || frameH <= 0) return r;
-    const double tall = aspect ? (3.0 * frameW) / (4.0 * frameH) : 1.0;
-    auto down = [&](int n) { return std::max(1, int(std::lround(n * tall))); };
-    int n = 1;
-    while (int64_t(n + 1) * frameW <= outW && int64_t(down(n + 1)) * frameH <= outH) ++n;
-    r.w = n * frameW;
-    r.h = down(n) * frameH;
+    int sx = 1, sy = 1;
+    StrictFactors(outW, outH, frameW, frameH, aspect, sx, sy);
+    r.w = sx * frameW;
+    r.h = sy * frameH;
     r.x = (outW - r.w) / 2;
     r.y = (outH - r.h) / 2;
     return r;
+}
+
+void StrictFactors(int outW, int outH, int frameW, int frameH, bool aspect, int& sx, int& sy) {
+    sx = sy = 1;
+    if (outW <= 0 || outH <= 0 || frameW <= 0 || frameH <= 0) return;
+    int num, den;
+    PictureShape(frameW, frameH, aspect, num, den);
+    const double wanted = double(num) / double(den);
+    const int maxX = std::max(1, outW / frameW), maxY = std::max(1, outH / frameH);
+    // How far a pair's picture is from the wanted shape, as a ratio either way.
+    auto miss = [&](int x, int y) { return std::fabs(std::log(double(x) * frameW / (double(y) * frameH) / wanted)); };
+    double best = 1e9;
+    for (int x = 1; x <= maxX; ++x)
+        for (int y = 1; y <= maxY; ++y) best = std::min(best, miss(x, y));
+    // Of the pairs nearly as close as the closest, the largest: a picture a
+    // tenth off its shape is worth the room it gains.
+    constexpr double kSlack = 0.1;
+    int64_t area = -1;
+    for (int x = 1; x <= maxX; ++x)
+        for (int y = 1; y <= maxY; ++y) {
+            const int64_t a = int64_t(x) * frameW * int64_t(y) * frameH;
+            if (miss(x, y) <= best + kSlack + 1e-9 && a > area) {
+                area = a;
+                sx = x;
+                sy = y;
+            }
+        }
 }
 
 void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx, int& sy) {
@@ -59,15 +84,33 @@ void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int 
     if (maxH > 0) sy = std::max(1, std::min(sy, maxH / frameH));
 }
 
-void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w, int& h) {
+void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w, int& h,
+                       bool strict) {
     if (frameW <= 0 || frameH <= 0) {
         frameW = 640;
         frameH = 350;
     }
     const int baseW = frameW;
     const int baseH = aspect ? (frameW * 3 + 2) / 4 : frameH;
+    auto fits = [&](int64_t cw, int64_t ch) { return (fitW <= 0 || cw <= fitW) && (fitH <= 0 || ch <= fitH); };
     int s = std::clamp(scale, 1, 16);
-    while (s > 1 && ((fitW > 0 && baseW * s > fitW) || (fitH > 0 && baseH * s > fitH))) --s;
+    if (strict) {
+        // Room for `s` across and the whole multiple down nearest the
+        // pixel's height, where the display has it.
+        int num, den;
+        PictureShape(frameW, frameH, aspect, num, den);
+        const double tall = double(frameW) * den / (double(num) * frameH);
+        for (int t = s; t >= 2; --t) {
+            const int down = std::max(1, int(std::lround(t * tall)));
+            if (fits(int64_t(t) * frameW, int64_t(down) * frameH)) {
+                w = t * frameW;
+                h = std::max(down * frameH, baseH * t);
+                if (!fits(w, h)) h = down * frameH;
+                return;
+            }
+        }
+    }
+    while (s > 1 && !fits(int64_t(baseW) * s, int64_t(baseH) * s)) --s;
     w = baseW * s;
     h = baseH * s;
 }

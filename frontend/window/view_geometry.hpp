@@ -22,14 +22,21 @@ ViewRect AspectRect(int outW, int outH, int frameW, int frameH, bool aspect);
 // the pixels stay sharp. At least 1; kept within maxW x maxH (0: no limit).
 void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx, int& sy);
 
-// With strict scaling: whole multiples only, n across and the nearest whole
-// multiple to n times the pixel's height down (1 with square pixels), the
-// largest n that fits (at least 1), centred.
+// With strict scaling: whole multiples only, sx across and sy down, centred.
 ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect);
+
+// The whole multiples for strict scaling: of the pairs that fit in outW x
+// outH, those whose picture comes within a tenth of the closest to the
+// picture's shape (4:3, or square pixels), the largest. At least 1 x 1 (cut
+// off when even that does not fit); never 1 x where 2 x fits as well.
+void StrictFactors(int outW, int outH, int frameW, int frameH, bool aspect, int& sx, int& sy);
 
 // The window's size at the start: `scale` times the picture (640 x 480 with
 // the aspect, else the frame), one scale step smaller at a time until it fits within fitW x
-// fitH when those are known (> 0), never below scale 1.
-void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w, int& h);
+// fitH when those are known (> 0), never below scale 1. With `strict`, tall
+// enough for the whole multiple down that comes nearest the pixel's height
+// (1280 x 1050 for 640 x 350 at 2) where that fits.
+void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w, int& h,
+                       bool strict = false);
 
 }  // namespace dorven::frontend

@@ -36,7 +36,7 @@ void WindowConsole::idle(Machine& machine) {
     const int64_t now = NowNs();
     int64_t wait = nextFrameNs_ - now;
     if (wait <= 0) wait = framePeriodNs_;
-    if (!message_.empty()) wait = std::min(wait, std::max<int64_t>(kMs, messageUntilNs_ - now));
+    if (message_.untilNs()) wait = std::min(wait, std::max<int64_t>(kMs, message_.untilNs() - now));
     waitForEvents(machine, wait);
     ThrowIfInterrupted();
     presentIfDue(machine);
@@ -109,6 +109,8 @@ void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && settings_.pauseOnFocusLoss && !paused_ && !holding_)
             pauseUntilKey(machine, true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pausedForFocus_) paused_ = false;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED)
+            noteWindowedGeometry();
         screen_.invalidate();  // resized, shown, exposed: draw again
         break;
     case SDL_RENDER_DEVICE_RESET:
@@ -148,8 +150,7 @@ void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
     pacer_.pause(bus);
     paused_ = true;
     pausedForFocus_ = untilFocus;
-    screen_.invalidate();
-    updateTitle();
+    showMessage("paused: a key goes on");
     try {
         while (paused_) {
             ThrowIfInterrupted();
@@ -162,6 +163,7 @@ void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
         throw;
     }
     pausedForFocus_ = false;
+    message_.show("", NowNs(), 0);  // the pause's note goes with it
     screen_.invalidate();
     updateTitle();
     pacer_.start(bus);

@@ -20,13 +20,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/core/frame.hpp"
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/screen_watch.hpp"
 #include "frontend/files/gif_recorder.hpp"
+#include "frontend/window/on_screen_message.hpp"
+#include "frontend/window/partial_painter.hpp"
 #include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
@@ -45,6 +49,13 @@ enum class ScalePath {
     Direct,   // straight into the picture rectangle, nearest sampling
 };
 
+// How a frame reaches the display.
+enum class Presenter {
+    Auto,      // Surface where the renderer draws with the processor, else Renderer
+    Renderer,  // SDL's renderer: the whole window each frame
+    Surface,   // the window's surface: only the rows that changed
+};
+
 struct WindowSettings {
     int scale = 2;
     bool fullscreen = false;
@@ -56,6 +67,12 @@ struct WindowSettings {
     uint32_t customNs = 1000;
     GifRecorder* gif = nullptr;  // where Shift+F12 records (the run's own)
     ScalePath scalePath = ScalePath::Auto;
+    Presenter presenter = Presenter::Auto;
+    std::string screenshotDir;  // F12's folder; "" for the working folder
+    // Where the window keeps its state at the end ("" keeps none), and the
+    // place and size it had last time, when known.
+    std::string stateFile;
+    std::optional<int> x, y, width, height;
 };
 
 class WindowConsole final : public platform::Console {
@@ -91,6 +108,8 @@ public:
     // The renderer draws with the processor (SDL's own, or OpenGL in software).
     bool softwareRenderer() const { return software_; }
     const std::string& rendererName() const { return rendererName_; }
+    // Frames go to the window's surface, changed rows only (Presenter::Surface).
+    bool drawsToSurface() const { return surfaceMode_; }
     // The path a frame that is no exact multiple takes now.
     ScalePath scalePath() const;
     int64_t framePeriodNs() const { return framePeriodNs_; }
@@ -110,6 +129,10 @@ private:
     void sleepPresenting(platform::Machine& machine, int64_t ns);
     void updateTitle();
     void showMessage(std::string message);
+    void drawMessage(platform::Machine& machine, int outW, int outH);
+    void saveState();
+    // The window's size and place out of full screen, kept up to date.
+    void noteWindowedGeometry();
     void screenshot(platform::Machine& machine);
     void toggleFullscreen();
     void pauseUntilKey(platform::Machine& machine, bool untilFocus = false);
@@ -117,6 +140,11 @@ private:
     void toggleRecording(platform::Machine& machine);
     void drawPauseMark(platform::Machine& machine, int outW, int outH);
     std::string freeName(const char* pattern) const;
+    // The surface path: on success the renderer is gone and frames go to
+    // the window's surface; false (the renderer kept) where it cannot be had.
+    bool useWindowSurface();
+    void drawSurfaceFrame(platform::Machine& machine, bool full);
+    void drawSurfaceOverlays(platform::Machine& machine, SDL_Surface* surface);
     bool ensureStream(int w, int h);
     bool ensureTarget(int w, int h);
     void dropTextures();
@@ -157,8 +185,19 @@ private:
 
     int mode_ = -1;  // as the program set it; -1 before the first mode set
     std::string shownTitle_;
-    std::string message_;
-    int64_t messageUntilNs_ = 0;
+    std::string recordingName_;  // the file a recording goes to, for the title
+    OnScreenMessage message_;
+    SdlTextureHandle messageTexture_;
+    uint64_t messageTextureSerial_ = 0;
+    int messageTextureW_ = 0, messageTextureH_ = 0;
+    bool surfaceMode_ = false;
+    std::vector<uint32_t> framePixels_;  // the surface path's converted frame
+    int frameW_ = 0, frameH_ = 0;
+    PartialPainter painter_;
+    SdlSurfaceHandle messageSurface_;
+    uint64_t messageSurfaceSerial_ = 0;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
+    bool windowedKnown_ = false;
 
     platform::FrameConverter converter_;
     Frame shot_;

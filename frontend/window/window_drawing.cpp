@@ -16,7 +16,7 @@ using namespace window_timing;
 void WindowConsole::presentIfDue(Machine& machine) {
     if (settings_.gif && !paused_ && settings_.gif->recording()) settings_.gif->sample(machine);
     const int64_t now = NowNs();
-    if (!message_.empty() && now >= messageUntilNs_) updateTitle();
+    if (message_.untilNs() && now >= message_.untilNs()) updateTitle();
     if (now < nextFrameNs_) return;
     if (!screen_.changed(machine)) return;
     drawFrame(machine);
@@ -30,6 +30,7 @@ ScalePath WindowConsole::scalePath() const {
 void WindowConsole::dropTextures() {
     stream_.reset();
     target_.reset();
+    messageTexture_.reset();
     streamW_ = streamH_ = targetW_ = targetH_ = 0;
 }
 
@@ -59,6 +60,13 @@ bool WindowConsole::ensureTarget(int w, int h) {
 bool WindowConsole::uploadFrame(Machine& machine) {
     int w, h;
     platform::FrameConverter::frameSize(machine, w, h);
+    if (surfaceMode_) {
+        framePixels_.resize(size_t(w) * size_t(h));
+        converter_.convert(machine, framePixels_.data(), w * 4);
+        frameW_ = w;
+        frameH_ = h;
+        return true;
+    }
     if (!ensureStream(w, h)) return false;
     void* pixels = nullptr;
     int pitch = 0;
@@ -69,7 +77,9 @@ bool WindowConsole::uploadFrame(Machine& machine) {
 }
 
 void WindowConsole::drawFrame(Machine& machine) {
-    const bool uploaded = uploadFrame(machine);
+    const bool whole = screen_.stale();
+    const bool uploaded = surfaceMode_ || uploadFrame(machine);
+    if (surfaceMode_) drawSurfaceFrame(machine, whole);
     screen_.shown(machine);
     lastDrawNs_ = NowNs();
     // Frames on a grid of the display's period: one drawn a little late does
@@ -77,6 +87,7 @@ void WindowConsole::drawFrame(Machine& machine) {
     nextFrameNs_ += framePeriodNs_;
     if (nextFrameNs_ <= lastDrawNs_) nextFrameNs_ = lastDrawNs_ + framePeriodNs_;
     ++framesDrawn_;
+    if (surfaceMode_) return;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -99,7 +110,35 @@ void WindowConsole::drawFrame(Machine& machine) {
         }
     }
     if (paused_) drawPauseMark(machine, outW, outH);
+    drawMessage(machine, outW, outH);
     SDL_RenderPresent(renderer_.get());
+}
+
+// The note in the ROM's 8 x 16 font, enlarged by a whole number, at the
+// window's top left: drawn into the window only, after the picture.
+void WindowConsole::drawMessage(Machine& machine, int outW, int outH) {
+    const std::string& text = message_.text(NowNs());
+    if (text.empty() || outW <= 0 || outH <= 0) return;
+    const int cell = std::max(1, std::min(outW / 640, outH / 400));
+    if (!messageTexture_ || messageTextureSerial_ != message_.serial()) {
+        const uint32_t font =
+            platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
+        const MessagePixels pixels = DrawMessagePixels(
+            text, [&](uint8_t c, int row) { return machine.memory.peek(font + uint32_t(c) * 16u + uint32_t(row)); },
+            std::max(1, outW / (8 * cell) - 2));
+        messageTexture_.reset();
+        messageTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                pixels.width, pixels.height));
+        if (!messageTexture_) return;
+        SDL_UpdateTexture(messageTexture_.get(), nullptr, pixels.argb.data(), pixels.width * 4);
+        SDL_SetTextureBlendMode(messageTexture_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(messageTexture_.get(), SDL_ScaleModeNearest);
+        messageTextureSerial_ = message_.serial();
+        messageTextureW_ = pixels.width;
+        messageTextureH_ = pixels.height;
+    }
+    const SDL_Rect dst{8 * cell, 8 * cell, messageTextureW_ * cell, messageTextureH_ * cell};
+    SDL_RenderCopy(renderer_.get(), messageTexture_.get(), nullptr, &dst);
 }
 
 // "PAUSED" in the 8 x 16 ROM font on a dark band across the middle, so a

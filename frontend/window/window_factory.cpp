@@ -2,12 +2,30 @@
 
 #include "frontend/core/run_stats.hpp"
 #include "frontend/window/window_console.hpp"
+#include "frontend/window/window_state.hpp"
+
+#include <iostream>
 
 namespace dorven::frontend {
 
-std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, const Options& options,
-                                                     GifRecorder& gif, std::string& error) {
+std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, Options& options, GifRecorder& gif,
+                                                     std::string& error) {
     WindowSettings settings;
+    // The window as it was left last time, under the command line and the
+    // settings file; a state that cannot be read is forgotten, with a word.
+    settings.stateFile = WindowStatePath();
+    WindowState state;
+    std::string stateError;
+    if (!settings.stateFile.empty() && !ReadWindowState(settings.stateFile, state, stateError))
+        std::cerr << "dorven-demo: " << stateError << "; the window starts afresh\n";
+    ApplyWindowState(state, options);
+    if (!options.scaleGiven) {
+        settings.width = state.width;
+        settings.height = state.height;
+    }
+    settings.x = state.x;
+    settings.y = state.y;
+    if (options.screenshotsDir) settings.screenshotDir = *options.screenshotsDir;
     settings.scale = options.scale;
     settings.fullscreen = options.fullscreen;
     settings.aspect = !options.noAspect;

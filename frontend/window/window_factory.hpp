@@ -14,9 +14,11 @@ namespace dorven::frontend {
 
 // A console that shows the machine in a window and takes keys from the user;
 // nullptr with the reason when no window can be had (no display, ...).
-// `gif` is where the window's recording hot key records.
-std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, const Options& options,
-                                                     GifRecorder& gif, std::string& error);
+// `gif` is where the window's recording hot key records. The window's
+// remembered state (window_state.hpp) goes into `options` where they leave
+// it open, before the run is set going by them.
+std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine, Options& options, GifRecorder& gif,
+                                                     std::string& error);
 
 // After the program ended by itself: its last page stays in the window until
 // a key or the window's close. Returns 128 + N after signal N (130 after

@@ -1,8 +1,10 @@
 // The window's keys: to the program (into the BIOS buffer, with the text
 // that follows a typing key), or the front end's own (screenshot,
 // recording, speed, full screen).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/speed_names.hpp"
@@ -10,6 +12,7 @@
 #include "frontend/files/snapshot_png.hpp"
 #include "frontend/window/key_map.hpp"
 #include "frontend/window/window_console.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 
@@ -96,44 +99,47 @@ void WindowConsole::handleText(Machine& machine, const char* utf8) {
     }
 }
 
-// The first dorven-NNN name of the pattern's kind that is free, "" when none.
-// A screenshot's number is taken only when its -4x3 picture's name is free
-// too, so that no older picture is replaced.
+// The first dorven-NNN name of the pattern's kind that is free in the
+// screenshot folder, "" when none. A screenshot's number is taken only when
+// its -4x3 picture's name is free too, so that no older picture is replaced.
 std::string WindowConsole::freeName(const char* pattern) const {
-    auto unused = [](const std::string& name) {
+    const std::filesystem::path folder = settings_.screenshotDir.empty() ? "." : settings_.screenshotDir;
+    auto unused = [](const std::filesystem::path& name) {
         std::error_code ec;
         return std::filesystem::symlink_status(name, ec).type() == std::filesystem::file_type::not_found;
     };
     for (int n = 1; n <= 999; ++n) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, pattern, n);
-        const std::string name = buffer;
-        const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-        if (unused(name) && (!png || unused(name.substr(0, name.size() - 4) + "-4x3.png"))) return name;
+        const std::string base = buffer;
+        const std::filesystem::path name = settings_.screenshotDir.empty() ? base : (folder / base).string();
+        const bool png = base.size() > 4 && base.compare(base.size() - 4, 4, ".png") == 0;
+        const std::filesystem::path quarter = name.string().substr(0, name.string().size() - 4) + "-4x3.png";
+        if (unused(name) && (!png || unused(quarter))) return name.string();
     }
     return "";
 }
 
 // The mode's own pixels, and beside them the picture at 4:3 (640 x 480 for
-// every mode), since most viewers ignore the aspect chunk.
+// every mode), since most viewers ignore the aspect chunk. Said over the
+// picture and on standard error, where a user who ran it from a terminal
+// looks for the file's name.
 void WindowConsole::screenshot(Machine& machine) {
     RenderFrame(machine, shot_);
     const std::string name = freeName("dorven-%03d.png");
-    std::string error;
+    std::string error, said;
     if (name.empty()) {
-        showMessage("no screenshot: dorven-001.png to dorven-999.png all exist");
-        return;
+        said = "no screenshot: dorven-001.png to dorven-999.png all exist";
+    } else if (!WritePng(shot_, name, true, error)) {
+        said = "no screenshot: " + error;
+    } else {
+        const Frame square = FourByThree(shot_);
+        const std::string fourByThree = name.substr(0, name.size() - 4) + "-4x3.png";
+        said = WritePng(square, fourByThree, false, error) ? "saved " + name + " and " + fourByThree
+                                                           : "saved " + name + "; not " + error;
     }
-    if (!WritePng(shot_, name, true, error)) {
-        showMessage("no screenshot: " + error);
-        return;
-    }
-    const Frame square = FourByThree(shot_);
-    const std::string fourByThree = name.substr(0, name.size() - 4) + "-4x3.png";
-    if (WritePng(square, fourByThree, false, error))
-        showMessage("saved " + name + " and " + fourByThree);
-    else
-        showMessage("saved " + name + "; not " + error);
+    std::cerr << "dorven-demo: " << said << std::endl;
+    showMessage(said);
 }
 
 void WindowConsole::toggleRecording(Machine& machine) {
@@ -146,12 +152,14 @@ void WindowConsole::toggleRecording(Machine& machine) {
         return;
     }
     const std::string name = freeName("dorven-%03d.gif");
-    if (name.empty())
+    if (name.empty()) {
         showMessage("no recording: dorven-001.gif to dorven-999.gif all exist");
-    else if (gif.start(name, error))
+    } else if (gif.start(name, error)) {
+        recordingName_ = name;
         showMessage("recording " + name);
-    else
+    } else {
         showMessage("no recording: " + error);
+    }
 }
 
 // Round the named speeds (period, clone, max); a speed of the user's own
@@ -168,9 +176,24 @@ void WindowConsole::cycleSpeed(Machine& machine) {
     showMessage(std::string("speed ") + SpeedWord(settings_.speed));
 }
 
+// Where no window manager takes the change, the window is put over the
+// display (and back) here, so that it has the size SDL reports for it.
 void WindowConsole::toggleFullscreen() {
+    if (!fullscreen_) noteWindowedGeometry();
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = window_.get();
+    SDL_SetWindowFullscreen(window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (OnX11WithoutWindowManager(window)) {
+        if (fullscreen_) {
+            SDL_Rect display{};
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) == 0)
+                X11PlaceWindow(window, display);
+        } else if (windowedKnown_) {
+            X11PlaceWindow(window, {windowedX_, windowedY_, windowedW_, windowedH_});
+            SDL_SetWindowSize(window, windowedW_, windowedH_);
+        }
+    }
+    showMessage(fullscreen_ ? "full screen" : "in a window");
     screen_.invalidate();
 }
 

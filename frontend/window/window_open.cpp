@@ -1,10 +1,14 @@
 // The window's set-up: SDL's video, a window that fits the desktop, the
 // best renderer it has, and what that renderer can do.
 #include <algorithm>
+#include <iostream>
 #include <string>
 
+#include "frontend/core/speed_names.hpp"
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/window_console.hpp"
+#include "frontend/window/window_state.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 
@@ -45,11 +49,29 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         fitH = usable.h - usable.h / 20;  // room for a title bar, until its real size is known
     }
     int winW, winH;
-    InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, fitW, fitH, winW, winH);
+    InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, fitW, fitH, winW, winH, settings.strictScaling);
+    // Last run's size, while it still fits the desktop.
+    const bool sized = settings.width && settings.height && (fitW <= 0 || *settings.width <= usable.w) &&
+                       (fitH <= 0 || *settings.height <= usable.h);
+    if (sized) {
+        winW = *settings.width;
+        winH = *settings.height;
+    }
+    // Last run's place, where a display still is.
+    int posX = SDL_WINDOWPOS_CENTERED, posY = SDL_WINDOWPOS_CENTERED;
+    if (settings.x && settings.y) {
+        const SDL_Point corner{*settings.x, *settings.y};
+        for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) {
+                posX = corner.x;
+                posY = corner.y;
+            }
+        }
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_.reset(
-        SDL_CreateWindow(kWindowProgramName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags));
+    w->window_.reset(SDL_CreateWindow(kWindowProgramName, posX, posY, winW, winH, flags));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -58,14 +80,14 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     // The desktop's decorations are known once the window is there: with
     // them the picture must still fit the usable area, else it is cut off.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (!settings.fullscreen && fitW > 0 &&
+    if (!settings.fullscreen && !sized && fitW > 0 &&
         SDL_GetWindowBordersSize(w->window_.get(), &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
         int fitW2 = 0, fitH2 = 0;
         InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, usable.w - left - right,
-                          usable.h - top - bottom, fitW2, fitH2);
+                          usable.h - top - bottom, fitW2, fitH2, settings.strictScaling);
         if (fitW2 != winW || fitH2 != winH) {
             SDL_SetWindowSize(w->window_.get(), fitW2, fitH2);
-            SDL_SetWindowPosition(w->window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            SDL_SetWindowPosition(w->window_.get(), posX, posY);
         }
     }
 
@@ -83,6 +105,21 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         w->maxTextureW_ = info.max_texture_width;
         w->maxTextureH_ = info.max_texture_height;
     }
+    // After the renderer, which may have made the window anew for OpenGL.
+    if (!settings.fullscreen) {
+        w->noteWindowedGeometry();
+    } else {
+        // Out of full screen later, the window takes the size it would have
+        // had, in its place (centred when it has none).
+        SDL_Rect display{};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w->window_.get())), &display);
+        w->windowedW_ = winW;
+        w->windowedH_ = winH;
+        w->windowedX_ = posX == int(SDL_WINDOWPOS_CENTERED) ? display.x + (display.w - winW) / 2 : posX;
+        w->windowedY_ = posY == int(SDL_WINDOWPOS_CENTERED) ? display.y + (display.h - winH) / 2 : posY;
+        w->windowedKnown_ = true;
+        if (OnX11WithoutWindowManager(w->window_.get())) X11PlaceWindow(w->window_.get(), display);
+    }
     w->targets_ = SDL_RenderTargetSupported(w->renderer_.get()) == SDL_TRUE;
     // A renderer that draws with the processor pays for every sample of a
     // second, smooth pass: ask what it is rather than guess.
@@ -93,6 +130,15 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         constexpr unsigned kGlRenderer = 0x1F01;
         if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
             w->software_ = IsSoftwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
+    }
+
+    // Where the processor draws, only what changed is drawn and sent.
+    const Presenter presenter = settings.presenter;
+    if (presenter == Presenter::Surface || (presenter == Presenter::Auto && w->software_)) {
+        if (!w->useWindowSurface() && !w->renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return nullptr;
+        }
     }
 
     // With vsync, as often as the display refreshes; without, 60 a second.
@@ -108,7 +154,41 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     return w;
 }
 
+void WindowConsole::noteWindowedGeometry() {
+    if (!window_ || fullscreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowSize(window_.get(), &windowedW_, &windowedH_);
+    SDL_GetWindowPosition(window_.get(), &windowedX_, &windowedY_);
+    windowedKnown_ = true;
+}
+
+// The state for the next run; a failure to keep it is said, and the run
+// ends as it would have.
+void WindowConsole::saveState() {
+    if (settings_.stateFile.empty()) return;
+    noteWindowedGeometry();
+    WindowState state;
+    if (windowedKnown_) {
+        state.x = windowedX_;
+        state.y = windowedY_;
+    }
+    if (windowedW_ > 0 && windowedH_ > 0) {
+        state.width = windowedW_;
+        state.height = windowedH_;
+    }
+    state.fullscreen = fullscreen_;
+    state.aspect = settings_.aspect;
+    state.strictScaling = settings_.strictScaling;
+    state.speed =
+        settings_.speed == Speed::Custom ? std::to_string(settings_.customNs) : std::string(SpeedWord(settings_.speed));
+    std::string error;
+    if (!WriteWindowState(settings_.stateFile, state, error))
+        std::cerr << "dorven-demo: the window's state is not kept: " << error << "\n";
+}
+
 // The handles free the textures, the renderer, the window and SDL's video.
-WindowConsole::~WindowConsole() { RemoveInterruptHandler(); }
+WindowConsole::~WindowConsole() {
+    saveState();
+    RemoveInterruptHandler();
+}
 
 }  // namespace dorven::frontend

@@ -2,8 +2,10 @@
 // short note that goes after a while.
 #include <clocale>
 
+#include "frontend/core/speed_names.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/window_timing.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 
@@ -27,24 +29,31 @@ void SetUtf8Title(SDL_Window* window, const std::string& title) {
 std::string WindowConsole::title() const {
     std::string t = kWindowProgramName;
     if (mode_ >= 0) t += " \u2014 mode " + std::to_string(mode_);
+    t += std::string(" \u2014 speed ") + SpeedWord(settings_.speed);
     if (paused_) t += " \u2014 paused";
     if (holding_) t += " \u2014 ended: press a key to close";
-    if (settings_.gif && settings_.gif->recording()) t += " \u2014 recording";
-    if (!message_.empty()) t += " \u2014 " + message_;
+    if (settings_.gif && settings_.gif->recording())
+        t += " \u2014 recording" + (recordingName_.empty() ? std::string() : " " + recordingName_);
+    // A note that says what the title says already is not said twice.
+    const std::string& note = message_.text(NowNs());
+    if (!note.empty() && t.find(note) == std::string::npos) t += " \u2014 " + note;
     return t;
 }
 
 void WindowConsole::updateTitle() {
-    if (!message_.empty() && NowNs() >= messageUntilNs_) message_.clear();
+    if (message_.ended(NowNs())) screen_.invalidate();  // draw the picture again without the note
     const std::string t = title();
     if (t == shownTitle_) return;
     shownTitle_ = t;
     SetUtf8Title(window_.get(), t);
+    SetPlainWindowName(window_.get(), t);
 }
 
+// Over the picture for a few seconds and in the title; the picture is drawn
+// again with it.
 void WindowConsole::showMessage(std::string message) {
-    message_ = std::move(message);
-    messageUntilNs_ = NowNs() + kMessageNs;
+    message_.show(std::move(message), NowNs());
+    screen_.invalidate();
     updateTitle();
 }
 

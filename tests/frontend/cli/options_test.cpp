@@ -84,6 +84,33 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     std::filesystem::remove(path);
 }
 
+// What the command line or the settings file gave is marked, so the
+// window's remembered state stays under both; the screenshot folder is made
+// absolute like the other folders.
+TEST(Options, GivenWindowSettingsAreMarkedForTheRememberedState) {
+    const Parsed none = Parse({});
+    EXPECT_FALSE(none.options.scaleGiven || none.options.fullscreenGiven || none.options.aspectGiven ||
+                 none.options.strictScalingGiven || none.options.speedGiven);
+    EXPECT_FALSE(none.options.screenshotsDir);
+    const Parsed given = Parse({"--scale", "2", "--fullscreen", "--no-aspect", "--strict-scaling", "--speed", "max",
+                                "--screenshots", "shots"});
+    ASSERT_EQ(given.code, kRunProgram) << given.err;
+    EXPECT_TRUE(given.options.scaleGiven && given.options.fullscreenGiven && given.options.aspectGiven &&
+                given.options.strictScalingGiven && given.options.speedGiven);
+    EXPECT_EQ(*given.options.screenshotsDir, (std::filesystem::current_path() / "shots").string());
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("dorven-given-test-" + std::to_string(getpid()) + ".ini")).string();
+    std::ofstream(path) << "fullscreen=false\nstrict-scaling=true\nscreenshots=/tmp/shots\n";
+    const Parsed file = Parse({}, path);
+    ASSERT_EQ(file.code, kRunProgram) << file.err;
+    EXPECT_TRUE(file.options.fullscreenGiven);
+    EXPECT_FALSE(file.options.fullscreen);
+    EXPECT_TRUE(file.options.strictScalingGiven);
+    EXPECT_FALSE(file.options.aspectGiven);
+    EXPECT_EQ(*file.options.screenshotsDir, "/tmp/shots");
+    std::filesystem::remove(path);
+}
+
 TEST(Options, HeadlessAndWindowDefaults) {
     const Parsed window = Parse({});
     EXPECT_FALSE(window.options.headless);

@@ -40,8 +40,8 @@ TEST(SettingsFile, EachProblemIsSaidWithItsLine) {
     ASSERT_EQ(problems.size(), 6u);
     const std::pair<int, std::string> expected[] = {
         {2,
-         "unknown setting 'sclae' (the settings are scale, speed, no-aspect, fullscreen, strict-scaling and "
-         "pause-on-focus-loss)"},
+         "unknown setting 'sclae' (the settings are scale, speed, no-aspect, fullscreen, strict-scaling, "
+         "pause-on-focus-loss and screenshots)"},
         {3, "unknown section [window] (settings go at the top, or under [default])"},
         {4, "speed takes max, period, clone or nanoseconds an access from 1 to 9999999, not 'warp'"},
         {5, "fullscreen takes true or false, not 'maybe'"},

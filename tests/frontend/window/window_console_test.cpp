@@ -18,6 +18,7 @@
 
 #include "frontend/core/stop_request.hpp"
 #include "frontend/window/window_console.hpp"
+#include "frontend/window/window_state.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {
@@ -87,6 +88,19 @@ protected:
         return out;
     }
 
+    // The console again, with these settings.
+    void reopen(WindowSettings settings) {
+        machine_->attach(nullptr);
+        console_.reset();
+        settings.paced = false;
+        settings.speed = Speed::Max;
+        settings.gif = &gif_;
+        std::string error;
+        console_ = WindowConsole::open(*machine_, settings, error);
+        ASSERT_NE(console_, nullptr) << error;
+        machine_->attach(console_.get());
+    }
+
     fs::path dir_, home_;
     GifRecorder gif_;
     std::unique_ptr<platform::Machine> machine_;
@@ -117,7 +131,8 @@ TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
     // Two screenshots, each under a name of its own.
     EXPECT_TRUE(fs::exists(dir_ / "dorven-001.png"));
     EXPECT_TRUE(fs::exists(dir_ / "dorven-002.png"));
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-002.png and dorven-002-4x3.png");
+    // Full screen and back: the last note is the title's.
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 in a window");
 }
 
 // The hot keys change the run, not the program: speed in a round, the
@@ -125,8 +140,8 @@ TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
 TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_TRUE(console_->pacer().enabled());  // max -> period
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed period");
+    EXPECT_TRUE(console_->pacer().enabled());                                       // max -> period
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed period");  // said once
     keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
     EXPECT_EQ(machine_->costs.writeNs, platform::BusCosts::clone().writeNs);
@@ -135,24 +150,71 @@ TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
     EXPECT_FALSE(console_->pacer().enabled());  // clone -> max
     keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);
     deliver();
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 square pixels");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 square pixels");
     keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL);
     deliver();
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 whole-number scaling");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 whole-number scaling");
 
     keyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
     deliver();
     EXPECT_TRUE(gif_.recording());
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 recording \u2014 recording dorven-001.gif");
+    // The state once, with the file it goes to; the note says no more.
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording dorven-001.gif");
     machine_->host.SetColors(14);
     machine_->host.ClearScreen();
     deliver();
     keyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
     deliver();
     EXPECT_FALSE(gif_.recording());
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 recorded dorven-001.gif");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recorded dorven-001.gif");
     EXPECT_TRUE(fs::exists(dir_ / "dorven-001.gif"));
     EXPECT_TRUE(keys().empty());
+}
+
+// F12 writes into the folder the settings name, and says so on standard
+// error too: the file's name on success, the reason on failure.
+TEST_F(WindowConsoleTest, ScreenshotsGoToTheirFolderAndAreSaidOnStandardError) {
+    WindowSettings settings;
+    settings.screenshotDir = (dir_ / "shots").string();
+    ASSERT_NO_FATAL_FAILURE(reopen(settings));
+    ::testing::internal::CaptureStderr();
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
+    deliver();
+    std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string shot = (dir_ / "shots" / "dorven-001.png").string();
+    // No such folder yet: the reason, and nothing written.
+    EXPECT_EQ(said.rfind("dorven-demo: no screenshot: cannot write " + shot + ": ", 0), 0u) << said;
+    fs::create_directory(dir_ / "shots");
+    ::testing::internal::CaptureStderr();
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
+    deliver();
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "dorven-demo: saved " + shot + " and " + (dir_ / "shots" / "dorven-001-4x3.png").string() + "\n");
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(dir_ / "dorven-001.png"));
+}
+
+// What the keys changed is kept for the next run when the window closes; the
+// size is the one it had out of full screen.
+TEST_F(WindowConsoleTest, TheWindowKeepsItsStateWhenItCloses) {
+    WindowSettings settings;
+    settings.stateFile = (dir_ / "state" / "window-state").string();
+    ASSERT_NO_FATAL_FAILURE(reopen(settings));
+    keyDown(SDL_SCANCODE_F11, SDLK_F11);               // max -> period
+    keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);  // square pixels
+    keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL);   // whole-number scaling
+    deliver();
+    machine_->attach(nullptr);
+    console_.reset();
+    WindowState state;
+    std::string error;
+    ASSERT_TRUE(ReadWindowState(settings.stateFile, state, error)) << error;
+    EXPECT_EQ(state.speed, "period");
+    EXPECT_EQ(state.aspect, false);
+    EXPECT_EQ(state.strictScaling, true);
+    EXPECT_EQ(state.fullscreen, false);
+    ASSERT_TRUE(state.width && state.height);
+    EXPECT_GT(*state.width, 0);
 }
 
 TEST_F(WindowConsoleTest, ScreenshotsNeverOverwrite) {
@@ -183,11 +245,13 @@ TEST_F(WindowConsoleTest, AFailedScreenshotSaysSoAndUsesUpNoNumber) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(console_->title(),
-              "DORVEN Demo \u2014 mode 9 \u2014 no screenshot: cannot write dorven-001.png: File too large");
+              "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 no screenshot: cannot write dorven-001.png: File "
+              "too large");
     EXPECT_TRUE(fs::is_empty(dir_));
     keyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-001.png and dorven-001-4x3.png");
+    EXPECT_EQ(console_->title(),
+              "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 saved dorven-001.png and dorven-001-4x3.png");
 }
 
 TEST_F(WindowConsoleTest, PauseHoldsTheProgramUntilAKeyWhichIsDropped) {
@@ -200,7 +264,7 @@ TEST_F(WindowConsoleTest, PauseHoldsTheProgramUntilAKeyWhichIsDropped) {
     deliver();
     const std::vector<Key> expected = {{'y', 0x15}};
     EXPECT_EQ(keys(), expected);
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9");
+    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed max");  // the pause's note went with it
 }
 
 TEST_F(WindowConsoleTest, ClosingEndsTheProgramWithZero) {

@@ -214,7 +214,8 @@ protected:
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
             if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_", 0) == 0 ||
-                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("ASAN_OPTIONS=", 0) == 0)
+                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("XDG_STATE_HOME=", 0) == 0 ||
+                v.rfind("ASAN_OPTIONS=", 0) == 0)
                 continue;
             env.push_back(v);
         }
@@ -225,6 +226,8 @@ protected:
         std::vector<std::string> env = baseEnv();
         env.push_back("DISPLAY=" + display_);
         env.push_back("SDL_VIDEODRIVER=x11");
+        // The window's remembered state stays in the test's folder.
+        env.push_back("XDG_STATE_HOME=" + (dir_ / "state").string());
         // One thread of software drawing, not a pool of them per frame.
         env.push_back("SDL_RENDER_DRIVER=software");
         // In the sanitizer build: the display's own libraries (D-Bus, and the
@@ -291,10 +294,56 @@ protected:
         std::snprintf(name, sizeof name, "dorven-%03d.png", n);
         typeKeys({"F12"});
         const std::string base(name, std::strlen(name) - 4);
-        if (!waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 saved " + base + ".png and " + base + "-4x3.png",
-                          10000ms))
+        if (!waitForTitle(
+                window,
+                "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 saved " + base + ".png and " + base + "-4x3.png",
+                10000ms))
             return {};
         return LoadPng(dir_ / name);
+    }
+
+    // The window's place and size on the server: x, y, w, h.
+    std::vector<int> geometry(const std::string& window) {
+        std::stringstream in(xdotool({"getwindowgeometry", "--shell", window}));
+        std::string line;
+        std::vector<int> g(4, -1);
+        while (std::getline(in, line)) {
+            const size_t eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string name = line.substr(0, eq);
+            const int value = std::atoi(line.c_str() + eq + 1);
+            if (name == "X") g[0] = value;
+            if (name == "Y") g[1] = value;
+            if (name == "WIDTH") g[2] = value;
+            if (name == "HEIGHT") g[3] = value;
+        }
+        return g;
+    }
+
+    // The colour at x, y in the window as the server shows it, "" on failure.
+    std::string pixel(const std::string& window, int x, int y) {
+        Child reader;
+        const fs::path out = dir_ / "pixel.out";
+        if (!reader.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "pixel", window, std::to_string(x),
+                           std::to_string(y)},
+                          clientEnv(), dir_, out) ||
+            reader.wait(5000ms) != 0)
+            return {};
+        std::string p = ReadFile(out);
+        while (!p.empty() && p.back() == '\n') p.pop_back();
+        return p;
+    }
+
+    // How many pixels of the window's rectangle have the colour; -1 on failure.
+    int countColour(const std::string& window, int x, int y, int w, int h, const std::string& colour) {
+        Child reader;
+        const fs::path out = dir_ / "count.out";
+        if (!reader.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "count", window, std::to_string(x),
+                           std::to_string(y), std::to_string(w), std::to_string(h), colour},
+                          clientEnv(), dir_, out) ||
+            reader.wait(5000ms) != 0)
+            return -1;
+        return std::atoi(ReadFile(out).c_str());
     }
 
     size_t countLogged(const std::string& key) {
@@ -302,10 +351,12 @@ protected:
         return size_t(std::count(keys.begin(), keys.end(), key));
     }
 
-    bool startHelper(int mode = 9) {
+    // `presenter`: "renderer" or "surface", else the window picks.
+    bool startHelper(int mode = 9, const std::string& presenter = "") {
         const std::string helper = std::string(DORVEN_BUILD_DIR) + "/window-test-helper";
-        return program_.start({helper, "keys", (dir_ / "keys.log").string(), "20", std::to_string(mode)}, clientEnv(),
-                              dir_, dir_ / "helper.out");
+        std::vector<std::string> args = {helper, "keys", (dir_ / "keys.log").string(), "20", std::to_string(mode)};
+        if (!presenter.empty()) args.push_back(presenter);
+        return program_.start(args, clientEnv(), dir_, dir_ / "helper.out");
     }
 
     // The test helper's window once the helper has drawn and logged "ready":
@@ -349,6 +400,120 @@ TEST_F(WindowEndToEnd, KeysReachTheProgramAsThePcGaveThemAndTheFrontEndKeysDoNot
     EXPECT_EQ(loggedKeys(), expected) << ReadFile(dir_ / "keys.log");
     // F12 took a screenshot instead.
     EXPECT_TRUE(fs::exists(dir_ / "dorven-001.png"));
+}
+
+// Tools that read only the plain WM_NAME find the window by its title.
+TEST_F(WindowEndToEnd, XdotoolFindsTheWindowByItsName) {
+    ASSERT_TRUE(startHelper());
+    const std::string window = waitForWindow("window-test-helper");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
+    std::string found;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            found = xdotool({"search", "--name", "DORVEN Demo - mode 9 - speed period"});
+            return found == window + "\n";
+        },
+        10000ms))
+        << "found '" << found << "', window " << window;
+    EXPECT_EQ(xdotool({"search", "--name", "DORVEN"}), window + "\n");
+    typeKeys({"Escape"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+}
+
+// This server has no window manager: full screen fills the display, and the
+// second Alt+Enter brings the window back at its size, the picture drawn
+// for the size the window has (the helper's grey box, 100,100 to 538,244 of
+// 640 x 350, lands where that size puts it).
+// Through SDL's renderer and through the window's surface.
+class WindowPresenter : public WindowEndToEnd, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowPresenter, WithoutAWindowManagerItFillsTheDisplayAndComesBack) {
+    ASSERT_TRUE(startHelper(9, GetParam()));
+    const std::string window = waitForWindow("window-test-helper");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
+    const std::vector<int> before = geometry(window);
+    ASSERT_EQ(before[2], 640);
+    ASSERT_EQ(before[3], 480);
+    const std::string grey = "aaaaaa", black = "000000";
+    EXPECT_TRUE(waitUntil([&] { return pixel(window, 320, 240) == grey; }, 10000ms)) << pixel(window, 320, 240);
+
+    typeKeys({"alt+Return"});
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return geometry(window) == std::vector<int>{0, 0, 1600, 1200};
+        },
+        10000ms))
+        << geometry(window)[2] << "x" << geometry(window)[3];
+    // 1600 x 1200 is 4:3: the box is 250..1345 across, 343..837 down.
+    EXPECT_TRUE(waitUntil([&] { return pixel(window, 1300, 800) == grey; }, 10000ms)) << pixel(window, 1300, 800);
+    EXPECT_EQ(pixel(window, 1400, 900), black);
+
+    typeKeys({"alt+Return"});
+    EXPECT_TRUE(waitUntil([&] { return geometry(window) == before; }, 10000ms))
+        << geometry(window)[2] << "x" << geometry(window)[3];
+    // Drawn for 640 x 480 again, not for the display cut off at the window.
+    EXPECT_TRUE(waitUntil([&] { return pixel(window, 320, 240) == grey; }, 10000ms)) << pixel(window, 320, 240);
+    EXPECT_EQ(pixel(window, 600, 400), black);
+    typeKeys({"Escape"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+}
+
+// A front-end key's note shows over the picture, at the window's top left in
+// the ROM font's light yellow; the screenshot taken meanwhile is the
+// machine's screen alone (the helper's has no yellow).
+TEST_P(WindowPresenter, NotesShowOverThePictureAndNeverInTheScreenshot) {
+    ASSERT_TRUE(startHelper(9, GetParam()));
+    const std::string window = waitForWindow("window-test-helper");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
+    EXPECT_EQ(countColour(window, 0, 0, 320, 64, "ffff55"), 0);
+    typeKeys({"F12"});
+    EXPECT_TRUE(waitUntil([&] { return countColour(window, 0, 0, 320, 64, "ffff55") > 50; }, 10000ms))
+        << countColour(window, 0, 0, 320, 64, "ffff55");
+    EXPECT_EQ(countColour(window, 0, 100, 640, 380, "ffff55"), 0);  // the note only
+    typeKeys({"Escape"});
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
+    const PngInfo shot = LoadPng(dir_ / "dorven-001.png");
+    ASSERT_TRUE(shot.ok);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) ASSERT_NE(shot.at(x, y), 0xFFFF55u) << x << "," << y;
+}
+INSTANTIATE_TEST_SUITE_P(Presenters, WindowPresenter, ::testing::Values("renderer", "surface"));
+
+// --fullscreen on a server with no window manager fills the display from
+// the start; the window keeps that and the speed for the next run, whose
+// command line still wins.
+TEST_F(WindowEndToEnd, FullScreenFromTheStartAndTheStateTheNextRunFinds) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    const std::string demo = std::string(DORVEN_BUILD_DIR) + "/dorven-demo";
+    const auto run = [&](const std::vector<std::string>& args, const std::string& title) {
+        std::vector<std::string> all = {demo, "-C", dir_.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        EXPECT_TRUE(program_.start(all, clientEnv(), dir_, dir_ / "demo.out"));
+        const std::string window = waitForWindow("dorven-demo");
+        EXPECT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+        EXPECT_TRUE(waitForTitle(window, title, 10000ms)) << windowName(window);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return geometry(window) == std::vector<int>{0, 0, 1600, 1200};
+            },
+            10000ms))
+            << geometry(window)[2] << "x" << geometry(window)[3];
+        Child closer;
+        EXPECT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                                 dir_, dir_ / "close.out"));
+        EXPECT_EQ(closer.wait(5000ms), 0);
+        EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
+    };
+    run({"--fullscreen", "--speed", "max"}, "DORVEN Demo \u2014 mode 9 \u2014 speed max");
+    const std::string state = ReadFile(dir_ / "state" / "dorven" / "window-state");
+    EXPECT_NE(state.find("fullscreen=true\n"), std::string::npos) << state;
+    EXPECT_NE(state.find("speed=max\n"), std::string::npos) << state;
+    if (HasFatalFailure()) return;
+    run({}, "DORVEN Demo \u2014 mode 9 \u2014 speed max");
+    run({"--speed", "clone"}, "DORVEN Demo \u2014 mode 9 \u2014 speed clone");
+    EXPECT_NE(ReadFile(dir_ / "state" / "dorven" / "window-state").find("speed=clone\n"), std::string::npos);
 }
 
 TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {
@@ -425,7 +590,7 @@ TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
     ASSERT_TRUE(startHelper(0));
     const std::string window = waitForHelperWindow();
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 0", 10000ms)) << windowName(window);
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 0 \u2014 speed period", 10000ms)) << windowName(window);
     typeKeys({"F12", "Escape"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
     const PngInfo shot = LoadPng(dir_ / "dorven-001.png");
@@ -449,7 +614,7 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
                                clientEnv(), dir_, dir_ / "demo.out"));
     const std::string window = waitForWindow("dorven-demo");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9", 10000ms)) << windowName(window);
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max", 10000ms)) << windowName(window);
 
     // The title screen, animating: its own pixels, with their aspect.
     const PngInfo title = screenshot(window, 1);
@@ -512,7 +677,8 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
                                clientEnv(), dir_, dir_ / "demo.out"));
     const std::string window = waitForWindow("dorven-demo");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 recording", 10000ms)) << windowName(window);
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording", 10000ms))
+        << windowName(window);
     program_.signal(SIGTERM);
     EXPECT_EQ(program_.wait(5000ms), 128 + SIGTERM) << ReadFile(dir_ / "demo.out");
     EXPECT_NE(ReadFile(dir_ / "demo.out").find("stopped by signal 15"), std::string::npos)

@@ -47,23 +47,34 @@ TEST(WindowGeometry, PictureRectangleKeepsItsShapeAndIsCentred) {
     }
 }
 
-// Whole multiples only: n across and the nearest whole multiple of n times
-// the pixel's height down; never below 1 however small the window.
-TEST(WindowGeometry, StrictScalingKeepsWholeMultiples) {
+// Whole multiples only, per axis: the pair that fits and comes closest to the
+// picture's shape, the larger of nearly equal ones; never 1 x where 2 x
+// fits; never below 1 however small the window.
+TEST(WindowGeometry, StrictScalingTakesTheLargestWholeMultiplesNearestTheShape) {
     const struct {
         int outW, outH, frameW, frameH;
         bool aspect;
         ViewRect expected;
     } cases[] = {
-        {1920, 1080, 640, 350, true, {320, 15, 1280, 1050}},  // 2 across, 3 down (2 x 1.37)
+        {1280, 960, 640, 350, true, {0, 130, 1280, 700}},     // the default window: 2 x 2, not 1 x 1
+        {1280, 1050, 640, 350, true, {0, 0, 1280, 1050}},     // room for 2 x 3
+        {1920, 1080, 640, 350, true, {320, 15, 1280, 1050}},  // 2 x 3 is nearer 4:3 than 3 x 3
+        {3840, 2160, 640, 350, true, {640, 30, 2560, 2100}},  // 4 x 6
         {1920, 1080, 640, 350, false, {0, 15, 1920, 1050}},   // square: 3 and 3
-        {1920, 1080, 640, 200, true, {320, 40, 1280, 1000}},  // 2 across, 5 down (2 x 2.4)
-        {2000, 1000, 640, 480, true, {360, 20, 1280, 960}},
+        {1920, 1080, 640, 200, true, {320, 40, 1280, 1000}},  // 2 x 5 (2 x 2.4)
+        {1280, 960, 640, 200, true, {0, 80, 1280, 800}},      // 2 x 4
+        {1280, 960, 640, 400, true, {0, 80, 1280, 800}},      // text mode: 2 x 2
+        {2000, 1000, 640, 480, true, {360, 20, 1280, 960}},  {640, 350, 640, 350, true, {0, 0, 640, 350}},
+        {1279, 960, 640, 350, true, {319, 130, 640, 700}},  // 2 across does not fit: 1 x 2
         {300, 200, 640, 350, true, {-170, -75, 640, 350}},  // too small: 1 x 1, cut
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StrictRect(c.outW, c.outH, c.frameW, c.frameH, c.aspect), c.expected)
-            << c.outW << "x" << c.outH << " " << c.frameW << "x" << c.frameH;
+    for (const auto& c : cases) {
+        const ViewRect r = StrictRect(c.outW, c.outH, c.frameW, c.frameH, c.aspect);
+        EXPECT_EQ(r, c.expected) << c.outW << "x" << c.outH << " " << c.frameW << "x" << c.frameH << " -> " << r.x
+                                 << "," << r.y << " " << r.w << "x" << r.h;
+        EXPECT_EQ(r.w % c.frameW, 0);
+        EXPECT_EQ(r.h % c.frameH, 0);
+    }
 }
 
 TEST(WindowGeometry, EnlargementIsTheFirstWholeMultipleThatCovers) {
@@ -106,6 +117,32 @@ TEST(WindowGeometry, StartSizeIsTheScaleAndFitsTheDisplay) {
         InitialWindowSize(c.frameW, c.frameH, c.scale, c.aspect, c.fitW, c.fitH, w, h);
         EXPECT_EQ(w, c.w) << "scale " << c.scale << " fit " << c.fitW << "x" << c.fitH;
         EXPECT_EQ(h, c.h) << "scale " << c.scale << " fit " << c.fitW << "x" << c.fitH;
+    }
+}
+
+// With whole-number scaling the window starts tall enough for 2 x 3 (350
+// lines) where the display has room, else as without it, which still holds
+// 2 x 2.
+TEST(WindowGeometry, StrictStartSizeHoldsTheNearestWholeMultiples) {
+    struct Case {
+        int frameW, frameH, scale;
+        bool aspect;
+        int fitW, fitH, w, h;
+    } cases[] = {
+        {640, 350, 2, true, 0, 0, 1280, 1050},      {640, 350, 2, true, 1920, 1130, 1280, 1050},
+        {640, 350, 2, true, 1920, 1030, 1280, 960},  // no room for 3 down
+        {640, 200, 2, true, 0, 0, 1280, 1000},      {640, 350, 1, true, 0, 0, 640, 480},
+        {640, 350, 2, false, 0, 0, 1280, 700},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        InitialWindowSize(c.frameW, c.frameH, c.scale, c.aspect, c.fitW, c.fitH, w, h, true);
+        EXPECT_EQ(w, c.w) << c.frameH << " lines, scale " << c.scale << " fit " << c.fitW << "x" << c.fitH;
+        EXPECT_EQ(h, c.h) << c.frameH << " lines, scale " << c.scale << " fit " << c.fitW << "x" << c.fitH;
+        // The start size shows the same whole multiples it was made for.
+        if (c.scale >= 2) {
+            EXPECT_GE(StrictRect(w, h, c.frameW, c.frameH, c.aspect).w, 2 * c.frameW);
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 // A stand-in program for the window's end-to-end tests.
 //
-//   window-test-helper keys LOG [SECONDS [MODE]]
+//   window-test-helper keys LOG [SECONDS [MODE [renderer|surface]]]
 //       Opens the window console on a machine in MODE (default 9) and writes every key
 //       the program's ReadKey returns to LOG, one line each as hex bytes
 //       ("00 13" for Alt+R), until Esc arrives or SECONDS (default 20) pass.
 //       Last line "exit N"; exits with N (0 after Esc, 130 after Ctrl+C,
 //       0 when the window was closed, 3 on time-out, 2 without a window).
+//       The last word makes frames go through SDL's renderer or the
+//       window's surface (by default the window picks).
 //   window-test-helper editor LOG
 //       Runs the font editor demo in the window on a demo font of its own
 //       (row r of character k is k XOR 17r) and, after Quit, writes the rows
@@ -14,6 +16,11 @@
 //   window-test-helper close WINDOW
 //       Asks the X window WINDOW to close, as a window manager's close button
 //       does (WM_DELETE_WINDOW).
+//   window-test-helper pixel WINDOW X Y
+//       Prints the colour at X, Y in the X window WINDOW as it is on the
+//       server, RRGGBB in hex.
+//   window-test-helper count WINDOW X Y W H RRGGBB
+//       Prints how many pixels of that rectangle of WINDOW have the colour.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +40,7 @@
 
 // Last: its macros (None, Status, ...) would clash with names above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace dorven;
 
@@ -44,7 +52,7 @@ struct Windowed {
     std::unique_ptr<platform::Machine> machine;
     std::unique_ptr<frontend::WindowConsole> console;
 
-    bool open(const char* path) {
+    bool open(const char* path, frontend::Presenter presenter = frontend::Presenter::Auto) {
         log = std::fopen(path, "w");
         if (!log) {
             std::perror(path);
@@ -54,6 +62,7 @@ struct Windowed {
         std::string error;
         frontend::WindowSettings settings;
         settings.scale = 1;
+        settings.presenter = presenter;
         console = frontend::WindowConsole::open(*machine, settings, error);
         if (!console) {
             std::fprintf(stderr, "window-test-helper: %s\n", error.c_str());
@@ -85,9 +94,9 @@ struct Windowed {
     }
 };
 
-int LogKeys(const char* path, double seconds, int mode) {
+int LogKeys(const char* path, double seconds, int mode, frontend::Presenter presenter) {
     Windowed w;
-    if (!w.open(path)) return 2;
+    if (!w.open(path, presenter)) return 2;
     std::FILE* log = w.log;
     platform::Machine* machine = w.machine.get();
     int code = 3;
@@ -187,11 +196,67 @@ int CloseWindow(const char* id) {
 
 }  // namespace
 
+int PrintPixel(const char* id, int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window-test-helper: cannot open the display\n");
+        return 2;
+    }
+    const Window window = Window(std::strtoul(id, nullptr, 0));
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    int code = 2;
+    if (image) {
+        std::printf("%06lx\n", XGetPixel(image, 0, 0) & 0xFFFFFFul);
+        XDestroyImage(image);
+        code = 0;
+    } else {
+        std::fprintf(stderr, "window-test-helper: no pixel at %d, %d\n", x, y);
+    }
+    XCloseDisplay(display);
+    return code;
+}
+
+int CountColour(const char* id, int x, int y, int w, int h, const char* colour) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "window-test-helper: cannot open the display\n");
+        return 2;
+    }
+    const Window window = Window(std::strtoul(id, nullptr, 0));
+    const unsigned long wanted = std::strtoul(colour, nullptr, 16);
+    XImage* image = XGetImage(display, window, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    int code = 2;
+    if (image) {
+        long count = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) count += (XGetPixel(image, i, j) & 0xFFFFFFul) == wanted;
+        std::printf("%ld\n", count);
+        XDestroyImage(image);
+        code = 0;
+    } else {
+        std::fprintf(stderr, "window-test-helper: no pixels at %d, %d\n", x, y);
+    }
+    XCloseDisplay(display);
+    return code;
+}
+
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "keys") == 0)
-        return LogKeys(argv[2], argc >= 4 ? std::atof(argv[3]) : 20.0, argc >= 5 ? std::atoi(argv[4]) : 9);
+    if (argc >= 3 && std::strcmp(argv[1], "keys") == 0) {
+        frontend::Presenter presenter = frontend::Presenter::Auto;
+        if (argc >= 6)
+            presenter =
+                std::strcmp(argv[5], "surface") == 0 ? frontend::Presenter::Surface : frontend::Presenter::Renderer;
+        return LogKeys(argv[2], argc >= 4 ? std::atof(argv[3]) : 20.0, argc >= 5 ? std::atoi(argv[4]) : 9, presenter);
+    }
     if (argc == 3 && std::strcmp(argv[1], "editor") == 0) return RunFontEditor(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return CloseWindow(argv[2]);
-    std::fprintf(stderr, "usage: window-test-helper keys LOG [SECONDS [MODE]] | editor LOG | close WINDOW\n");
+    if (argc == 5 && std::strcmp(argv[1], "pixel") == 0)
+        return PrintPixel(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 8 && std::strcmp(argv[1], "count") == 0)
+        return CountColour(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
+                           argv[7]);
+    std::fprintf(stderr,
+                 "usage: window-test-helper keys LOG [SECONDS [MODE [renderer|surface]]] | editor LOG | close WINDOW | "
+                 "pixel WINDOW X Y | count WINDOW X Y W H RRGGBB\n");
     return 64;
 }

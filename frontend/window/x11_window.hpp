@@ -1,0 +1,33 @@
+// What the window does on X11 itself, where SDL leaves a gap: the plain
+// WM_NAME for tools that read only it (xdotool search --name, xprop), since
+// SDL sets the UTF-8 _NET_WM_NAME and WM_NAME only where the locale can
+// spell the title; and full screen on a server with no window manager,
+// where SDL asks a manager that is not there and then believes the window
+// has the display's size while it keeps its own.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace dorven::frontend {
+
+// The title in plain ASCII: a dash for the em dash, '?' for what else is
+// not ASCII.
+std::string PlainWindowName(const std::string& utf8);
+
+// Sets WM_NAME to PlainWindowName(title) when the window is on X11; else
+// nothing.
+void SetPlainWindowName(SDL_Window* window, const std::string& title);
+
+// False when the window is not on X11 or the server has no window manager
+// (no _NET_SUPPORTING_WM_CHECK on the root window).
+bool OnX11WithoutWindowManager(SDL_Window* window);
+
+// The window's own size on the X server; false when not on X11.
+bool X11WindowSize(SDL_Window* window, int& w, int& h);
+
+// Moves and sizes the X window at once (no manager to ask), and raises it.
+void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place);
+
+}  // namespace dorven::frontend

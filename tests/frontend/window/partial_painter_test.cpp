@@ -1,0 +1,81 @@
+// The surface path's painter: the whole target when asked or when the
+// layout changed, else only the changed rows, and always the same pixels a
+// whole paint gives.
+#ifdef DORVEN_HAVE_WINDOW
+
+#include "frontend/window/partial_painter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dorven::frontend {
+namespace {
+
+struct Target {
+    int w, h;
+    std::vector<uint32_t> pixels;
+    Target(int width, int height) : w(width), h(height), pixels(size_t(width) * size_t(height), 0x12345678u) {}
+    PaintTarget view() { return {pixels.data(), w, w, h}; }
+};
+
+std::vector<uint32_t> Frame(int w, int h) {
+    std::vector<uint32_t> f(size_t(w) * size_t(h));
+    for (size_t i = 0; i < f.size(); ++i) f[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    return f;
+}
+
+TEST(PartialPainter, PaintsOnlyTheChangedRowsAndTheSamePixelsAsAWholePaint) {
+    const int fw = 64, fh = 35;
+    const ViewRect rect{8, 6, 128, 96};  // 2 across, 96 / 35 down: rows of 2 and 3
+    Target partial(144, 108), whole(144, 108);
+    PartialPainter painter, fresh;
+    std::vector<uint32_t> frame = Frame(fw, fh);
+
+    const std::vector<ViewRect> first = painter.paint(frame.data(), fw, fh, rect, partial.view(), false);
+    EXPECT_EQ(first, std::vector<ViewRect>{(ViewRect{0, 0, 144, 108})});  // nothing painted before: all
+    EXPECT_EQ(partial.pixels[0], 0xFF000000u);                            // black around the picture
+    EXPECT_TRUE(painter.paint(frame.data(), fw, fh, rect, partial.view(), false).empty());  // nothing changed
+
+    // Rows 3 and 4 change, and row 30: two bands over the picture's columns.
+    for (int x = 0; x < fw; ++x) {
+        frame[size_t(3 * fw + x)] ^= 0xFF;
+        frame[size_t(4 * fw + x)] ^= 0xFF00;
+        frame[size_t(30 * fw + x)] ^= 0xFF0000;
+    }
+    const std::vector<ViewRect> bands = painter.paint(frame.data(), fw, fh, rect, partial.view(), false);
+    ASSERT_EQ(bands.size(), 2u);
+    // Target row y shows frame row (y - 6) * 35 / 96: rows 3..4 are 15..19 (+6).
+    EXPECT_EQ(bands[0], (ViewRect{8, 6 + 9, 128, 14 - 9}));
+    EXPECT_EQ(bands[1].y, 6 + 83);
+    EXPECT_EQ(bands[1].h, 86 - 83);
+    fresh.paint(frame.data(), fw, fh, rect, whole.view(), true);
+    EXPECT_EQ(partial.pixels, whole.pixels);
+}
+
+TEST(PartialPainter, ANewLayoutOrAskingPaintsItAllAndManyBandsGoAsOne) {
+    const int fw = 40, fh = 20;
+    Target t(100, 60);
+    PartialPainter painter;
+    std::vector<uint32_t> frame = Frame(fw, fh);
+    painter.paint(frame.data(), fw, fh, {10, 10, 80, 40}, t.view(), false);
+    EXPECT_EQ(painter.paint(frame.data(), fw, fh, {10, 10, 80, 40}, t.view(), true).size(), 1u);  // asked
+    const auto moved = painter.paint(frame.data(), fw, fh, {0, 0, 100, 60}, t.view(), false);     // new rectangle
+    EXPECT_EQ(moved, std::vector<ViewRect>{(ViewRect{0, 0, 100, 60})});
+    for (int y = 0; y < fh; y += 2) frame[size_t(y * fw)] ^= 1;  // ten runs of one row
+    const auto many = painter.paint(frame.data(), fw, fh, {0, 0, 100, 60}, t.view(), false);
+    ASSERT_EQ(many.size(), 1u);
+    EXPECT_EQ(many[0].y, 0);
+    EXPECT_EQ(many[0].h, 57);  // to the last changed row (18 of 20) inclusive
+    // A picture larger than the target is cut at its edges.
+    Target small(30, 10);
+    PartialPainter cut;
+    EXPECT_EQ(cut.paint(frame.data(), fw, fh, {-5, -5, 40, 20}, small.view(), false).size(), 1u);
+    EXPECT_EQ(small.pixels[0], frame[size_t(5 * fw + 5)]);  // target 0,0 shows frame 5,5
+    EXPECT_EQ(small.pixels[size_t(9 * 30 + 29)], frame[size_t(14 * fw + 34)]);
+}
+
+}  // namespace
+}  // namespace dorven::frontend
+
+#endif  // DORVEN_HAVE_WINDOW
