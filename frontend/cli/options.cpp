@@ -23,7 +23,7 @@ const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
         "--keys",  "--snapshots", "--speed",      "--clock",       "--start-time", "--scale",
         "--trace", "-C",          "--rom-font8", "--rom-font14", "--rom-font16", "--record",
-        "--config",
+        "--config", "--record-loop", "--record-aspect",
     };
     return names;
 }
@@ -124,6 +124,9 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")->type_name("SCRIPT")->configurable(false);
     auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
     auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")->type_name("FILE.gif")->configurable(false);
+    std::string recordLoop, recordAspect;
+    auto* loopOption = app.add_option("--record-loop", recordLoop, "Recordings play N times, 0 forever (the default)")->type_name("N")->configurable(false);
+    auto* aspectOption = app.add_option("--record-aspect", recordAspect, "4:3: record 640 x 480 frames, as the monitor showed the\nmode; 1:1: its own pixels (the default)")->type_name("4:3|1:1")->configurable(false);
     auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
     auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
     auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
@@ -195,7 +198,24 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     }
     if (snapshotsOption->count()) o.snapshotsDir = Absolute(snapshots);
     if (traceOption->count()) o.traceFile = Absolute(trace);
-    if (recordOption->count()) o.recordFile = Absolute(record);
+    if (recordOption->count()) {
+        // A GIF under another name would be taken for what its name says.
+        const bool gifName = record.size() > 4 && (record.compare(record.size() - 4, 4, ".gif") == 0 ||
+                                                    record.compare(record.size() - 4, 4, ".GIF") == 0);
+        if (!gifName) return Usage(err, "--record writes a GIF: the name must end in .gif, not '" + record + "'");
+        o.recordFile = Absolute(record);
+    }
+    if (loopOption->count()) {
+        if (recordLoop.empty() || recordLoop.size() > 5 || recordLoop.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(recordLoop) > 65535)
+            return Usage(err, "--record-loop takes 0 (forever) to 65535, not '" + recordLoop + "'");
+        o.recordPlays = std::stoi(recordLoop);
+    }
+    if (aspectOption->count()) {
+        if (recordAspect != "4:3" && recordAspect != "1:1")
+            return Usage(err, "--record-aspect takes 4:3 or 1:1, not '" + recordAspect + "'");
+        o.recordFourByThree = recordAspect == "4:3";
+    }
     if (dirOption->count()) o.workDir = workDir;
     if (font8Option->count()) o.romFont8 = Absolute(font8);
     if (font14Option->count()) o.romFont14 = Absolute(font14);

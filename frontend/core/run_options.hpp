@@ -31,6 +31,8 @@ struct Options {
     bool stats = false;                      // --stats: the run's costs at its end
     std::optional<std::string> traceFile;
     std::optional<std::string> recordFile;   // --record FILE.gif
+    int recordPlays = 0;                     // --record-loop N: plays, 0 forever
+    bool recordFourByThree = false;          // --record-aspect 4:3
     std::optional<std::string> workDir;      // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;
     std::string commandTail;                 // the DOS command tail

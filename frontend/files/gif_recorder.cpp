@@ -1,12 +1,16 @@
 #include "frontend/files/gif_recorder.hpp"
 
-#include <gif_lib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "frontend/files/four_by_three.hpp"
+#include "frontend/files/gif_bytes.hpp"
+#include "frontend/files/gif_patch.hpp"
 #include "platform/clock.hpp"
 #include "png/atomic_file.hpp"
 
@@ -15,11 +19,15 @@ namespace dorven::frontend {
 namespace {
 
 constexpr double kLookEvery = 0.02;   // GIF delays are in 1/100 s; 50 looks a second
+// The last frame stays at least this long before the animation starts again,
+// so that a recording that ends on a change is seen, not flashed.
+constexpr double kLastFrameHeld = 3.0;
 
 }  // namespace
 
 struct GifRecorder::File {
-    GifFileType* gif = nullptr;
+    int fd = -1;
+    std::vector<uint8_t> bytes;   // what goes out next
 };
 
 GifRecorder::GifRecorder() = default;
@@ -29,7 +37,24 @@ GifRecorder::~GifRecorder() {
     if (recording()) stop(pendingSince_, ignored);
 }
 
-bool GifRecorder::recording() const { return file_ && file_->gif; }
+bool GifRecorder::recording() const { return file_ && file_->fd >= 0; }
+
+// The bytes gathered, out to the file; false (with error_ set) on failure.
+bool GifRecorder::flushBytes() {
+    std::vector<uint8_t>& bytes = file_->bytes;
+    for (size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(file_->fd, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error_ = "cannot write " + path_ + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+            bytes.clear();
+            return false;
+        }
+        at += size_t(n);
+    }
+    bytes.clear();
+    return true;
+}
 
 bool GifRecorder::start(const std::string& path, std::string& error) {
     if (recording()) stop(pendingSince_, error);
@@ -39,16 +64,8 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     std::string temporary;
     const int fd = png::OpenTemporaryBeside(path, temporary, error);
     if (fd < 0) return false;
-    int code = 0;
-    GifFileType* gif = EGifOpenFileHandle(fd, &code);
-    if (!gif) {
-        close(fd);
-        png::DropTemporary(temporary);
-        error = "cannot write " + path + ": " + GifErrorString(code);
-        return false;
-    }
     file_ = std::make_unique<File>();
-    file_->gif = gif;
+    file_->fd = fd;
     path_ = path;
     temporary_ = temporary;
     error_.clear();
@@ -57,6 +74,7 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     lastLook_ = -1.0;
     width_ = height_ = 0;
     written_ = 0;
+    fourByThree_ = fourByThreeAsked_;
     return true;
 }
 
@@ -74,14 +92,37 @@ void GifRecorder::sample(const platform::Machine& machine) {
     frame(scratch_, now);
 }
 
+// The picture at the file's size (set by the first), as the monitor showed
+// it when 4:3 was asked for.
+void GifRecorder::toCanvas(const Frame& picture, Frame& canvas) {
+    const Frame* source = &picture;
+    Frame square;
+    if (fourByThree_) {
+        square = FourByThree(picture);
+        source = &square;
+    }
+    if (width_ == 0) {
+        width_ = source->width;
+        height_ = source->height;
+    }
+    canvas.mode = source->mode;
+    canvas.width = width_;
+    canvas.height = height_;
+    canvas.pixels.assign(size_t(width_) * size_t(height_), 0);
+    const int w = std::min(width_, source->width);
+    for (int y = 0; y < std::min(height_, source->height); ++y)
+        std::copy_n(&source->pixels[size_t(y) * size_t(source->width)], w,
+                    &canvas.pixels[size_t(y) * size_t(width_)]);
+}
+
 void GifRecorder::frame(const Frame& picture, double seconds) {
     if (!recording() || !error_.empty()) return;
-    if (havePending_ && picture.width == pending_.width && picture.height == pending_.height &&
-        picture.pixels == pending_.pixels)
+    toCanvas(picture, canvas_);
+    if (havePending_ && canvas_.pixels == pending_.pixels)
         return;   // nothing changed: the frame on show stays longer
     if (!havePending_ && written_ == 0) firstTime_ = seconds;
     if (havePending_ && !writePending(seconds)) return;
-    pending_ = picture;
+    std::swap(pending_, canvas_);
     pendingSince_ = seconds;
     havePending_ = true;
 }
@@ -89,64 +130,31 @@ void GifRecorder::frame(const Frame& picture, double seconds) {
 // The frame on show, lasting until `until`; delays are rounded so that the
 // sum of all of them follows the clock, not the sum of rounded pieces.
 bool GifRecorder::writePending(double until) {
-    GifFileType* gif = file_->gif;
     if (written_ == 0) {
-        width_ = pending_.width;
-        height_ = pending_.height;
-        GifColorType colours[16];
-        for (int i = 0; i < 16; ++i) {
-            const uint32_t c = EgaPalette()[size_t(i)];
-            colours[i] = {GifByteType(c >> 16), GifByteType(c >> 8), GifByteType(c)};
-        }
-        ColorMapObject* map = GifMakeMapObject(16, colours);
-        const bool ok = map && EGifPutScreenDesc(gif, width_, height_, 4, 0, map) == GIF_OK;
-        GifFreeMapObject(map);
-        // Played in a loop, as viewers do with a screen recording.
-        static const GifByteType kLoop[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-        static const GifByteType kForever[] = {1, 0, 0};
-        if (!ok || EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK ||
-            EGifPutExtensionTrailer(gif) != GIF_OK) {
-            error_ = std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
-            return false;
-        }
+        AppendGifHeader(file_->bytes, width_, height_, EgaPalette(), plays_);
+        shown_.clear();
     }
     const double endCs = std::max(shownCs_, std::round((until - firstTime_) * 100.0));
     const int delay = int(std::min(65535.0, endCs - shownCs_));
     shownCs_ += delay;
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = delay;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, width_, height_, false, nullptr) == GIF_OK;
-    std::vector<GifPixelType> row(static_cast<size_t>(width_));
-    for (int y = 0; ok && y < height_; ++y) {
-        std::fill(row.begin(), row.end(), GifPixelType(0));
-        if (y < pending_.height)
-            std::copy_n(&pending_.pixels[size_t(y) * size_t(pending_.width)],
-                        std::min(width_, pending_.width), row.begin());
-        ok = EGifPutLine(gif, row.data(), width_) == GIF_OK;
-    }
-    if (!ok) {
-        error_ = std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
-        return false;
-    }
+    AppendGifFrame(file_->bytes, SmallestPatch(shown_, pending_.pixels, width_, height_), delay, EgaPalette());
+    shown_ = pending_.pixels;
+    if (!flushBytes()) return false;
     ++written_;
     return true;
 }
 
 bool GifRecorder::stop(double seconds, std::string& error) {
     if (!recording()) return true;
-    if (havePending_ && error_.empty()) writePending(std::max(seconds, pendingSince_ + 0.01));
+    if (havePending_ && error_.empty()) writePending(std::max(seconds, pendingSince_ + kLastFrameHeld));
     havePending_ = false;
-    int code = 0;
-    const bool closed = EGifCloseFile(file_->gif, &code) == GIF_OK;
-    file_->gif = nullptr;
-    if (error_.empty() && !closed) error_ = "cannot write " + path_ + ": " + GifErrorString(code);
+    if (error_.empty() && written_ > 0) {
+        AppendGifTrailer(file_->bytes);
+        flushBytes();
+    }
+    const bool closed = ::close(file_->fd) == 0;
+    file_->fd = -1;
+    if (error_.empty() && !closed) error_ = "cannot write " + path_ + ": " + std::strerror(errno);
     if (error_.empty() && written_ == 0) error_ = "nothing recorded in " + path_ + ": no frame was shown";
     // No GIF without a frame, nor a broken one; an older recording stays then.
     if (error_.empty())

@@ -3,9 +3,12 @@
 // headless run at max speed (virtual clock) still plays at the period's pace.
 // Frames are written as they come: only the frame on show is kept, however
 // long the run. The GIF keeps the size of its first frame; a frame of another
-// mode is drawn into that size from the top left, the rest black.
+// mode is drawn into that size from the top left, the rest black. Each frame
+// after the first is stored as the smallest patch over the one before
+// (gif_patch.hpp); the last is held a while before the animation starts again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +29,12 @@ public:
     bool start(const std::string& path, std::string& error);
     bool recording() const override;
     const std::string& path() const { return path_; }
+    // How often a viewer plays it: 0 forever (the default), else that many
+    // times. Takes effect at the next start().
+    void setPlays(int plays) { plays_ = plays; }
+    // Frames as a 4:3 monitor showed them (640 x 480 for every mode), in
+    // place of the mode's own pixels. Takes effect at the next start().
+    void setFourByThree(bool on) { fourByThreeAsked_ = on; }
 
     // The picture at run-clock time `seconds` (any origin, never going back).
     void frame(const Frame& picture, double seconds);
@@ -44,6 +53,8 @@ public:
 private:
     struct File;
     bool writePending(double until);
+    bool flushBytes();
+    void toCanvas(const Frame& picture, Frame& canvas);
     static double RunSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
@@ -59,6 +70,10 @@ private:
     int width_ = 0, height_ = 0;
     int written_ = 0;
     Frame scratch_;
+    Frame canvas_;            // the latest picture at the file's size
+    std::vector<uint8_t> shown_;   // what a viewer shows after the frames written
+    int plays_ = 0;
+    bool fourByThreeAsked_ = false, fourByThree_ = false;
 };
 
 }  // namespace dorven::frontend

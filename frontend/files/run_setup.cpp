@@ -91,6 +91,8 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
         error = "-C " + *options.workDir + ": " + std::strerror(errno);
         return false;
     }
+    gif_.setPlays(options.recordPlays);
+    gif_.setFourByThree(options.recordFourByThree);
     if (options.recordFile && !gif_.start(*options.recordFile, error)) {
         error = "--record " + error;
         return false;

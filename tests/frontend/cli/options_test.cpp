@@ -118,6 +118,21 @@ TEST(Options, Values) {
     EXPECT_EQ(CostsOf(Parse({"--speed", "clone"}).options).readNs, 625u);
 }
 
+// A recording's name says what it is; how it loops and its shape.
+TEST(Options, Recordings) {
+    const Parsed p = Parse({"--record", "run.GIF", "--record-loop", "3", "--record-aspect", "4:3"});
+    ASSERT_EQ(p.code, kRunProgram) << p.err;
+    EXPECT_EQ(*p.options.recordFile, (std::filesystem::current_path() / "run.GIF").string());
+    EXPECT_EQ(p.options.recordPlays, 3);
+    EXPECT_TRUE(p.options.recordFourByThree);
+    const Parsed defaults = Parse({"--record", "run.gif"});
+    EXPECT_EQ(defaults.options.recordPlays, 0);   // forever
+    EXPECT_FALSE(defaults.options.recordFourByThree);
+    EXPECT_FALSE(Parse({"--record-aspect", "1:1"}).options.recordFourByThree);
+    EXPECT_NE(Parse({"--record", "x.png"}).err.find("--record writes a GIF: the name must end in .gif, not 'x.png'"),
+              std::string::npos);
+}
+
 TEST(Options, KeyScriptFromAFile) {
     const auto path = std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "wait:1s\nspace\n";
@@ -144,6 +159,13 @@ const std::vector<std::string> kBadLines[] = {
     {"--scale", "+3"},
     {"--keys"},
     {"--keys", "wait:86400s wait:1s space"},
+    {"--record", "x.png"},
+    {"--record", "x.gif.png"},
+    {"--record", ".gif"},
+    {"--record-loop", "-1"},
+    {"--record-loop", "65536"},
+    {"--record-loop", ""},
+    {"--record-aspect", "16:9"},
 };
 
 TEST(Options, BadCommandLinesGiveAUsageMessage) {
