@@ -39,10 +39,15 @@ int main(int argc, char** argv) {
     int transparent = -1;
 
     CLI::App* encode = app.add_subcommand("encode", "PNG -> horizontal-line image; prints its size in bytes");
-    encode->add_option("input", input, "PNG picture (indexed, RGB or RGBA, only the 16 EGA colours)")->type_name("FILE")->required();
+    encode->add_option("input", input, "PNG picture (indexed, RGB or RGBA; only the 16 EGA colours, opaque, unless told)")->type_name("FILE")->required();
     encode->add_option("-o,--output", output, "horizontal-line image to write")->type_name("FILE")->required();
     encode->add_option("--x1", x1, "left column stored in the header (x2 = x1 + width - 1), 0 to 32767")->type_name("N")->check(CLI::Range(0, 32767).description(""));
     encode->add_option("--y1", y1, "top row stored in the header (y2 = y1 + height - 1), 0 to 32767")->type_name("N")->check(CLI::Range(0, 32767).description(""));
+    EgaColourChoice colours;
+    int alphaColour = -1;
+    auto* quantize = encode->add_flag("--quantize", colours.quantize, "take each pixel to the nearest of the 16 EGA colours (as the eye sees it)");
+    encode->add_flag("--dither", colours.dither, "with --quantize: spread what that loses over the neighbours (Floyd-Steinberg)")->needs(quantize);
+    encode->add_option("--alpha-colour", alphaColour, "colour for pixels less than half opaque, 0 to 15 (else any alpha is refused)")->type_name("COLOUR")->check(CLI::Range(0, 15).description(""));
     encode->add_option("--transparent", transparent, "colour DIMAGE leaves undrawn (default: none), 0 to 15")->type_name("COLOUR")->check(CLI::Range(0, 15).description(""));
 
     CLI::App* decode = app.add_subcommand("decode", "horizontal-line image -> indexed PNG");
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
             WriteEgaPng(output, MakeIcon(ReadEgaPng(input), size));
             std::cout << output << ": " << size << " x " << size << " pixels\n";
         } else if (*encode) {
-            Picture picture = ReadEgaPng(input);
+            if (alphaColour >= 0) colours.alphaColour = uint8_t(alphaColour);
+            Picture picture = ReadEgaPng(input, colours);
             std::optional<uint8_t> t;
             if (transparent >= 0) t = uint8_t(transparent);
             std::vector<uint8_t> image = EncodeLineImage(picture, x1, y1, t);

@@ -1,9 +1,9 @@
 #include "tools/picture.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "png/indexed_png.hpp"
+#include "tools/ega_colours.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 
@@ -37,49 +37,18 @@ void Picture::blit(const Picture& from, int x, int y, int scale) {
                 set(x + fx * scale + k % scale, y + fy * scale + k / scale, from.at(fx, fy));
 }
 
-static std::string ColourText(uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%06X", unsigned(rgb & 0xFFFFFF));
-    return text;
-}
-
-namespace {
-
-Picture FromRgba(const png::RgbaPicture& rgba, const std::string& path) {
-    Picture picture{rgba.width, rgba.height};
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const uint8_t* p = &rgba.rgba[(size_t(y) * picture.width + x) * 4];
-            uint32_t rgb = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-            int index = -1;
-            for (int c = 0; c < 16; ++c)
-                if (kEgaColours[c] == rgb) index = c;
-            if (p[3] != 255)
-                throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) +
-                                 " is not opaque (alpha " + std::to_string(p[3]) + ")");
-            if (index < 0)
-                throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) +
-                                 " has colour " + ColourText(rgb) + ", which is not one of the 16 EGA colours");
-            picture.pixels[size_t(y) * picture.width + x] = uint8_t(index);
-        }
-    }
-    return picture;
-}
-
-}  // namespace
-
-Picture ReadEgaPng(const std::string& path) {
+Picture ReadEgaPng(const std::string& path, const EgaColourChoice& choice) {
     png::RgbaPicture rgba;
     std::string error;
     if (!png::ReadPngAsRgba(path, 4096, rgba, error)) throw InputError(path + ": " + error);
-    return FromRgba(rgba, path);
+    return ToEgaColours(rgba, path, choice);
 }
 
-Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name) {
+Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name, const EgaColourChoice& choice) {
     png::RgbaPicture rgba;
     std::string error;
     if (!png::DecodePngAsRgba(file, 4096, rgba, error)) throw InputError(name + ": " + error);
-    return FromRgba(rgba, name);
+    return ToEgaColours(rgba, name, choice);
 }
 
 std::vector<uint8_t> EncodeEgaPng(const Picture& picture) {

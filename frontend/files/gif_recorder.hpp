@@ -1,4 +1,4 @@
-// A run recorded as an animated GIF (giflib): a frame only when the picture
+// A run recorded as an animated GIF: a frame only when the picture
 // changed, each shown for as long as the run's clock says it stayed, so a
 // headless run at max speed (virtual clock) still plays at the period's pace.
 // Frames are written as they come: only the frame on show is kept, however
