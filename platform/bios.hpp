@@ -29,7 +29,9 @@ const RomFont& BuiltInRomFont(int height);
 
 // Reads a PSF (version 1 or 2, plain or gzip-compressed) font of 8-pixel-wide
 // glyphs and the given height into CP437 order. Returns false and says why.
-bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::string& error);
+// The codes its Unicode table has no glyph for (left blank) go to `lacking`.
+bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::string& error,
+                    std::vector<uint8_t>* lacking = nullptr);
 
 class Bios {
 public:

@@ -7,7 +7,8 @@
 
 namespace dorven::platform {
 
-bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::string& error) {
+bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::string& error,
+                    std::vector<uint8_t>* lacking) {
     std::vector<uint8_t> bytes;
     PsfFont font;
     std::string why;
@@ -37,6 +38,7 @@ bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::stri
     if (!font.hasUnicodeTable)   // already in code order: code 00h as the file has it
         std::copy(font.glyphs.begin(), font.glyphs.begin() + height, result.glyphs.begin());
     out = std::move(result);
+    if (lacking) *lacking = font.hasUnicodeTable ? missing : std::vector<uint8_t>{};
     return true;
 }
 

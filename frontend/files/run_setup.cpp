@@ -4,26 +4,34 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "platform/bios.hpp"
+#include "platform/cp437.hpp"
 
 namespace dorven::frontend {
 
 namespace {
 
 bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height,
-                 std::string& error) {
+                 std::string& error, std::ostream& warnings) {
     if (!path) return true;
     platform::RomFont font;
     std::string why;
-    if (!platform::LoadPsfRomFont(*path, height, font, why)) {
+    std::vector<uint8_t> lacking;
+    if (!platform::LoadPsfRomFont(*path, height, font, why, &lacking)) {
         error = "--rom-font" + std::to_string(height) + " " + *path + ": " + why;
         return false;
     }
+    // The program still runs: those characters are drawn blank, as on a card
+    // with a partial font.
+    if (!lacking.empty())
+        warnings << "dorven-demo: warning: --rom-font" << height << " " << *path << ": "
+                 << LackingCharacters(lacking) << "\n";
     machine.bios.replaceRomFont(font);
     return true;
 }
@@ -57,12 +65,37 @@ std::vector<std::string> DataFolders() {
 
 }  // namespace
 
+std::string LackingCharacters(const std::vector<uint8_t>& codes) {
+    std::string text = "the font lacks " + std::to_string(codes.size()) + " of the 255 code page 437 characters " +
+                       "(drawn blank):";
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const auto unicode = platform::Cp437Unicode(codes[i]);
+        const char32_t c = unicode.empty() ? U'\uFFFD' : unicode[0];
+        char hex[24];
+        std::snprintf(hex, sizeof hex, " %02Xh U+%04X ", unsigned(codes[i]), unsigned(c));
+        text += hex;
+        // The character itself, in UTF-8 (all of code page 437 is below U+10000).
+        if (c < 0x80) {
+            text += char(c);
+        } else if (c < 0x800) {
+            text += char(0xC0 | (c >> 6));
+            text += char(0x80 | (c & 0x3F));
+        } else {
+            text += char(0xE0 | (c >> 12));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+        }
+        if (i + 1 < codes.size()) text += ",";
+    }
+    return text;
+}
+
 RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
-    if (!LoadRomFont(machine, options.romFont8, 8, error) ||
-        !LoadRomFont(machine, options.romFont14, 14, error) ||
-        !LoadRomFont(machine, options.romFont16, 16, error))
+    if (!LoadRomFont(machine, options.romFont8, 8, error, std::cerr) ||
+        !LoadRomFont(machine, options.romFont14, 14, error, std::cerr) ||
+        !LoadRomFont(machine, options.romFont16, 16, error, std::cerr))
         return false;
 
     machine.host.SetCommandTail(options.commandTail);
