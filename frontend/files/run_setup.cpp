@@ -10,6 +10,7 @@
 #include <iostream>
 #include <vector>
 
+#include "demo/address_setting.hpp"
 #include "platform/bios.hpp"
 #include "platform/cp437.hpp"
 
@@ -93,6 +94,7 @@ std::string LackingCharacters(const std::vector<uint8_t>& codes) {
 RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
+    if (!demo::CheckAddressSetting(error)) return false;
     if (!LoadRomFont(machine, options.romFont8, 8, error, std::cerr) ||
         !LoadRomFont(machine, options.romFont14, 14, error, std::cerr) ||
         !LoadRomFont(machine, options.romFont16, 16, error, std::cerr))

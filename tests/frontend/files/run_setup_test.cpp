@@ -57,6 +57,17 @@ TEST(RunSetup, AFontLackingCharactersIsTakenWithAWarning) {
               "the font lacks 2 of the 255 code page 437 characters (drawn blank): 01h U+263A \u263A, 9Eh U+20A7 \u20A7");
 }
 
+// An address the closing page cannot draw is refused before the run.
+TEST(RunSetup, RefusesAnAddressOutsideTheCodePage) {
+    ::setenv("DORVEN_ADDRESS2", "\u20AC 5", 1);
+    auto m = std::make_unique<platform::Machine>();
+    RunSetup setup;
+    std::string error;
+    EXPECT_FALSE(setup.prepare(*m, Options{}, error));
+    ::unsetenv("DORVEN_ADDRESS2");
+    EXPECT_EQ(error.rfind("DORVEN_ADDRESS2: U+20AC", 0), 0u) << error;
+}
+
 TEST(RunSetup, RefusesFontsThatAreNoneOrOfTheWrongHeight) {
     for (const std::string& path : {kFonts + "FullGreek-VGA8.psf.gz", kFonts + "NOTICE", kFonts + "missing.psf"}) {
         auto m = std::make_unique<platform::Machine>();
