@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo/address_setting.hpp"
+#include "frontend/files/old_snapshots.hpp"
 #include "platform/bios.hpp"
 #include "platform/cp437.hpp"
 
@@ -111,6 +112,15 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
                     (ec ? ": " + ec.message() : std::string());
             return false;
         }
+        std::vector<std::string> removed;
+        if (!RemoveOldSnapshots(*options.snapshotsDir, removed, error)) {
+            error = "--snapshots " + *options.snapshotsDir + ": " + error;
+            return false;
+        }
+        if (!removed.empty())
+            std::cerr << "dorven-demo: --snapshots " << *options.snapshotsDir << ": removed " << removed.size()
+                      << " snapshot" << (removed.size() == 1 ? "" : "s") << " of an earlier run (" << removed.front()
+                      << (removed.size() > 1 ? " to " + removed.back() : std::string()) << ")\n";
         files_.setSnapshotsDir(options.snapshotsDir);
     }
     if (options.traceFile) {
