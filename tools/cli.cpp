@@ -8,6 +8,7 @@ namespace dorven::tools {
 
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
     app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
+    app.set_help_all_flag("--help-all", "Print the help of every subcommand too");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForVersion& e) {

@@ -5,9 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <memory>
 #include <set>
 
 #include "frontend/cli/key_script_argument.hpp"
@@ -70,7 +72,9 @@ std::string Footer() {
         "  Alt+Enter     full screen\n"
         "\n"
         "Exit codes:";
-    for (const ExitCode& e : kExitCodes) {
+    std::vector<ExitCode> codes(std::begin(kExitCodes), std::end(kExitCodes));
+    std::sort(codes.begin(), codes.end(), [](const ExitCode& a, const ExitCode& b) { return a.code < b.code; });
+    for (const ExitCode& e : codes) {
         std::string code = std::to_string(e.code);
         code.insert(0, 5 - code.size(), ' ');
         text += "\n" + code + "  " + e.meaning;
@@ -78,9 +82,19 @@ std::string Footer() {
     return text;
 }
 
+constexpr const char* kUsage = "Usage: dorven-demo [OPTIONS] [/S=MODE]";
+
+// One usage line, with the DOS switch CLI11 does not know of.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return std::string(kUsage) + "\n  MODE 8, 9, 10, 11 or 12; 9 by default\n";
+    }
+};
+
 int Usage(std::ostream& err, const std::string& message) {
     err << "dorven-demo: " << message << "\n"
-        << "Usage: dorven-demo [OPTIONS] [/S=MODE]\n"
+        << kUsage << "\n"
         << "Run 'dorven-demo --help' for the options.\n";
     return kExitUsage;
 }
@@ -117,9 +131,9 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16, record;
     bool version = false, listKeys = false;
     CLI::App app{"The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
-                 "window, or headless with a key script.\n"
-                 "dorven-demo [OPTIONS] [/S=MODE]   (MODE 8, 9, 10, 11 or 12; 9 by default)",
+                 "window, or headless with a key script.",
                  "dorven-demo"};
+    app.formatter(std::make_shared<HelpFormatter>());
     app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots")->configurable(false);
     auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")->type_name("SCRIPT")->configurable(false);
     auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
@@ -149,7 +163,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
                    "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
                    "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
                    "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
-        ->type_name("FILE");
+        ->option_text("FILE");   // the default is named in the text, not where this computer has it
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
     app.add_flag("--version", version, "Print the version")->configurable(false);
     app.footer(Footer());

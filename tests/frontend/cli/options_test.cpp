@@ -196,6 +196,25 @@ TEST(Options, HelpAndVersion) {
     EXPECT_EQ(version.out, std::string("dorven-demo ") + DORVEN_VERSION + "\n");
 }
 
+// The help as the man page is made from it: one usage line with the DOS
+// switch, the exit codes in number order, and the settings file as
+// $XDG_CONFIG_HOME names it, never where this computer has it.
+TEST(Options, HelpHasOneUsageLineOrderedCodesAndNoHomeFolder) {
+    const std::string config = "/home/someone/.config/dorven/dorven-demo.ini";
+    const Parsed help = Parse({"--help"}, config);
+    ASSERT_EQ(help.code, 0);
+    const std::string& text = help.out;
+    EXPECT_EQ(text.find("Usage:"), text.rfind("Usage:")) << text;
+    EXPECT_NE(text.find("Usage: dorven-demo [OPTIONS] [/S=MODE]\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("/home/someone"), std::string::npos) << text;
+    EXPECT_NE(text.find("$XDG_CONFIG_HOME/dorven/dorven-demo.ini"), std::string::npos);
+    std::vector<int> codes;
+    std::istringstream lines(text.substr(text.find("Exit codes:")));
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[4]))) codes.push_back(std::stoi(line));
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 4, 64, 70, 130}));
+}
+
 // The README's list of exit codes ("Exit codes: 0 after ..., 1 when ...")
 // and --help's agree: every code the README names has its line in the help.
 TEST(Options, HelpListsEveryExitCodeTheReadmeLists) {
