@@ -37,7 +37,7 @@ bool Record(const std::string& keys, const std::string& path) {
     Options options;
     options.headless = true;
     UseHeadlessDefaults(options);
-    options.workDir = DORVEN_BUILD_DIR;   // where BINARY.BIN is
+    options.workDir = DORVEN_BUILD_DIR;  // where BINARY.BIN is
     options.recordFile = path;
     std::string error;
     if (!keys.empty()) {
@@ -48,7 +48,7 @@ bool Record(const std::string& keys, const std::string& path) {
     auto machine = std::make_unique<platform::Machine>();
     RunSetup setup;
     if (!setup.prepare(*machine, options, error)) return false;
-    std::ostringstream quiet;   // the program's own text is no part of the measurement
+    std::ostringstream quiet;  // the program's own text is no part of the measurement
     machine->host.setTerminal(quiet, false);
     machine->host.setDiagnostics(&quiet);
     RunHeadless(*machine, options, setup.recorder(), quiet);
@@ -76,7 +76,7 @@ void RecordingSize(benchmark::State& state, const std::string& keys, const char*
             state.SkipWithError("the recording failed");
             return;
         }
-        fs::current_path(here);   // the run went into the build folder
+        fs::current_path(here);  // the run went into the build folder
     }
     state.counters["bytes"] = double(fs::file_size(path));
     const double theirs = GifsicleSize(path);

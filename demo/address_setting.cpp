@@ -45,13 +45,16 @@ bool CheckAddressSetting(std::string& error) {
             const uint8_t* at = p;
             const char32_t c = platform::DecodeUtf8(p, end);
             if (CodeOf(c) >= 0) continue;
-            if (c == kNotUtf8 && std::string_view(reinterpret_cast<const char*>(at), size_t(p - at)) != "\xEF\xBF\xBD") {
-                error = std::string(name) + ": not UTF-8 text (byte " + std::to_string(at - reinterpret_cast<const uint8_t*>(value)) + ")";
+            if (c == kNotUtf8 &&
+                std::string_view(reinterpret_cast<const char*>(at), size_t(p - at)) != "\xEF\xBF\xBD") {
+                error = std::string(name) + ": not UTF-8 text (byte " +
+                        std::to_string(at - reinterpret_cast<const uint8_t*>(value)) + ")";
                 return false;
             }
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
-            error = std::string(name) + ": " + code + " '" + std::string(reinterpret_cast<const char*>(at), size_t(p - at)) +
+            error = std::string(name) + ": " + code + " '" +
+                    std::string(reinterpret_cast<const char*>(at), size_t(p - at)) +
                     "' is not in code page 437 (the closing page's characters), or is a control character";
             return false;
         }
@@ -60,8 +63,8 @@ bool CheckAddressSetting(std::string& error) {
 }
 
 void ReadAddressSetting(Demo& d) {
-    d.AddressLine1 = AddressLine(std::getenv("DORVEN_ADDRESS1"), kDefaultAddress1);
-    d.AddressLine2 = AddressLine(std::getenv("DORVEN_ADDRESS2"), kDefaultAddress2);
+    d.addressLine1 = AddressLine(std::getenv("DORVEN_ADDRESS1"), kDefaultAddress1);
+    d.addressLine2 = AddressLine(std::getenv("DORVEN_ADDRESS2"), kDefaultAddress2);
 }
 
 }  // namespace dorven::demo

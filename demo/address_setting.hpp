@@ -29,7 +29,7 @@ std::string AddressLine(const char* value, std::string_view fallback);
 // bytes that are not UTF-8), when not. For the front end to refuse the run.
 bool CheckAddressSetting(std::string& error);
 
-// Sets d.AddressLine1 and d.AddressLine2 from the environment.
+// Sets d.addressLine1 and d.addressLine2 from the environment.
 void ReadAddressSetting(Demo& d);
 
 }  // namespace dorven::demo

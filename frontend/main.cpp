@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                                     DefaultConfigPath());
     if (parsed != kRunProgram) return parsed;
 
-    auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     RunSetup setup;
     std::string error;
     if (!setup.prepare(*machine, options, error)) {

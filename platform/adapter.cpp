@@ -1,16 +1,7 @@
 // CPU access to the planes and the register file of the Graphics Controller
-// and the Sequencer. The display side (modes, rendering) is adapter_display.cpp.
-//
-// Write path, per plane p (all four planes at once, one byte lane each):
-//   data  = write mode 0: CPU byte rotated, or Set/Reset bit p spread over the
-//           byte where Enable Set/Reset bit p is on
-//           write mode 2: bit p of the CPU byte spread over the byte
-//   alu   = data, data AND latch, data OR latch, data XOR latch (Function)
-//   out   = alu where the Bit Mask is 1, latch where it is 0
-//   plane = out if Map Mask bit p is on, else unchanged
-// Read path: every read loads the latches. Read mode 0 returns the plane of
-// Read Map Select; read mode 1 returns 1 for each pixel whose colour matches
-// Colour Compare on the planes Colour Don't Care marks.
+// and the Sequencer. The display side (modes, rendering) is adapter_display.cpp;
+// the read and write logic of one address is adapter_lanes.hpp. Every read
+// loads the latches.
 #include "platform/adapter.hpp"
 
 #include <cstring>
@@ -36,7 +27,7 @@ void Adapter::deriveAll() {
                                    nullptr,         &gc_.colourDontCare, &gc_.bitMask};
         if (fields[i]) setGraphics(uint8_t(i), *fields[i]);
     }
-    mapMaskLanes_ = kColourLanes[seq_.mapMask & 0x0F];
+    mapMaskLanes_ = vga::kColourLanes[seq_.mapMask & 0x0F];
 }
 
 void Adapter::setGraphics(uint8_t index, uint8_t value) {
@@ -44,92 +35,64 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
     switch (index) {
     case vga::kSetReset.index:
         gc_.setReset = v;
-        setResetLanes_ = kColourLanes[v];
         deriveWritePath();
         break;
     case vga::kEnableSetReset.index:
         gc_.enableSetReset = v;
-        enableSetResetLanes_ = kColourLanes[v];
         deriveWritePath();
         break;
     case vga::kColourCompare.index:
         gc_.colourCompare = v;
-        compareLanes_ = kColourLanes[v];
+        read_.compare = vga::kColourLanes[v];
         break;
     case vga::kDataRotate.index:
         gc_.dataRotate = v;
-        function_ = uint8_t(vga::FunctionOf(v));
-        rotate_ = v & vga::kRotateCountBits;
         deriveWritePath();
         break;
     case vga::kReadMapSelect.index:
         gc_.readMapSelect = v;
-        readShift_ = uint8_t(8 * (v & vga::kPlaneNumberBits));
+        read_.shift = uint8_t(8 * (v & vga::kPlaneNumberBits));
         break;
     case vga::kMode.index:
         gc_.mode = v;
-        writeMode_ = v & vga::kWriteModeBits;
-        readMode_ = (v & vga::kReadMode1) ? 1 : 0;
+        read_.mode1 = (v & vga::kReadMode1) != 0;
         deriveWritePath();
         break;
     case vga::kColourDontCare.index:
         gc_.colourDontCare = v;
-        dontCareLanes_ = kColourLanes[v];
+        read_.dontCare = vga::kColourLanes[v];
         break;
     case vga::kBitMask.index:
         gc_.bitMask = v;
-        bitMaskLanes_ = Spread(v);
+        bitMaskLanes_ = vga::Spread(v);
         break;
-    default: break;   // Miscellaneous: memory map and chaining, fixed here
+    default: break;  // Miscellaneous: memory map and chaining, fixed here
     }
 }
 
 void Adapter::deriveWritePath() {
-    if (!(writeMode_ == 2 || (writeMode_ == 0 && rotate_ == 0)))
-        writePath_ = kWriteOther;
-    else if (function_ == vga::kReplace)
-        writePath_ = writeMode_ == 2 ? kMode2Replace : kMode0Replace;
+    vga::WriteLogic& w = write_;
+    const int function = vga::FunctionOf(gc_.dataRotate);
+    w.mode = gc_.mode & vga::kWriteModeBits;
+    w.rotate = gc_.dataRotate & vga::kRotateCountBits;
+    if (!(w.mode == 2 || (w.mode == 0 && w.rotate == 0)))
+        w.path = vga::kWriteOther;
+    else if (function == vga::kReplace)
+        w.path = w.mode == 2 ? vga::kMode2Replace : vga::kMode0Replace;
     else
-        writePath_ = writeMode_ == 2 ? kMode2Function : kMode0Function;
-    cpuLanes_ = ~enableSetResetLanes_;
-    fixedLanes_ = setResetLanes_ & enableSetResetLanes_;
-    andKeep_ = function_ == vga::kAnd ? 0 : 0xFFFFFFFFu;
-    orLatch_ = function_ == vga::kOr ? 0xFFFFFFFFu : 0;
-    xorLatch_ = function_ == vga::kXor ? 0xFFFFFFFFu : 0;
+        w.path = w.mode == 2 ? vga::kMode2Function : vga::kMode0Function;
+    const uint32_t enable = vga::kColourLanes[gc_.enableSetReset];
+    w.setReset = vga::kColourLanes[gc_.setReset];
+    w.cpuLanes = ~enable;
+    w.fixedLanes = w.setReset & enable;
+    w.andKeep = function == vga::kAnd ? 0 : 0xFFFFFFFFu;
+    w.orLatch = function == vga::kOr ? 0xFFFFFFFFu : 0;
+    w.xorLatch = function == vga::kXor ? 0xFFFFFFFFu : 0;
 }
 
 void Adapter::otherWrite(uint16_t offset, uint8_t value) {
     uint32_t& cell = planes_->cell[offset];
-    const uint32_t l = latches_;
-    uint32_t data;
-    uint32_t bitMask = bitMaskLanes_;
-    switch (writeMode_) {
-    case 0:
-        data = (Spread(RotateRight(value, rotate_)) & ~enableSetResetLanes_) |
-               (setResetLanes_ & enableSetResetLanes_);
-        break;
-    case 1:
-        // Latches straight back into the planes: no ALU, no Bit Mask.
-        data = l;
-        bitMask = 0xFFFFFFFFu;
-        break;
-    default:
-        // Write mode 3: Set/Reset is the data, the rotated CPU byte ANDs the
-        // Bit Mask.
-        data = setResetLanes_;
-        bitMask &= Spread(RotateRight(value, rotate_));
-        break;
-    }
-    if (writeMode_ != 1) {
-        switch (function_) {
-        case vga::kReplace: break;
-        case vga::kAnd: data &= l; break;
-        case vga::kOr: data |= l; break;
-        default: data ^= l; break;
-        }
-    }
-    const uint32_t out = l ^ ((data ^ l) & bitMask);
-    cell ^= (cell ^ out) & mapMaskLanes_;
+    cell = writtenLanes(vga::kWriteOther, cell, value);
     ++counters_.writes;
     countAccess(kWrite, offset, value);
 }
@@ -153,7 +116,7 @@ uint32_t BytesBeforeEvent(uint64_t untilEvent, unsigned accesses, uint32_t count
 
 void Adapter::updateRun(uint16_t offset, uint32_t count) {
     while (count > 0) {
-        const uint32_t n = trace_ || writePath_ == kWriteOther ? 0 : BytesBeforeEvent(untilEvent_, 2, count);
+        const uint32_t n = trace_ || write_.path == vga::kWriteOther ? 0 : BytesBeforeEvent(untilEvent_, 2, count);
         if (n > 0) {
             updateStretch(offset, n);
             offset = uint16_t(offset + n);
@@ -169,7 +132,7 @@ void Adapter::updateRun(uint16_t offset, uint32_t count) {
 
 void Adapter::changeRun(uint16_t offset, uint32_t count) {
     while (count > 0) {
-        const uint32_t n = trace_ || writePath_ == kWriteOther ? 0 : BytesBeforeEvent(untilEvent_, 4, count);
+        const uint32_t n = trace_ || write_.path == vga::kWriteOther ? 0 : BytesBeforeEvent(untilEvent_, 4, count);
         if (n > 0) {
             changeStretch(offset, n);
             offset = uint16_t(offset + n);
@@ -183,81 +146,55 @@ void Adapter::changeRun(uint16_t offset, uint32_t count) {
     }
 }
 
-namespace {
-
-// The read logic and write mode 0 or 2 of a stretch, in locals.
-struct Stretch {
-    bool readMode1;
-    unsigned readShift;
-    uint32_t compare, dontCare;
-    bool mode2, function;
-    uint32_t cpuLanes, fixedLanes, andKeep, orLatch, xorLatch;
-
-    uint8_t read(uint32_t lanes) const {
-        if (!readMode1) return uint8_t(lanes >> readShift);
-        uint32_t diff = (lanes ^ compare) & dontCare;
-        diff |= diff >> 16;
-        diff |= diff >> 8;
-        return uint8_t(~diff);
-    }
-    // The byte the CPU writes over the latches it read: the new cell under
-    // the Bit Mask and Map Mask lanes `mask`.
-    uint32_t write(uint32_t latch, uint8_t value, uint32_t mask, const std::array<uint32_t, 16>& colourLanes) const {
-        uint32_t data = mode2 ? colourLanes[value & 0x0F] : (uint32_t(value) * 0x01010101u & cpuLanes) | fixedLanes;
-        if (function) data = ((data & (latch | andKeep)) | (latch & orLatch)) ^ (latch & xorLatch);
-        return latch ^ ((data ^ latch) & mask);
-    }
-};
-
-}  // namespace
-
+// A stretch takes the read and write logic into locals (the stores into the
+// planes leave them in registers). It never sees the other write path (the
+// runs go byte by byte there): with that path's bit masked off, the compiler
+// knows it and drops that case from the loop.
 void Adapter::updateStretch(uint16_t offset, uint32_t count) {
     counters_.reads += count;
     counters_.writes += count;
     untilEvent_ -= 2 * uint64_t(count);
     uint32_t* const cells = planes_->cell;
-    const uint32_t mask = bitMaskLanes_ & mapMaskLanes_;
-    if (writePath_ == kMode0Replace && cpuLanes_ == 0 && offset + count <= kAddresses) {
+    const vga::ReadLogic r = read_;
+    const vga::WriteLogic w = write_;
+    const uint32_t bitMask = bitMaskLanes_, mapMask = mapMaskLanes_;
+    if (w.path == vga::kMode0Replace && w.cpuLanes == 0 && offset + count <= kAddresses) {
         // Set/Reset on every plane: the byte read does not matter, and the
         // stretch does not wrap, so the compiler may take several at once.
-        const uint32_t fixed = fixedLanes_;
         uint32_t* const first = cells + offset;
         latches_ = first[count - 1];
-        for (uint32_t i = 0; i < count; ++i) first[i] ^= (fixed ^ first[i]) & mask;
+        for (uint32_t i = 0; i < count; ++i)
+            first[i] = vga::WriteLanes(w, vga::kMode0Replace, first[i], first[i], 0, bitMask, mapMask);
         return;
     }
-    const Stretch s{readMode_ != 0, readShift_, compareLanes_, dontCareLanes_,
-                    writePath_ == kMode2Replace || writePath_ == kMode2Function,
-                    writePath_ == kMode0Function || writePath_ == kMode2Function,
-                    cpuLanes_, fixedLanes_, andKeep_, orLatch_, xorLatch_};
+    const vga::WritePath path = vga::WritePath(w.path & vga::kCommonPathBits);
     uint32_t lanes = latches_;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t& cell = cells[uint16_t(offset + i)];
         lanes = cell;
-        cell = s.write(lanes, s.read(lanes), mask, kColourLanes);
+        cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), bitMask, mapMask);
     }
     latches_ = lanes;
 }
 
 void Adapter::changeStretch(uint16_t offset, uint32_t count) {
-    const Stretch s{readMode_ != 0, readShift_, compareLanes_, dontCareLanes_,
-                    writePath_ == kMode2Replace || writePath_ == kMode2Function,
-                    writePath_ == kMode0Function || writePath_ == kMode2Function,
-                    cpuLanes_, fixedLanes_, andKeep_, orLatch_, xorLatch_};
     uint32_t* const cells = planes_->cell;
+    const vga::ReadLogic r = read_;
+    const vga::WriteLogic w = write_;
     const uint32_t mapMask = mapMaskLanes_;
+    const vga::WritePath path = vga::WritePath(w.path & vga::kCommonPathBits);
     uint32_t lanes = latches_;
     uint8_t bitMask = gc_.bitMask;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t& cell = cells[uint16_t(offset + i)];
         lanes = cell;
-        bitMask = s.read(lanes);
+        bitMask = vga::ReadLanes(r, lanes);
         // The second read finds the cell and the latches as the first left them.
-        cell = s.write(lanes, s.read(lanes), Spread(bitMask) & mapMask, kColourLanes);
+        cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
     }
     latches_ = lanes;
     gc_.bitMask = bitMask;
-    bitMaskLanes_ = Spread(bitMask);
+    bitMaskLanes_ = vga::Spread(bitMask);
     counters_.reads += 2 * uint64_t(count);
     counters_.writes += count;
     counters_.graphicsWrites[vga::kBitMask.index] += count;

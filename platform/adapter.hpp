@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/adapter_lanes.hpp"
 #include "platform/display_modes.hpp"
 #include "platform/trace_sink.hpp"
 #include "platform/vga_registers.hpp"
@@ -54,13 +55,16 @@ struct BusCounters {
 
 class Adapter {
 public:
-    static constexpr uint32_t kAddresses = 0x10000;   // 64 KiB per plane
+    static constexpr uint32_t kAddresses = 0x10000;  // 64 KiB per plane
 
     Adapter();
 
     // CPU access to the A000h window; offset is within the segment.
-    uint8_t cpuRead(uint16_t offset);
-    void cpuWrite(uint16_t offset, uint8_t value);
+    // Always inlined, as the address space's read8 and write8 that call
+    // them: the library makes one of these per video byte, and the write's
+    // branches, one per path, make it look too long to inline unasked.
+    [[gnu::always_inline]] uint8_t cpuRead(uint16_t offset);
+    [[gnu::always_inline]] void cpuWrite(uint16_t offset, uint8_t value);
 
     // Runs of `count` consecutive bytes from `offset` (wrapping inside the
     // segment), as the library touches a row: the very accesses, counts,
@@ -126,20 +130,6 @@ public:
     TraceSink* trace() const { return trace_; }
 
 private:
-    // Colour (one bit per plane) -> lane mask (FFh in the lane of each set bit).
-    static constexpr std::array<uint32_t, 16> kColourLanes = [] {
-        std::array<uint32_t, 16> t{};
-        for (int c = 0; c < 16; ++c)
-            for (int p = 0; p < 4; ++p)
-                if (c & (1 << p)) t[c] |= 0xFFu << (8 * p);
-        return t;
-    }();
-    static constexpr uint32_t Spread(uint8_t byte) { return uint32_t(byte) * 0x01010101u; }
-    static constexpr uint8_t RotateRight(uint8_t v, unsigned n) {
-        n &= 7;
-        return n == 0 ? v : uint8_t((v >> n) | (v << (8 - n)));
-    }
-
     // The planes in a type of their own: a store into them cannot be taken
     // for a store into the lane masks, so those stay in registers across a
     // run of accesses.
@@ -165,7 +155,12 @@ private:
     // every access comes here.
     void event(AccessKind kind, uint16_t where, uint8_t value);
     uint8_t readEvent(uint16_t where, uint8_t value);
-    void lineAndTick(AccessKind kind, uint16_t where, uint8_t value);   // both in one
+    void lineAndTick(AccessKind kind, uint16_t where, uint8_t value);  // both in one
+    // The lane function on this adapter's registers, for a path the caller
+    // knows (a constant where it can be).
+    [[gnu::always_inline]] uint32_t writtenLanes(vga::WritePath known, uint32_t cell, uint8_t value) const {
+        return vga::WriteLanes(write_, known, cell, latches_, value, bitMaskLanes_, mapMaskLanes_);
+    }
     // Write modes 1 and 3, and write mode 0 with a rotate count: the write
     // and its count.
     [[gnu::noinline]] void otherWrite(uint16_t offset, uint8_t value);
@@ -179,65 +174,36 @@ private:
     // A register's new value into the lane masks below: only what it feeds.
     void setGraphics(uint8_t index, uint8_t value);
     void deriveWritePath();
-    void deriveAll();   // after a mode set or at power-on
+    void deriveAll();  // after a mode set or at power-on
 
     std::unique_ptr<Planes> planes_;
     // Registers expanded to lane masks (one byte per plane), so that a CPU
-    // access is a handful of word operations.
-    uint32_t setResetLanes_ = 0;
-    uint32_t enableSetResetLanes_ = 0;
-    uint32_t compareLanes_ = 0;
-    uint32_t dontCareLanes_ = 0xFFFFFFFFu;
+    // access is a handful of word operations (adapter_lanes.hpp).
+    vga::ReadLogic read_;
+    vga::WriteLogic write_;
     uint32_t bitMaskLanes_ = 0xFFFFFFFFu;
     uint32_t mapMaskLanes_ = 0xFFFFFFFFu;
-    // Write mode 0: data = (CPU byte & cpuLanes) | fixedLanes (Set/Reset).
-    // The function other than Replace is one formula of masks, 0 or all ones:
-    // ((data & (latch | andKeep)) | (latch & orLatch)) ^ (latch & xorLatch).
-    uint32_t cpuLanes_ = 0xFFFFFFFFu;
-    uint32_t fixedLanes_ = 0;
-    uint32_t andKeep_ = 0xFFFFFFFFu;
-    uint32_t orLatch_ = 0;
-    uint32_t xorLatch_ = 0;
-    // The write path in one byte, so a write tests one thing for the common
-    // cases: write mode 0 or 2 with Replace, the same with another function,
-    // or anything else (write modes 1 and 3, a rotate count).
-    enum WritePath : uint8_t { kMode0Replace, kMode2Replace, kMode0Function, kMode2Function, kWriteOther };
-    uint8_t writePath_ = kMode0Replace;
-    uint8_t writeMode_ = 0;
-    uint8_t readMode_ = 0;
-    uint8_t function_ = 0;
-    uint8_t rotate_ = 0;
-    uint8_t readShift_ = 0;
     uint32_t latches_ = 0;
     // Not beside the register total: the compiler would pair the two in one
     // vector store, and the next access's load of this would wait for it.
-    uint64_t untilEvent_ = 4096;   // accesses to the next event
+    uint64_t untilEvent_ = 4096;  // accesses to the next event
     GraphicsRegisters gc_;
     SequencerRegisters seq_;
     DisplayMode mode_;
     BusCounters counters_;
     uint64_t registerWrites_ = 0;
-    uint64_t untilTick_ = 4096;    // accesses to the next tick, while tracing
+    uint64_t untilTick_ = 4096;  // accesses to the next tick, while tracing
     uint64_t tickEvery_ = 4096;
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
-    TraceBuffer* traceBuffer_ = nullptr;   // trace_'s own buffer, if it has one
+    TraceBuffer* traceBuffer_ = nullptr;  // trace_'s own buffer, if it has one
 };
 
-// The hot paths, inline: the library makes one of these per video byte.
+// The hot paths.
 inline uint8_t Adapter::cpuRead(uint16_t offset) {
-    const uint32_t lanes = planes_->cell[offset];
-    latches_ = lanes;
-    uint8_t result;
-    if (readMode_ == 0) {
-        result = uint8_t(lanes >> readShift_);
-    } else {
-        // A pixel differs where any compared plane differs: fold the lanes.
-        uint32_t diff = (lanes ^ compareLanes_) & dontCareLanes_;
-        diff |= diff >> 16;
-        diff |= diff >> 8;
-        result = uint8_t(~diff);
-    }
+    const uint32_t cell = planes_->cell[offset];
+    latches_ = cell;
+    const uint8_t result = vga::ReadLanes(read_, cell);
     ++counters_.reads;
     if (--untilEvent_ == 0) [[unlikely]]
         return readEvent(offset, result);
@@ -245,26 +211,21 @@ inline uint8_t Adapter::cpuRead(uint16_t offset) {
 }
 
 inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
-    const uint8_t path = writePath_;
-    // Set/Reset planes take their fixed lanes, the others the CPU byte;
-    // write mode 2 takes the colour in the CPU byte's low bits.
-    uint32_t data;
-    if (path == kMode2Replace) {
-        data = kColourLanes[value & 0x0F];
-    } else if (path == kMode0Replace) {
-        data = (Spread(value) & cpuLanes_) | fixedLanes_;
-    } else if (path != kWriteOther) {
-        const uint32_t l = latches_;
-        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
-        data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
+    // Each common path calls the lane function with its path as a constant,
+    // so each branch keeps only its own case.
+    const vga::WritePath path = write_.path;
+    uint32_t& cell = planes_->cell[offset];
+    if (path == vga::kMode2Replace) {
+        cell = writtenLanes(vga::kMode2Replace, cell, value);
+    } else if (path == vga::kMode0Replace) {
+        cell = writtenLanes(vga::kMode0Replace, cell, value);
+    } else if (path != vga::kWriteOther) {
+        cell = path == vga::kMode2Function ? writtenLanes(vga::kMode2Function, cell, value)
+                                           : writtenLanes(vga::kMode0Function, cell, value);
     } else [[unlikely]] {
         otherWrite(offset, value);
         return;
     }
-    uint32_t& cell = planes_->cell[offset];
-    const uint32_t l = latches_;
-    const uint32_t out = l ^ ((data ^ l) & bitMaskLanes_);
-    cell ^= (cell ^ out) & mapMaskLanes_;
     ++counters_.writes;
     countAccess(kWrite, offset, value);
 }
@@ -279,13 +240,13 @@ inline void Adapter::out16(uint16_t port, uint16_t value) {
 }
 
 inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
-    if (index != vga::kBitMask.index) {   // the one the library loads per byte
+    if (index != vga::kBitMask.index) {  // the one the library loads per byte
         writeOtherGraphics(index, value);
         return;
     }
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
-    bitMaskLanes_ = Spread(gc_.bitMask = value);
+    bitMaskLanes_ = vga::Spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
 }
 
@@ -294,7 +255,7 @@ inline void Adapter::writeSequencer(uint8_t index, uint8_t value) {
     ++registerWrites_;
     if (index == vga::kMapMask.index) {
         seq_.mapMask = value & vga::kMapMask.width;
-        mapMaskLanes_ = kColourLanes[seq_.mapMask];
+        mapMaskLanes_ = vga::kColourLanes[seq_.mapMask];
     }
     countAccess(kSequencer, index, value);
 }

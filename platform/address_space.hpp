@@ -15,7 +15,7 @@ class AddressSpace {
 public:
     static constexpr uint32_t kSize = 1u << 20;
     static constexpr uint16_t kVideoSegment = 0xA000;
-    static constexpr uint16_t kTextSegment = 0xB800;   // 80 x 25 cells, char + attribute
+    static constexpr uint16_t kTextSegment = 0xB800;  // 80 x 25 cells, char + attribute
 
     explicit AddressSpace(Adapter& adapter);
 
@@ -23,8 +23,9 @@ public:
         return ((uint32_t(segment) << 4) + offset) & (kSize - 1);
     }
 
-    uint8_t read8(uint16_t segment, uint16_t offset);
-    void write8(uint16_t segment, uint16_t offset, uint8_t value);
+    // Always inlined (the adapter's accesses in them are too).
+    [[gnu::always_inline]] uint8_t read8(uint16_t segment, uint16_t offset);
+    [[gnu::always_inline]] void write8(uint16_t segment, uint16_t offset, uint8_t value);
     // The adapter's runs (adapter.hpp) at segment:offset on; outside the
     // video segment byte by byte, the same accesses either way.
     void updateRun(uint16_t segment, uint16_t offset, uint32_t count);

@@ -42,12 +42,12 @@ public:
     bool onDosScreen() const { return dosScreen_; }
     void SetColors(int foreground);
     void SetColors(int foreground, int background);
-    void ClearScreen();   // the viewport if one is set, else the screen
-    void PrintText(std::string_view text);   // at the cursor, then a new line
+    void ClearScreen();                     // the viewport if one is set, else the screen
+    void PrintText(std::string_view text);  // at the cursor, then a new line
     // A line on the terminal the program was started from, whatever the mode:
     // the closing page stays there after the program ends, as it did on DOS.
     // In the colours of SetColors, with escapes only on a colour terminal.
-    void PrintOnTerminal(std::string_view text) { writeTerminalLine(text); }
+    void printOnTerminal(std::string_view text) { writeTerminalLine(text); }
 
     // --- Viewport and drawing (coordinates relative to the viewport) --------
     void SetViewport(int x1, int y1, int x2, int y2, int fill, int border);
@@ -61,34 +61,33 @@ public:
     // last drawing) to the second point; the second becomes the last point.
     void DrawLine(int colour, int style, int shape);
     void DrawLine(int colour, int shape) { DrawLine(colour, kSolid, shape); }
-    void SetPixel();             // at the first point, in the foreground colour
+    void SetPixel();  // at the first point, in the foreground colour
     void SetPixel(int colour);
-    void DrawCircle(double radius, int colour);   // around the first point
-    int ReadPixel(int x, int y);                   // -1 outside the viewport
+    void DrawCircle(double radius, int colour);  // around the first point
+    int ReadPixel(int x, int y);                 // -1 outside the viewport
 
     // --- Keyboard and time --------------------------------------------------
     // "" when no key waits, one character, or NUL followed by the scan code.
     std::string ReadKey();
-    double ReadClock();          // seconds since midnight, DOS tick resolution
-    double RandomNumber();       // [0, 1)
+    double ReadClock();     // seconds since midnight, DOS tick resolution
+    double RandomNumber();  // [0, 1)
     void SeedRandom(double seed);
 
     // --- Data ---------------------------------------------------------------
-    void UseData(DataBlocks& blocks) { data_ = &blocks; }
-    // UseData for one scope (below): the blocks in use before come back.
+    void useData(DataBlocks& blocks) { data_ = &blocks; }
+    // useData for one scope (below): the blocks in use before come back.
     class ScopedData;
     void RestoreData(std::string_view block);
-    int32_t ReadInteger();       // integers; reals rounded halves-to-even
+    int32_t ReadInteger();  // integers; reals rounded halves-to-even
     double ReadReal();
-    std::string ReadText();      // text items; numbers as NumberToString gives them
+    std::string ReadText();  // text items; numbers as NumberToString gives them
     // Reads the 7-byte memory-image header and its data to segment:offset.
     // Error 53 when the file cannot be opened, 54 when it is no memory image
     // (marker other than FDh, short header, fewer data bytes than announced)
     // or would not fit in `maxBytes`. Nothing is written on failure.
     // A name without a folder is looked for in each data folder in turn;
     // the first that has it (in any spelling) is loaded.
-    void LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset,
-                         uint32_t maxBytes = 0xFFFF);
+    void LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset, uint32_t maxBytes = 0xFFFF);
     // Where a file named without a folder is looked for, in order ("." is
     // the working folder). Empty: the working folder alone, as DOS did.
     void setDataFolders(std::vector<std::string> folders) { dataFolders_ = std::move(folders); }
@@ -124,12 +123,15 @@ public:
     // not return to the step). Without a handler an error ends the program.
     void SetErrorHandler(const std::function<void()>& handler, const std::function<void()>& step);
     [[noreturn]] void EndProgram(int exitCode = 0);
-    void SetCommandTail(std::string tail) { commandTail_ = std::move(tail); }
-    std::string GetCommandLine() const;   // leading blanks removed, upper-cased
+    void setCommandTail(std::string tail) { commandTail_ = std::move(tail); }
+    std::string GetCommandLine() const;  // leading blanks removed, upper-cased
     void CallInterrupt(uint8_t number, const Registers& in, Registers& out);
 
     // Where terminal output (the DOS screen) goes, and whether it is a tty.
-    void setTerminal(std::ostream& out, bool colour) { terminal_ = &out; terminalColour_ = colour; }
+    void setTerminal(std::ostream& out, bool colour) {
+        terminal_ = &out;
+        terminalColour_ = colour;
+    }
     // Notes for the user beside the program's own output (the front end's
     // standard error); nullptr, the default, drops them.
     void setDiagnostics(std::ostream* out) { diagnostics_ = out; }
@@ -146,8 +148,7 @@ private:
     int roundCoordinate(double value, const char* routine) const;
     int offsetCoordinate(int base, double offset, const char* routine) const;
     void fillRectangle(int x1, int y1, int x2, int y2, uint8_t planes);
-    void drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style,
-                     bool clipToScreen);
+    void drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style, bool clipToScreen);
     void drawSegment(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style);
     void resetPoints();
     // Text output helpers (host_screen.cpp).
@@ -181,9 +182,12 @@ private:
     std::string fileRefusal_;
     std::vector<std::string> dataFolders_;
     bool terminalColour_ = false;
-    int terminalForeground_ = 7, terminalBackground_ = 0;   // as last sent to the terminal
+    int terminalForeground_ = 7, terminalBackground_ = 0;  // as last sent to the terminal
     uint64_t lastPollAccesses_ = ~uint64_t(0);
-    struct Block { uint16_t segment; uint32_t paragraphs; };
+    struct Block {
+        uint16_t segment;
+        uint32_t paragraphs;
+    };
     std::vector<Block> arrays_;
 };
 
@@ -193,9 +197,7 @@ private:
 // `blocks` must outlive the guard.
 class Host::ScopedData {
 public:
-    ScopedData(Host& host, DataBlocks& blocks) : host_(host), previous_(host.data_) {
-        host_.data_ = &blocks;
-    }
+    ScopedData(Host& host, DataBlocks& blocks) : host_(host), previous_(host.data_) { host_.data_ = &blocks; }
     ~ScopedData() { host_.data_ = previous_; }
     ScopedData(const ScopedData&) = delete;
     ScopedData& operator=(const ScopedData&) = delete;

@@ -26,7 +26,9 @@ struct LinearRgb {
     float r = 0, g = 0, b = 0;
 };
 
-LinearRgb ToLinear(uint32_t rgb) { return {Linear(uint8_t(rgb >> 16)), Linear(uint8_t(rgb >> 8)), Linear(uint8_t(rgb))}; }
+LinearRgb ToLinear(uint32_t rgb) {
+    return {Linear(uint8_t(rgb >> 16)), Linear(uint8_t(rgb >> 8)), Linear(uint8_t(rgb))};
+}
 
 // Linear RGB to OKLab (Björn Ottosson's matrices), where a distance is close
 // to how different two colours look.

@@ -43,9 +43,9 @@ struct Picture {
 // Sample values are taken as stored (no gamma); 16-bit samples by their
 // high byte, rounded. At most 4096 pixels each way.
 struct EgaColourChoice {
-    bool quantize = false;                // the nearest of the 16 as the eye sees it
-    bool dither = false;                  // with quantize: what that loses spread on
-    std::optional<uint8_t> alphaColour;   // for pixels of alpha below 128
+    bool quantize = false;               // the nearest of the 16 as the eye sees it
+    bool dither = false;                 // with quantize: what that loses spread on
+    std::optional<uint8_t> alphaColour;  // for pixels of alpha below 128
 };
 Picture ReadEgaPng(const std::string& path, const EgaColourChoice& choice = {});
 Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name, const EgaColourChoice& choice = {});

@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include "frontend/cli/key_script_argument.hpp"
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/speed_names.hpp"
 
 namespace dorven::frontend {
 
@@ -23,16 +24,14 @@ namespace {
 // Options that take the next word as their value.
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
-        "--keys",  "--snapshots", "--speed",      "--clock",       "--start-time", "--scale",
-        "--trace", "-C",          "--rom-font8", "--rom-font14", "--rom-font16", "--record",
-        "--config", "--record-loop", "--record-aspect",
+        "--keys",       "--snapshots", "--speed",  "--clock",       "--start-time",
+        "--scale",      "--trace",     "-C",       "--rom-font8",   "--rom-font14",
+        "--rom-font16", "--record",    "--config", "--record-loop", "--record-aspect",
     };
     return names;
 }
 
-bool IsOptionWord(const std::string& word) {
-    return word.rfind("--", 0) == 0 || word == "-C" || word == "-h";
-}
+bool IsOptionWord(const std::string& word) { return word.rfind("--", 0) == 0 || word == "-C" || word == "-h"; }
 
 std::string Absolute(const std::string& path) {
     std::error_code ec;
@@ -40,23 +39,11 @@ std::string Absolute(const std::string& path) {
     return ec ? path : p.lexically_normal().string();
 }
 
-bool ParseSpeed(const std::string& text, Options& o) {
-    if (text == "max") o.speed = Speed::Max;
-    else if (text == "period") o.speed = Speed::Period;
-    else if (text == "clone") o.speed = Speed::Clone;
-    else {
-        if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        o.speed = Speed::Custom;
-        o.customNs = uint32_t(std::stoul(text));
-    }
-    o.speedGiven = true;
-    return true;
-}
-
 // The command tail, the data file, the window's keys, and every exit code
 // from the one table of them.
 std::string Footer() {
+    std::string speedRound;  // F11's round, in the table's order
+    for (const SpeedName& s : kSpeedNames) speedRound += (speedRound.empty() ? "" : ", ") + std::string(s.word);
     std::string text =
         "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
         "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
@@ -65,7 +52,9 @@ std::string Footer() {
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
         "  Shift+F12     start or stop recording dorven-NNN.gif\n"
-        "  F11           speed: period, clone, max\n"
+        "  F11           speed: " +
+        speedRound +
+        "\n"
         "  Shift+F11     aspect: 4:3 monitor or square pixels\n"
         "  Ctrl+F11      whole-number scaling on or off\n"
         "  Pause         hold the program until the next key\n"
@@ -109,8 +98,8 @@ std::string DefaultConfigPath() {
     return "";
 }
 
-int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
-                 std::ostream& err, const std::string& config) {
+int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
+                 const std::string& config) {
     std::vector<std::string> optionWords;
     std::vector<std::string> tail;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -130,32 +119,58 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     Options o;
     std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16, record;
     bool version = false, listKeys = false;
-    CLI::App app{"The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
-                 "window, or headless with a key script.",
-                 "dorven-demo"};
+    CLI::App app{
+        "The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
+        "window, or headless with a key script.",
+        "dorven-demo"};
     app.formatter(std::make_shared<HelpFormatter>());
     app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots")->configurable(false);
-    auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")->type_name("SCRIPT")->configurable(false);
-    auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
-    auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")->type_name("FILE.gif")->configurable(false);
+    auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")
+                           ->type_name("SCRIPT")
+                           ->configurable(false);
+    auto* snapshotsOption =
+        app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
+    auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")
+                             ->type_name("FILE.gif")
+                             ->configurable(false);
     std::string recordLoop, recordAspect;
-    auto* loopOption = app.add_option("--record-loop", recordLoop, "Recordings play N times, 0 forever (the default)")->type_name("N")->configurable(false);
-    auto* aspectOption = app.add_option("--record-aspect", recordAspect, "4:3: record 640 x 480 frames, as the monitor showed the\nmode; 1:1: its own pixels (the default)")->type_name("4:3|1:1")->configurable(false);
-    auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
-    auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
-    auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
+    auto* loopOption = app.add_option("--record-loop", recordLoop, "Recordings play N times, 0 forever (the default)")
+                           ->type_name("N")
+                           ->configurable(false);
+    auto* aspectOption = app.add_option("--record-aspect", recordAspect,
+                                        "4:3: record 640 x 480 frames, as the monitor showed the\n"
+                                        "mode; 1:1: its own pixels (the default)")
+                             ->type_name("4:3|1:1")
+                             ->configurable(false);
+    const std::string speedHelp = "Bus time: max, period, clone or NS (nanoseconds, " + std::to_string(kMinSpeedNs) +
+                                  " to " + std::to_string(kMaxSpeedNs) + ")";
+    auto* speedOption = app.add_option("--speed", speed, speedHelp)->type_name("SPEED");
+    auto* clockOption =
+        app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
+    auto* startOption =
+        app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
     std::string scale;
     auto* scaleOption = app.add_option("--scale", scale, "Window scale, 1 to 16")->type_name("N");
     app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
     app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
     app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
     app.add_flag("--pause-on-focus-loss", o.pauseOnFocusLoss, "Pause while the window is not in front");
-    app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")->configurable(false);
-    auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
-    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")->type_name("DIR")->configurable(false);
-    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
-    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
-    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
+    app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")
+        ->configurable(false);
+    auto* traceOption =
+        app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
+    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")
+                          ->type_name("DIR")
+                          ->configurable(false);
+    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")
+                            ->type_name("FILE.psf")
+                            ->configurable(false);
+    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")
+                             ->type_name("FILE.psf")
+                             ->configurable(false);
+    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")
+                             ->type_name("FILE.psf")
+                             ->configurable(false);
     bool headlessWord = false;
     for (const std::string& w : optionWords) headlessWord = headlessWord || w == "--headless";
     // A headless run reads a settings file only when told to.
@@ -163,7 +178,7 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
                    "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
                    "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
                    "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
-        ->option_text("FILE");   // the default is named in the text, not where this computer has it
+        ->option_text("FILE");  // the default is named in the text, not where this computer has it
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
     app.add_flag("--version", version, "Print the version")->configurable(false);
     app.footer(Footer());
@@ -194,11 +209,14 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         o.scale = std::stoi(scale);
     }
     if (speedOption->count() && !ParseSpeed(speed, o))
-        return Usage(err, "--speed takes max, period, clone or a number of nanoseconds, not '" + speed + "'");
+        return Usage(err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
     if (clockOption->count()) {
-        if (clock == "real") o.clock = platform::Clock::Kind::Real;
-        else if (clock == "virtual") o.clock = platform::Clock::Kind::Virtual;
-        else return Usage(err, "--clock takes real or virtual, not '" + clock + "'");
+        if (clock == "real")
+            o.clock = platform::Clock::Kind::Real;
+        else if (clock == "virtual")
+            o.clock = platform::Clock::Kind::Virtual;
+        else
+            return Usage(err, "--clock takes real or virtual, not '" + clock + "'");
         o.clockGiven = true;
     }
     if (startOption->count() && !ParseTimeOfDay(startTime, o.startTime))
@@ -215,13 +233,13 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     if (recordOption->count()) {
         // A GIF under another name would be taken for what its name says.
         const bool gifName = record.size() > 4 && (record.compare(record.size() - 4, 4, ".gif") == 0 ||
-                                                    record.compare(record.size() - 4, 4, ".GIF") == 0);
+                                                   record.compare(record.size() - 4, 4, ".GIF") == 0);
         if (!gifName) return Usage(err, "--record writes a GIF: the name must end in .gif, not '" + record + "'");
         o.recordFile = Absolute(record);
     }
     if (loopOption->count()) {
-        if (recordLoop.empty() || recordLoop.size() > 5 || recordLoop.find_first_not_of("0123456789") != std::string::npos ||
-            std::stoi(recordLoop) > 65535)
+        if (recordLoop.empty() || recordLoop.size() > 5 ||
+            recordLoop.find_first_not_of("0123456789") != std::string::npos || std::stoi(recordLoop) > 65535)
             return Usage(err, "--record-loop takes 0 (forever) to 65535, not '" + recordLoop + "'");
         o.recordPlays = std::stoi(recordLoop);
     }

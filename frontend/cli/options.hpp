@@ -21,8 +21,8 @@ constexpr int kRunProgram = -1;
 // loss) are also read from the settings file, under the command line:
 // `config` is its path ("" for none); a headless run reads it only when
 // --config names it, so that it stays reproducible.
-int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
-                 std::ostream& err, const std::string& config = "");
+int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
+                 const std::string& config = "");
 
 // $XDG_CONFIG_HOME/dorven/dorven-demo.ini, else ~/.config/dorven/dorven-demo.ini.
 std::string DefaultConfigPath();

@@ -22,9 +22,9 @@ void AppendGifHeader(std::vector<uint8_t>& out, int width, int height, const std
     for (char c : {'G', 'I', 'F', '8', '9', 'a'}) out.push_back(uint8_t(c));
     Word(out, width);
     Word(out, height);
-    out.push_back(0x80 | (3 << 4) | 3);   // a colour table of 16, 4 bits a primary
-    out.push_back(0);                      // background colour
-    out.push_back(0);                      // square pixels (no aspect given)
+    out.push_back(0x80 | (3 << 4) | 3);  // a colour table of 16, 4 bits a primary
+    out.push_back(0);                    // background colour
+    out.push_back(0);                    // square pixels (no aspect given)
     for (uint32_t c : palette) Colour(out, c);
     if (plays == 1) return;
     // The loop block counts the plays after the first.
@@ -40,7 +40,7 @@ void AppendGifFrame(std::vector<uint8_t>& out, const GifPatch& patch, int delayC
                     const std::array<uint32_t, 16>& palette) {
     const bool transparent = patch.transparent != kNoTransparency;
     out.insert(out.end(), {0x21, 0xF9, 4});
-    out.push_back(uint8_t((1 << 2) | (transparent ? 1 : 0)));   // left in place
+    out.push_back(uint8_t((1 << 2) | (transparent ? 1 : 0)));  // left in place
     Word(out, delayCs);
     out.push_back(uint8_t(transparent ? patch.transparent : 0));
     out.push_back(0);
@@ -50,7 +50,7 @@ void AppendGifFrame(std::vector<uint8_t>& out, const GifPatch& patch, int delayC
     Word(out, patch.width);
     Word(out, patch.height);
     if (patch.colours.empty()) {
-        out.push_back(0);   // the file's colour table, not interlaced
+        out.push_back(0);  // the file's colour table, not interlaced
     } else {
         out.push_back(uint8_t(0x80 | (patch.codeBits - 1)));
         for (uint8_t index : patch.colours) Colour(out, palette[index & 15]);

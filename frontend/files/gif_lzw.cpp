@@ -7,9 +7,9 @@ namespace dorven::frontend {
 
 namespace {
 
-constexpr int kSymbols = 32;   // 16 colours and a transparent index past them
-constexpr int kMaxCode = 4095;   // 12-bit codes
-constexpr int kLongRun = 9;      // pixels a code, on average, worth keeping a full table for
+constexpr int kSymbols = 32;    // 16 colours and a transparent index past them
+constexpr int kMaxCode = 4095;  // 12-bit codes
+constexpr int kLongRun = 9;     // pixels a code, on average, worth keeping a full table for
 constexpr size_t kFewCodes = 3000;
 
 // Codes packed low bit first into bytes, the bytes into sub-blocks.
@@ -61,20 +61,20 @@ struct Table {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeLzw(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& alternative,
-                               int bits, FreePixels free) {
+std::vector<uint8_t> EncodeLzw(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& alternative, int bits,
+                               FreePixels free) {
     const int clearCode = 1 << bits;
     const int endCode = clearCode + 1;
     auto table = std::make_unique<Table>();
     table->clear();
     BitWriter out;
     int width = bits + 1;
-    int last = endCode;   // the highest code given out
+    int last = endCode;  // the highest code given out
     out.put(clearCode, width);
     int current = -1;
-    int previous = -1;   // the index the pixel before took
+    int previous = -1;  // the index the pixel before took
     unsigned run = 0;
-    int runAverage = 16 * 16;   // pixels a code of late, in 1/16ths
+    int runAverage = 16 * 16;  // pixels a code of late, in 1/16ths
     const bool open = !alternative.empty();
     for (size_t i = 0; i < pixels.size(); ++i, ++run) {
         const int own = pixels[i] & (clearCode - 1);

@@ -19,8 +19,8 @@ inline int GifCodeBits(int highest) { return highest < 4 ? 2 : highest < 8 ? 3 :
 
 // Which index a free pixel takes where both would do.
 enum class FreePixels {
-    Alternative,   // the alternative (long transparent runs)
-    LikeBefore,    // the kind the pixel before took (runs of either go on)
+    Alternative,  // the alternative (long transparent runs)
+    LikeBefore,   // the kind the pixel before took (runs of either go on)
 };
 
 // `pixels` in order, each below 2^`bits` (GifCodeBits); `alternative`
@@ -28,7 +28,7 @@ enum class FreePixels {
 // kNoAlternative. Returns the code as the file holds
 // it after the minimum code size byte: sub-blocks, each a length byte and up
 // to 255 bytes, without the empty block that ends them.
-std::vector<uint8_t> EncodeLzw(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& alternative,
-                               int bits, FreePixels free = FreePixels::Alternative);
+std::vector<uint8_t> EncodeLzw(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& alternative, int bits,
+                               FreePixels free = FreePixels::Alternative);
 
 }  // namespace dorven::frontend

@@ -13,7 +13,7 @@ constexpr int kColours = 16;
 constexpr int kAbsent = -1;
 
 struct Rectangle {
-    int left, top, right, bottom;   // right and bottom exclusive
+    int left, top, right, bottom;  // right and bottom exclusive
 };
 
 Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& next, int width, int height) {
@@ -36,8 +36,8 @@ Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>&
 
 // The rectangle's pixels and what is known of them.
 struct Area {
-    std::vector<uint8_t> pixels;   // file indices
-    std::vector<uint8_t> same;     // 1 where the pixel did not change
+    std::vector<uint8_t> pixels;  // file indices
+    std::vector<uint8_t> same;    // 1 where the pixel did not change
     std::array<size_t, kColours> changedCount{}, sameCount{};
 };
 
@@ -48,7 +48,7 @@ struct Mapping {
     std::array<int, kColours> index{};
     int transparent = kNoTransparency;
     int bits = 4;
-    std::vector<uint8_t> colours;   // a table of the image's own, or empty
+    std::vector<uint8_t> colours;  // a table of the image's own, or empty
 };
 
 // Keeps in `best` the smallest coding of `area` under `map`.
@@ -59,12 +59,15 @@ std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint
     for (size_t y = 0; y < rows; ++y) {
         const size_t row = y * size_t(width);
         for (int pass = 0; pass < 2; ++pass) {
-            int run = -1;   // the colour a changed pixel began, while unchanged ones carry it on
+            int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
             for (int k = 0; k < width; ++k) {
                 const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
-                if (!area.same[i]) run = area.pixels[i];
-                else if (run == area.pixels[i]) out[i] = uint8_t(map.index[area.pixels[i]]);
-                else run = -1;
+                if (!area.same[i])
+                    run = area.pixels[i];
+                else if (run == area.pixels[i])
+                    out[i] = uint8_t(map.index[area.pixels[i]]);
+                else
+                    run = -1;
             }
         }
     }
@@ -152,8 +155,7 @@ Mapping Local(const Area& area) {
 
 }  // namespace
 
-GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& next, int width,
-                       int height) {
+GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& next, int width, int height) {
     const Rectangle r = shown.empty() ? Rectangle{0, 0, width, height} : Changed(shown, next, width, height);
     GifPatch best;
     best.left = r.left;

@@ -15,9 +15,9 @@ constexpr int kNoTransparency = -1;
 
 struct GifPatch {
     int left = 0, top = 0, width = 0, height = 0;
-    int transparent = kNoTransparency;   // the index that keeps the pixel on show
-    int codeBits = 4;                    // the LZW minimum code size
-    std::vector<uint8_t> code;           // the LZW sub-blocks (EncodeLzw)
+    int transparent = kNoTransparency;  // the index that keeps the pixel on show
+    int codeBits = 4;                   // the LZW minimum code size
+    std::vector<uint8_t> code;          // the LZW sub-blocks (EncodeLzw)
     // The frame's own colour table (2^codeBits file indices), or empty for
     // the file's.
     std::vector<uint8_t> colours;
@@ -28,7 +28,6 @@ struct GifPatch {
 // indices. The patch to draw over `shown` so that it becomes `next`. An
 // unchanged picture gives a one-pixel patch. With `shown` empty, the whole
 // of `next`.
-GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& next, int width,
-                       int height);
+GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& next, int width, int height);
 
 }  // namespace dorven::frontend

@@ -18,7 +18,7 @@ namespace dorven::frontend {
 
 namespace {
 
-constexpr double kLookEvery = 0.02;   // GIF delays are in 1/100 s; 50 looks a second
+constexpr double kLookEvery = 0.02;  // GIF delays are in 1/100 s; 50 looks a second
 // The last frame stays at least this long before the animation starts again,
 // so that a recording that ends on a change is seen, not flashed.
 constexpr double kLastFrameHeld = 3.0;
@@ -27,7 +27,7 @@ constexpr double kLastFrameHeld = 3.0;
 
 struct GifRecorder::File {
     int fd = -1;
-    std::vector<uint8_t> bytes;   // what goes out next
+    std::vector<uint8_t> bytes;  // what goes out next
 };
 
 GifRecorder::GifRecorder() = default;
@@ -78,14 +78,12 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     return true;
 }
 
-double GifRecorder::RunSeconds(const platform::Machine& machine) {
-    return machine.timeOfDay();
-}
+double GifRecorder::runSeconds(const platform::Machine& machine) { return machine.timeOfDay(); }
 
 void GifRecorder::sample(const platform::Machine& machine) {
     if (!recording() || machine.host.onDosScreen()) return;
-    double now = RunSeconds(machine);
-    if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;   // past midnight
+    double now = runSeconds(machine);
+    if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;  // past midnight
     if (lastLook_ >= 0 && now - lastLook_ < kLookEvery) return;
     lastLook_ = now;
     RenderFrame(machine, scratch_);
@@ -111,15 +109,13 @@ void GifRecorder::toCanvas(const Frame& picture, Frame& canvas) {
     canvas.pixels.assign(size_t(width_) * size_t(height_), 0);
     const int w = std::min(width_, source->width);
     for (int y = 0; y < std::min(height_, source->height); ++y)
-        std::copy_n(&source->pixels[size_t(y) * size_t(source->width)], w,
-                    &canvas.pixels[size_t(y) * size_t(width_)]);
+        std::copy_n(&source->pixels[size_t(y) * size_t(source->width)], w, &canvas.pixels[size_t(y) * size_t(width_)]);
 }
 
 void GifRecorder::frame(const Frame& picture, double seconds) {
     if (!recording() || !error_.empty()) return;
     toCanvas(picture, canvas_);
-    if (havePending_ && canvas_.pixels == pending_.pixels)
-        return;   // nothing changed: the frame on show stays longer
+    if (havePending_ && canvas_.pixels == pending_.pixels) return;  // nothing changed: the frame on show stays longer
     if (!havePending_ && written_ == 0) firstTime_ = seconds;
     if (havePending_ && !writePending(seconds)) return;
     std::swap(pending_, canvas_);
@@ -166,7 +162,7 @@ bool GifRecorder::stop(double seconds, std::string& error) {
 }
 
 bool GifRecorder::stop(const platform::Machine& machine, std::string& error) {
-    double now = RunSeconds(machine);
+    double now = runSeconds(machine);
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;
     if (recording() && !machine.host.onDosScreen()) {
         RenderFrame(machine, scratch_);

@@ -55,11 +55,11 @@ private:
     bool writePending(double until);
     bool flushBytes();
     void toCanvas(const Frame& picture, Frame& canvas);
-    static double RunSeconds(const platform::Machine& machine);
+    static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
     std::string path_;
-    std::string temporary_;   // where the frames go until the recording ends
+    std::string temporary_;  // where the frames go until the recording ends
     std::string error_;
     Frame pending_;
     bool havePending_ = false;
@@ -70,8 +70,8 @@ private:
     int width_ = 0, height_ = 0;
     int written_ = 0;
     Frame scratch_;
-    Frame canvas_;            // the latest picture at the file's size
-    std::vector<uint8_t> shown_;   // what a viewer shows after the frames written
+    Frame canvas_;                // the latest picture at the file's size
+    std::vector<uint8_t> shown_;  // what a viewer shows after the frames written
     int plays_ = 0;
     bool fourByThreeAsked_ = false, fourByThree_ = false;
 };

@@ -19,8 +19,8 @@ namespace dorven::frontend {
 
 namespace {
 
-bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height,
-                 std::string& error, std::ostream& warnings) {
+bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error,
+                 std::ostream& warnings) {
     if (!path) return true;
     platform::RomFont font;
     std::string why;
@@ -32,8 +32,8 @@ bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& p
     // The program still runs: those characters are drawn blank, as on a card
     // with a partial font.
     if (!lacking.empty())
-        warnings << "dorven-demo: warning: --rom-font" << height << " " << *path << ": "
-                 << LackingCharacters(lacking) << "\n";
+        warnings << "dorven-demo: warning: --rom-font" << height << " " << *path << ": " << LackingCharacters(lacking)
+                 << "\n";
     machine.bios.replaceRomFont(font);
     return true;
 }
@@ -68,8 +68,8 @@ std::vector<std::string> DataFolders() {
 }  // namespace
 
 std::string LackingCharacters(const std::vector<uint8_t>& codes) {
-    std::string text = "the font lacks " + std::to_string(codes.size()) + " of the 255 code page 437 characters " +
-                       "(drawn blank):";
+    std::string text =
+        "the font lacks " + std::to_string(codes.size()) + " of the 255 code page 437 characters " + "(drawn blank):";
     for (size_t i = 0; i < codes.size(); ++i) {
         const auto unicode = platform::Cp437Unicode(codes[i]);
         const char32_t c = unicode.empty() ? U'\uFFFD' : unicode[0];
@@ -101,7 +101,7 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
         !LoadRomFont(machine, options.romFont16, 16, error, std::cerr))
         return false;
 
-    machine.host.SetCommandTail(options.commandTail);
+    machine.host.setCommandTail(options.commandTail);
     machine.host.setTerminal(std::cout, isatty(STDOUT_FILENO) == 1);
 
     if (options.snapshotsDir) {

@@ -26,7 +26,7 @@ int RunHeadless(platform::Machine& machine, const Options& options, Recorder& re
     if (options.stats) {
         RunStats stats;
         stats.pacedRun = console.pacer().enabled();
-        stats.paced = console.pacer().stats(HeadlessConsole::MachineNs(machine));
+        stats.paced = console.pacer().stats(HeadlessConsole::machineNs(machine));
         stats.cpuSeconds = ProcessCpuSeconds();
         PrintRunStats(err, stats);
     }

@@ -3,8 +3,8 @@
 
 #include <iosfwd>
 
-#include "frontend/core/run_options.hpp"
 #include "frontend/core/recorder.hpp"
+#include "frontend/core/run_options.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {

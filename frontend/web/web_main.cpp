@@ -15,20 +15,20 @@ using namespace dorven;
 using namespace dorven::frontend;
 
 int main(int argc, char** argv) {
-    Options options;   // paced, on the real clock, as in the window
+    Options options;  // paced, on the real clock, as in the window
     std::string error;
     if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << "dorven-demo: " << error << "\n";
 
-    auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
-    machine->host.SetCommandTail(options.commandTail);
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
+    machine->host.setCommandTail(options.commandTail);
     machine->host.setTerminal(std::cout, false);
     ConfigureClock(*machine, options);
 
     WebConsole console(*machine, options.speed != Speed::Max);
-    Recorder recorder;   // no snapshots on a page: the screenshot button takes pictures
+    Recorder recorder;  // no snapshots on a page: the screenshot button takes pictures
     machine->attach(&console);
     const int code = RunDemoToEnd(*machine, recorder, std::cerr);
-    console.drawFrame(*machine);   // the last picture stays on the page
+    console.drawFrame(*machine);  // the last picture stays on the page
     machine->attach(nullptr);
     page::NoteEnded(code);
     return code;

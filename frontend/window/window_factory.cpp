@@ -17,7 +17,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     settings.strictScaling = options.strictScaling;
     settings.pauseOnFocusLoss = options.pauseOnFocusLoss;
     settings.gif = &gif;
-    return WindowConsole::Open(machine, settings, error);
+    return WindowConsole::open(machine, settings, error);
 }
 
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine) {

@@ -50,10 +50,10 @@ class ClosingPage : public ::testing::Test {
 protected:
     void SetUp() override {
         m.host.setTerminal(terminal, false);
-        d.AddressLine1 = kIndent + "Box 7";
-        d.AddressLine2 = kIndent + "Lakeside, QZ 00001";
-        d.data = MainDemoData(d.AddressLine1, d.AddressLine2);
-        m.host.UseData(d.data);
+        d.addressLine1 = kIndent + "Box 7";
+        d.addressLine2 = kIndent + "Lakeside, QZ 00001";
+        d.data = MainDemoData(d.addressLine1, d.addressLine2);
+        m.host.useData(d.data);
         // The page follows the graphics screens, with something drawn and a
         // colour other than 7 in force.
         m.host.SetScreenMode(9);
@@ -73,7 +73,7 @@ protected:
 TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
     ShowClosingPage(d);
     EXPECT_EQ(m.host.screenMode(), 0);
-    const std::vector<std::string> page = ExpectedPage(d.AddressLine1, d.AddressLine2);
+    const std::vector<std::string> page = ExpectedPage(d.addressLine1, d.addressLine2);
     ASSERT_EQ(page.size(), 22u);
     for (int row = 0; row < 25; ++row) {
         const std::string want = row < 22 ? page[size_t(row)] : "";
@@ -85,7 +85,7 @@ TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
 TEST_F(ClosingPage, TheSameLinesGoToTheTerminal) {
     ShowClosingPage(d);
     std::string want;
-    for (const std::string& line : ExpectedPage(d.AddressLine1, d.AddressLine2)) want += line + "\n";
+    for (const std::string& line : ExpectedPage(d.addressLine1, d.addressLine2)) want += line + "\n";
     EXPECT_EQ(terminal.str(), want);
 }
 
@@ -104,8 +104,8 @@ TEST(AddressSetting, ValuesAreIndentedBy24AndUnsetGivesTheDefault) {
     } const cases[] = {
         {nullptr, kIndent + std::string(kDefaultAddress1)},
         {"Box 7", kIndent + "Box 7"},
-        {"", kIndent},   // set but empty: an empty line, not the default
-        {"a\tb\x1b[2Jc\x7f", kIndent + "a b [2Jc "},   // no control codes reach the terminal
+        {"", kIndent},                                // set but empty: an empty line, not the default
+        {"a\tb\x1b[2Jc\x7f", kIndent + "a b [2Jc "},  // no control codes reach the terminal
     };
     for (const Case& c : cases) EXPECT_EQ(AddressLine(c.value, kDefaultAddress1), c.want);
 }
@@ -120,7 +120,7 @@ TEST(AddressSetting, ALongValueIsCutToOneRowOfThePage) {
 TEST(AddressSetting, Utf8IsDrawnInCodePage437) {
     EXPECT_EQ(AddressLine("12 Rue de l'\u00C9glise", kDefaultAddress1), kIndent + "12 Rue de l'\x90glise");
     EXPECT_EQ(AddressLine("\u00A3 \u00FC \u2591", kDefaultAddress1), kIndent + "\x9C \x81 \xB0");
-    EXPECT_EQ(AddressLine("5 \u20AC", kDefaultAddress1), kIndent + "5 ?");   // never reached: the run is refused
+    EXPECT_EQ(AddressLine("5 \u20AC", kDefaultAddress1), kIndent + "5 ?");  // never reached: the run is refused
     std::string many;
     for (int i = 0; i < 60; ++i) many += "\u00E9";
     EXPECT_EQ(AddressLine(many.c_str(), kDefaultAddress1), kIndent + std::string(56, '\x82'));
@@ -130,7 +130,7 @@ TEST(AddressSetting, ACharacterTheCodePageLacksIsRefusedByName) {
     struct Case {
         const char* one;
         const char* two;
-        const char* error;   // "" when taken
+        const char* error;  // "" when taken
     } const cases[] = {
         {"Stra\u00DFe 5", "\u00C5rhus", ""},
         {nullptr, nullptr, ""},
@@ -159,8 +159,8 @@ TEST(AddressSetting, ReadFromTheEnvironment) {
     Demo d(m);
     ReadAddressSetting(d);
     ::unsetenv("DORVEN_ADDRESS1");
-    EXPECT_EQ(d.AddressLine1, kIndent + "12 High Street");
-    EXPECT_EQ(d.AddressLine2, kIndent + std::string(kDefaultAddress2));
+    EXPECT_EQ(d.addressLine1, kIndent + "12 High Street");
+    EXPECT_EQ(d.addressLine2, kIndent + std::string(kDefaultAddress2));
 }
 
 }  // namespace

@@ -52,8 +52,16 @@ TEST(EgaColours, QuantizeTakesTheNearestAsTheEyeSeesIt) {
         uint8_t colour;
     };
     const Case cases[] = {
-        {0x101010, 0},  {0x0000B8, 1},  {0x00A000, 2},  {0x5A5A5A, 8},  {0xA0A0A0, 7},
-        {0xF4F4F4, 15}, {0xFFFF40, 14}, {0xAA5500, 6},  {0x9A4A10, 6},  {0xFF60FF, 13},
+        {0x101010, 0},
+        {0x0000B8, 1},
+        {0x00A000, 2},
+        {0x5A5A5A, 8},
+        {0xA0A0A0, 7},
+        {0xF4F4F4, 15},
+        {0xFFFF40, 14},
+        {0xAA5500, 6},
+        {0x9A4A10, 6},
+        {0xFF60FF, 13},
         // Equally far from black and dark grey in RGB, far nearer dark grey to the eye.
         {0x2E2E2E, 8},
     };
@@ -71,7 +79,7 @@ double Linear(uint8_t v) {
 // A flat colour between two of the 16: one colour undithered; dithered,
 // mostly those two, mixed so that the light is the flat colour's.
 TEST(EgaColours, DitherSpreadsWhatQuantizingLoses) {
-    const png::RgbaPicture flat = Rgba(64, 64, 0x7F7F7F);   // between dark grey (8) and light grey (7)
+    const png::RgbaPicture flat = Rgba(64, 64, 0x7F7F7F);  // between dark grey (8) and light grey (7)
     const Picture plain = ToEgaColours(flat, "in.png", {true, false, {}});
     EXPECT_EQ(std::count(plain.pixels.begin(), plain.pixels.end(), plain.pixels[0]), 64 * 64);
     const Picture dithered = ToEgaColours(flat, "in.png", {true, true, {}});
@@ -80,7 +88,7 @@ TEST(EgaColours, DitherSpreadsWhatQuantizingLoses) {
     EXPECT_GT(light + dark, 64 * 64 * 8 / 10);
     EXPECT_GT(light, 64 * 64 / 5);
     EXPECT_GT(dark, 64 * 64 / 5);
-    double green = 0;   // the eye's brightness follows green most
+    double green = 0;  // the eye's brightness follows green most
     for (uint8_t p : dithered.pixels) green += Linear(uint8_t(kEgaColours[p] >> 8));
     EXPECT_NEAR(green / (64 * 64), Linear(0x7F), 0.02);
     // A picture in the 16 stays as it is.
@@ -117,7 +125,7 @@ TEST_F(ImageToolColours, EncodeTakesAnOrdinaryPictureWhenTold) {
     EXPECT_NE(errors.find("--alpha-colour"), std::string::npos) << errors;
     EXPECT_EQ(run(tool + " --quantize --alpha-colour 0 --transparent 0", &errors), 0) << errors;
     EXPECT_EQ(run(tool + " --quantize --dither --alpha-colour 0", &errors), 0) << errors;
-    EXPECT_EQ(run(tool + " --dither --alpha-colour 0", &errors), 64);   // dithering is of quantizing
+    EXPECT_EQ(run(tool + " --dither --alpha-colour 0", &errors), 64);  // dithering is of quantizing
     EXPECT_EQ(run(tool + " --quantize --alpha-colour 16", &errors), 64);
 }
 

@@ -26,11 +26,11 @@ namespace fs = std::filesystem;
 struct Decoded {
     std::string signature;
     int width = 0, height = 0;
-    std::vector<int> delays;                   // centiseconds
-    std::vector<std::vector<uint8_t>> screens;   // each frame drawn over the ones before, as EGA colours
-    std::vector<std::array<int, 4>> images;      // left, top, width, height
+    std::vector<int> delays;                    // centiseconds
+    std::vector<std::vector<uint8_t>> screens;  // each frame drawn over the ones before, as EGA colours
+    std::vector<std::array<int, 4>> images;     // left, top, width, height
     std::vector<int> transparent;
-    std::vector<std::vector<uint8_t>> loopBlocks;   // the NETSCAPE2.0 blocks' data
+    std::vector<std::vector<uint8_t>> loopBlocks;  // the NETSCAPE2.0 blocks' data
     int totalCs() const {
         int t = 0;
         for (int d : delays) t += d;
@@ -115,8 +115,7 @@ class Gif : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = (fs::temp_directory_path() / ("dorven-gif-" + std::to_string(getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                              ".gif"))
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".gif"))
                     .string();
     }
     void TearDown() override {
@@ -149,17 +148,17 @@ std::vector<Frame> Changes() {
     std::vector<Frame> frames;
     Frame f = Filled(1);
     frames.push_back(f);
-    f.pixels[640 * 349 + 639] = 14;   // one pixel at the far corner
+    f.pixels[640 * 349 + 639] = 14;  // one pixel at the far corner
     frames.push_back(f);
     f.pixels[0] = 2;
-    f.pixels[640 * 349 + 639] = 1;   // two corners
+    f.pixels[640 * 349 + 639] = 1;  // two corners
     frames.push_back(f);
     Box(f, 100, 50, 200, 100, 0);
     Box(f, 120, 60, 50, 20, 3);
     frames.push_back(f);
-    for (int c = 0; c < 16; ++c) Box(f, 10 + c * 30, 200, 25, 100, uint8_t(c));   // all 16 colours change
+    for (int c = 0; c < 16; ++c) Box(f, 10 + c * 30, 200, 25, 100, uint8_t(c));  // all 16 colours change
     frames.push_back(f);
-    frames.push_back(f);   // unchanged: the frame before is held longer
+    frames.push_back(f);  // unchanged: the frame before is held longer
     std::mt19937 random(7);
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k < 5000; ++k) f.pixels[random() % f.pixels.size()] = uint8_t(random() % 16);
@@ -173,7 +172,7 @@ std::vector<Frame> Changes() {
     // strings, and is kept full rather than learnt again.
     for (size_t i = 0; i < f.pixels.size(); ++i) f.pixels[i] = uint8_t((i * 7 / 3 + i / 641) % 11);
     frames.push_back(f);
-    for (size_t i = 0; i < f.pixels.size(); i += 2) f.pixels[i] = 3;   // few colours: fewer bits a code
+    for (size_t i = 0; i < f.pixels.size(); i += 2) f.pixels[i] = 3;  // few colours: fewer bits a code
     frames.push_back(f);
     return frames;
 }
@@ -181,7 +180,7 @@ std::vector<Frame> Changes() {
 TEST_F(Gif, EveryFrameDrawnOverTheOnesBeforeIsThePictureRecorded) {
     const std::vector<Frame> pictures = Changes();
     const Decoded d = Record(pictures);
-    EXPECT_EQ(d.signature, "GIF89a");   // delays, transparency and the loop block are GIF89a's
+    EXPECT_EQ(d.signature, "GIF89a");  // delays, transparency and the loop block are GIF89a's
     EXPECT_EQ(d.width, 640);
     EXPECT_EQ(d.height, 350);
     std::vector<const Frame*> expected;
@@ -199,7 +198,7 @@ TEST_F(Gif, AFrameIsTheRectangleThatChangedWithTheRestLeftAlone) {
     ASSERT_GE(d.images.size(), 4u);
     EXPECT_EQ(d.images[0], (std::array<int, 4>{0, 0, 640, 350}));
     EXPECT_EQ(d.images[1], (std::array<int, 4>{639, 349, 1, 1}));
-    EXPECT_EQ(d.images[2], (std::array<int, 4>{0, 0, 640, 350}));   // both corners
+    EXPECT_EQ(d.images[2], (std::array<int, 4>{0, 0, 640, 350}));  // both corners
     EXPECT_EQ(d.images[3], (std::array<int, 4>{100, 50, 200, 100}));
 
     // Two corners of a noisy screen: a rectangle of the whole screen, the
@@ -231,7 +230,7 @@ TEST_F(Gif, TheLastFrameIsHeldAndTheLoopIsAsAsked) {
         EXPECT_EQ(d.loopBlocks, c.blocks);
         ASSERT_EQ(d.delays.size(), 2u);
         EXPECT_EQ(d.delays[0], 1);
-        EXPECT_EQ(d.delays[1], 300);   // ended on a change: held three seconds, not flashed
+        EXPECT_EQ(d.delays[1], 300);  // ended on a change: held three seconds, not flashed
     }
 }
 
@@ -266,16 +265,17 @@ TEST_F(Gif, ReportsWhatCannotBeRecorded) {
 // its last frame is the screen the run ended on (its exit snapshot).
 TEST_F(Gif, AHeadlessRunAtMaxSpeedPlaysAtThePeriodsPace) {
     const std::string shots = path_ + ".d";
-    const std::string command = std::string("'") + DORVEN_BUILD_DIR + "/dorven-demo' --headless --keys wait:3s --record '" +
-                                path_ + "' --snapshots '" + shots + "' >/dev/null 2>&1 </dev/null";
+    const std::string command = std::string("'") + DORVEN_BUILD_DIR +
+                                "/dorven-demo' --headless --keys wait:3s --record '" + path_ + "' --snapshots '" +
+                                shots + "' >/dev/null 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);   // the script ran out, as asked
+    EXPECT_EQ(WEXITSTATUS(status), 3);  // the script ran out, as asked
     Decoded d;
     ASSERT_TRUE(Decode(path_, d));
     EXPECT_EQ(d.width, 640);
     EXPECT_EQ(d.height, 350);
-    EXPECT_GT(d.screens.size(), 10u);   // the title draws itself bit by bit
+    EXPECT_GT(d.screens.size(), 10u);  // the title draws itself bit by bit
     // Three seconds of the run's clock, less the moment before the first
     // mode set; the last frame held three seconds more.
     EXPECT_GE(d.totalCs() - d.delays.back(), 280);

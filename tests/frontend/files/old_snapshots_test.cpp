@@ -19,12 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(OldSnapshots, TheNamesOfSnapshots) {
-    for (const char* name : {"001-title-space.png", "042-introduction-exit.png", "999-start-f10.png",
-                             "007-lineimages-type:abc.png"})
+    for (const char* name :
+         {"001-title-space.png", "042-introduction-exit.png", "999-start-f10.png", "007-lineimages-type:abc.png"})
         EXPECT_TRUE(IsSnapshotName(name)) << name;
-    for (const char* name : {"001-title-space.PNG", "01-title-space.png", "001-title.png", "001--space.png",
-                             "001-title-.png", "abc-title-space.png", "001-ti tle-space.png", "dorven-001.png",
-                             "001-title-space.png.txt", "notes.png"})
+    for (const char* name :
+         {"001-title-space.PNG", "01-title-space.png", "001-title.png", "001--space.png", "001-title-.png",
+          "abc-title-space.png", "001-ti tle-space.png", "dorven-001.png", "001-title-space.png.txt", "notes.png"})
         EXPECT_FALSE(IsSnapshotName(name)) << name;
 }
 
@@ -45,9 +45,9 @@ TEST_F(OldSnapshotsFolder, OnlyRegularFilesOfSnapshotNamesAreRemoved) {
     touch("001-title-space.png");
     touch("notes.txt");
     touch("title.png");
-    fs::create_directory(dir_ / "003-title-exit.png");   // a folder of that name stays
+    fs::create_directory(dir_ / "003-title-exit.png");  // a folder of that name stays
     touch("kept.png");
-    fs::create_symlink(dir_ / "kept.png", dir_ / "004-title-exit.png");   // and a link
+    fs::create_symlink(dir_ / "kept.png", dir_ / "004-title-exit.png");  // and a link
     std::vector<std::string> removed;
     std::string error;
     ASSERT_TRUE(RemoveOldSnapshots(dir_.string(), removed, error)) << error;

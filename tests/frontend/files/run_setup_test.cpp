@@ -51,10 +51,13 @@ TEST(RunSetup, AFontLackingCharactersIsTakenWithAWarning) {
     platform::RomFont font;
     ASSERT_TRUE(platform::LoadPsfRomFont(*o.romFont16, 16, font, error, &lacking));
     ASSERT_FALSE(lacking.empty());
-    EXPECT_EQ(warnings.str(), "dorven-demo: warning: --rom-font16 " + *o.romFont16 + ": " + LackingCharacters(lacking) + "\n");
-    EXPECT_NE(warnings.str().find("the font lacks " + std::to_string(lacking.size()) + " of the 255"), std::string::npos);
-    EXPECT_EQ(LackingCharacters({0x01, 0x9E}),
-              "the font lacks 2 of the 255 code page 437 characters (drawn blank): 01h U+263A \u263A, 9Eh U+20A7 \u20A7");
+    EXPECT_EQ(warnings.str(),
+              "dorven-demo: warning: --rom-font16 " + *o.romFont16 + ": " + LackingCharacters(lacking) + "\n");
+    EXPECT_NE(warnings.str().find("the font lacks " + std::to_string(lacking.size()) + " of the 255"),
+              std::string::npos);
+    EXPECT_EQ(
+        LackingCharacters({0x01, 0x9E}),
+        "the font lacks 2 of the 255 code page 437 characters (drawn blank): 01h U+263A \u263A, 9Eh U+20A7 \u20A7");
 }
 
 // An address the closing page cannot draw is refused before the run.
