@@ -223,9 +223,12 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         return Usage(err, "--start-time takes HH:MM:SS, not '" + startTime + "'");
     if (keysOption->count()) {
         std::string error;
-        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error) ||
-            !ParseKeyScript(o.keyScriptText, o.keyScript, error))
-            return Usage(err, error);
+        bool fromFile = false;
+        int line = 0;
+        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error, &fromFile)) return Usage(err, error);
+        // A file's fault is told as FILE:LINE, where an editor finds it.
+        if (!ParseKeyScript(o.keyScriptText, o.keyScript, error, &line))
+            return Usage(err, fromFile && line > 0 ? keys + ":" + std::to_string(line) + ": " + error : error);
         o.keysScript = keys;
     }
     if (snapshotsOption->count()) o.snapshotsDir = Absolute(snapshots);

@@ -135,6 +135,20 @@ TEST(Options, Recordings) {
               std::string::npos);
 }
 
+// A fault in a script file names the file and the line it is on.
+TEST(Options, AKeyScriptFilesFaultNamesTheFileAndLine) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-options-bad-" + std::to_string(getpid()) + ".keys");
+    std::ofstream(path) << "# the title\nwait:1s\n\nspace spcae\n";
+    const Parsed p = Parse({"--headless", "--keys", path.string()});
+    std::filesystem::remove(path);
+    EXPECT_EQ(p.code, kExitUsage);
+    EXPECT_EQ(p.err.rfind("dorven-demo: " + path.string() + ":4: unknown key 'spcae' in the key script\n", 0), 0u)
+        << p.err;
+    // Given inline, the script has no file to name.
+    EXPECT_EQ(Parse({"--keys", "space spcae"}).err.rfind("dorven-demo: unknown key 'spcae'", 0), 0u);
+}
+
 TEST(Options, KeyScriptFromAFile) {
     const auto path =
         std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
