@@ -57,7 +57,7 @@ Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name, 
     return ToEgaColours(rgba, name, choice);
 }
 
-std::vector<uint8_t> EncodeEgaPng(const Picture& picture) {
+std::vector<uint8_t> EncodeEgaPng(const Picture& picture, int transparent) {
     std::vector<uint8_t> indices(picture.pixels);
     for (uint8_t& v : indices) v &= 0x0F;
     png::IndexedPicture out;
@@ -65,12 +65,15 @@ std::vector<uint8_t> EncodeEgaPng(const Picture& picture) {
     out.height = picture.height;
     out.pixels = indices;
     out.palette = kEgaColours;
+    out.transparent = transparent;
     std::vector<uint8_t> bytes;
     std::string error;
     if (!png::EncodeIndexedPng(out, bytes, error)) throw InputError("cannot encode a PNG: " + error);
     return bytes;
 }
 
-void WriteEgaPng(const std::string& path, const Picture& picture) { WriteFileBytes(path, EncodeEgaPng(picture)); }
+void WriteEgaPng(const std::string& path, const Picture& picture, int transparent) {
+    WriteFileBytes(path, EncodeEgaPng(picture, transparent));
+}
 
 }  // namespace dorven::tools

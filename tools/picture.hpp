@@ -49,8 +49,9 @@ struct EgaColourChoice {
 };
 Picture ReadEgaPng(const std::string& path, const EgaColourChoice& choice = {});
 Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name, const EgaColourChoice& choice = {});
-// An indexed PNG with the EGA palette (palette index = colour).
-std::vector<uint8_t> EncodeEgaPng(const Picture& picture);
-void WriteEgaPng(const std::string& path, const Picture& picture);
+// An indexed PNG with the EGA palette (palette index = colour); the colour
+// `transparent` (if any) shown as transparent.
+std::vector<uint8_t> EncodeEgaPng(const Picture& picture, int transparent = -1);
+void WriteEgaPng(const std::string& path, const Picture& picture, int transparent = -1);
 
 }  // namespace dorven::tools

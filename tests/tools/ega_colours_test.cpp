@@ -129,5 +129,35 @@ TEST_F(ImageToolColours, EncodeTakesAnOrdinaryPictureWhenTold) {
     EXPECT_EQ(run(tool + " --quantize --alpha-colour 16", &errors), 64);
 }
 
+// The icons a desktop asks for: the logo centred in the square, nothing
+// around it (transparent), at every size.
+TEST_F(ImageToolColours, IconsAreTheLogoCentredAndTransparentAround) {
+    for (int size : {16, 22, 48, 256}) {
+        SCOPED_TRACE(size);
+        const std::string icon = path("icon.png");
+        ASSERT_EQ(run(std::string(DORVEN_IMAGE_TOOL) + " icon " + DORVEN_SOURCE_DIR "/data/logo.png -o " + icon +
+                      " --size " + std::to_string(size)),
+                  0);
+        png::RgbaPicture rgba;
+        std::string error;
+        ASSERT_TRUE(png::ReadPngAsRgba(icon, 1024, rgba, error)) << error;
+        ASSERT_EQ(rgba.width, size);
+        ASSERT_EQ(rgba.height, size);
+        int left = size, right = -1, top = size, bottom = -1;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const uint8_t alpha = rgba.rgba[(size_t(y) * size_t(size) + size_t(x)) * 4 + 3];
+                ASSERT_TRUE(alpha == 0 || alpha == 255);
+                if (!alpha) continue;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        EXPECT_EQ(left, 0);  // the logo is wider than tall: it fills the width
+        EXPECT_EQ(right, size - 1);
+        EXPECT_GT(top, 0);  // and is transparent above and below, as much each way
+        EXPECT_LE(std::abs(top - (size - 1 - bottom)), 1) << top << " " << bottom;
+    }
+}
+
 }  // namespace
 }  // namespace dorven::tools::test
