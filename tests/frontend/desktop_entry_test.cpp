@@ -23,9 +23,9 @@ TEST(DesktopEntry, OneMainCategoryAndTheInstalledIcon) {
     all << in.rdbuf();
     const std::string entry = all.str();
     // The desktop menu specification's main categories.
-    const std::set<std::string> main = {"AudioVideo", "Audio",   "Video",    "Development", "Education", "Game",
-                                        "Graphics",   "Network", "Office",   "Science",     "Settings",  "System",
-                                        "Utility"};
+    const std::set<std::string> main = {"AudioVideo", "Audio",    "Video",   "Development", "Education",
+                                        "Game",       "Graphics", "Network", "Office",      "Science",
+                                        "Settings",   "System",   "Utility"};
     std::istringstream categories(Value(entry, "Categories"));
     int mains = 0;
     for (std::string c; std::getline(categories, c, ';');) mains += main.count(c) ? 1 : 0;
