@@ -8,7 +8,7 @@ _dorven_tool() {
     prev=${COMP_WORDS[COMP_CWORD-1]}
     tool=${COMP_WORDS[0]}
     local subs
-    subs=$("$tool" --help 2>/dev/null | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }')
+    subs=$("$tool" --help 2>/dev/null | sed -n '/^Subcommands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }' | tr '\n' ' ')
     sub=""
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         if [[ " $subs " == *" $word "* ]]; then sub=$word; break; fi
