@@ -22,7 +22,7 @@ TEST(DesktopEntry, OneMainCategoryAndTheInstalledIcon) {
     std::stringstream all;
     all << in.rdbuf();
     const std::string entry = all.str();
-    // The desktop menu specification's main categories.
+    // The main categories of the freedesktop.org menus.
     const std::set<std::string> main = {"AudioVideo", "Audio",    "Video",   "Development", "Education",
                                         "Game",       "Graphics", "Network", "Office",      "Science",
                                         "Settings",   "System",   "Utility"};
