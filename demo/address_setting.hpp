@@ -17,10 +17,17 @@ constexpr std::string_view kDefaultAddress2 = "Springfield, XY 12345";
 constexpr int kAddressIndent = 24;
 constexpr int kAddressWidth = 80 - kAddressIndent;
 
-// One closing-page address line from a setting's value (nullptr: not set, the
-// default is used). Control characters become blanks and the text is cut to
-// kAddressWidth, so the page keeps its 22 rows whatever the setting holds.
+// One closing-page address line from a setting's value in UTF-8 (nullptr:
+// not set, the default is used), as the page's code page 437 bytes. Control
+// characters become blanks, a character the code page lacks a '?', and the
+// text is cut to kAddressWidth, so the page keeps its 22 rows whatever the
+// setting holds.
 std::string AddressLine(const char* value, std::string_view fallback);
+
+// Whether the environment's address lines can be drawn: false, with
+// "DORVEN_ADDRESS1: ..." naming the first character code page 437 lacks (or
+// bytes that are not UTF-8), when not. For the front end to refuse the run.
+bool CheckAddressSetting(std::string& error);
 
 // Sets d.addressLine1 and d.addressLine2 from the environment.
 void ReadAddressSetting(Demo& d);

@@ -64,7 +64,8 @@ void PutInCp437Order(std::span<const Font* const> fonts, int height, platform::R
     }
 }
 
-bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string& error) {
+bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string& error,
+               std::vector<uint8_t>* lacking) {
     if (font.width != 8) {
         error = "glyphs are " + std::to_string(font.width) + " pixels wide; a ROM font's are 8";
         return false;
@@ -85,14 +86,16 @@ bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string
     if (!font.hasUnicodeTable)  // already in code order: code 00h as the file has it
         std::copy(font.bits.begin(), font.bits.begin() + height, result.glyphs.begin());
     out = std::move(result);
+    if (lacking) *lacking = font.hasUnicodeTable ? missing : std::vector<uint8_t>{};
     return true;
 }
 
-bool LoadRomFont(const std::string& path, int height, platform::RomFont& out, std::string& error) {
+bool LoadRomFont(const std::string& path, int height, platform::RomFont& out, std::string& error,
+                 std::vector<uint8_t>* lacking) {
     std::vector<uint8_t> bytes;
     Font font;
     return ReadFontFileBytes(path, bytes, error) && DecodeFont(bytes, font, error) &&
-           ToRomFont(font, height, out, error);
+           ToRomFont(font, height, out, error, lacking);
 }
 
 }  // namespace dorven::fonts

@@ -21,11 +21,14 @@ void PutInCp437Order(std::span<const Font* const> fonts, int height, platform::R
 
 // One font as a ROM font of `height` lines: 8 pixels wide, that height, and
 // either a Unicode table or at least 256 glyphs in code order. False with
-// the reason.
-bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string& error);
+// the reason. The codes its Unicode table has no glyph for (left blank) go
+// to `lacking`; a font in code order lacks none.
+bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string& error,
+               std::vector<uint8_t>* lacking = nullptr);
 
 // A font file (any format LoadFont reads) as a ROM font of `height` lines,
 // for --rom-font8/14/16. False with the reason; the caller names the file.
-bool LoadRomFont(const std::string& path, int height, platform::RomFont& out, std::string& error);
+bool LoadRomFont(const std::string& path, int height, platform::RomFont& out, std::string& error,
+                 std::vector<uint8_t>* lacking = nullptr);
 
 }  // namespace dorven::fonts

@@ -23,8 +23,14 @@ void Check(bool holds) {
 }
 
 void Png(const std::vector<uint8_t>& bytes) {
+    // Any readable picture is taken quantized, dithered, with a colour for
+    // its transparent pixels: every pixel one of the 16.
+    const Picture any = DecodeEgaPng(bytes, "input.png", {true, true, uint8_t(3)});
+    for (uint8_t p : any.pixels) Check(p < 16);
     const Picture picture = DecodeEgaPng(bytes, "input.png");
     Check(DecodeEgaPng(EncodeEgaPng(picture), "again.png") == picture);
+    // One already in the 16, opaque, stays as it is.
+    Check(any == picture);
 }
 
 void LineImage(const std::vector<uint8_t>& bytes) {

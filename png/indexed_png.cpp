@@ -47,11 +47,15 @@ bool EncodeIndexedPng(const IndexedPicture& picture, std::vector<uint8_t>& out, 
         error = "a palette of 1 to 16 colours is needed";
         return false;
     }
-    uint8_t colourMap[16 * 3];
+    // RGB entries, or RGBA ones when an index is transparent.
+    const bool clear = picture.transparent >= 0 && size_t(picture.transparent) < picture.palette.size();
+    const size_t entry = clear ? 4 : 3;
+    uint8_t colourMap[16 * 4];
     for (size_t c = 0; c < picture.palette.size(); ++c) {
-        colourMap[c * 3] = uint8_t(picture.palette[c] >> 16);
-        colourMap[c * 3 + 1] = uint8_t(picture.palette[c] >> 8);
-        colourMap[c * 3 + 2] = uint8_t(picture.palette[c]);
+        colourMap[c * entry] = uint8_t(picture.palette[c] >> 16);
+        colourMap[c * entry + 1] = uint8_t(picture.palette[c] >> 8);
+        colourMap[c * entry + 2] = uint8_t(picture.palette[c]);
+        if (clear) colourMap[c * entry + 3] = int(c) == picture.transparent ? 0 : 255;
     }
     for (uint8_t v : picture.pixels)
         if (v >= picture.palette.size()) {
@@ -64,7 +68,7 @@ bool EncodeIndexedPng(const IndexedPicture& picture, std::vector<uint8_t>& out, 
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(picture.width);
     image.height = png_uint_32(picture.height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.format = clear ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = png_uint_32(picture.palette.size());
     png_alloc_size_t size = 0;
     // The first call measures, the second writes.

@@ -20,6 +20,8 @@ struct IndexedPicture {
     // The pixel's shape as a pHYs chunk: pixels per unit across and down (the
     // ratio of a pixel's height to its width). 0: no chunk.
     uint32_t pixelsAcross = 0, pixelsDown = 0;
+    // The index a viewer shows as transparent (a tRNS chunk); -1: none.
+    int transparent = -1;
 };
 
 // A 4-bit (or narrower) palette PNG. False with the reason.

@@ -22,6 +22,7 @@ int Printed(const CLI::App& app, int code) {
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
     png::ReserveStandardDescriptors();
     app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
+    app.set_help_all_flag("--help-all", "Print the help of every subcommand too");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForVersion& e) {

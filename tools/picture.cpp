@@ -1,9 +1,9 @@
 #include "tools/picture.hpp"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "png/indexed_png.hpp"
+#include "tools/ega_colours.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 
@@ -43,49 +43,20 @@ void Picture::blit(const Picture& from, int x, int y, int scale) {
                 set(x + fx * scale + k % scale, y + fy * scale + k / scale, from.at(fx, fy));
 }
 
-static std::string ColourText(uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%06X", unsigned(rgb & 0xFFFFFF));
-    return text;
-}
-
-namespace {
-
-Picture FromRgba(const png::RgbaPicture& rgba, const std::string& path) {
-    Picture picture{rgba.width, rgba.height};
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const uint8_t* p = &rgba.rgba[(size_t(y) * picture.width + x) * 4];
-            uint32_t rgb = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-            int index = -1;
-            for (int c = 0; c < 16; ++c)
-                if (kEgaColours[c] == rgb) index = c;
-            if (p[3] != 255)
-                throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) +
-                                 " is not opaque (alpha " + std::to_string(p[3]) + ")");
-            if (index < 0)
-                throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) + " has colour " +
-                                 ColourText(rgb) + ", which is not one of the 16 EGA colours");
-            picture.pixels[size_t(y) * picture.width + x] = uint8_t(index);
-        }
-    }
-    return picture;
-}
-
-}  // namespace
-
 // Read as every input of the tools is: a regular file only, and one the
 // run's outputs may not replace.
-Picture ReadEgaPng(const std::string& path) { return DecodeEgaPng(ReadFileBytes(path, png::kMaxPngFileBytes), path); }
+Picture ReadEgaPng(const std::string& path, const EgaColourChoice& choice) {
+    return DecodeEgaPng(ReadFileBytes(path, png::kMaxPngFileBytes), path, choice);
+}
 
-Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name) {
+Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name, const EgaColourChoice& choice) {
     png::RgbaPicture rgba;
     std::string error;
     if (!png::DecodePngAsRgba(file, 4096, rgba, error)) throw InputError(name + ": " + error);
-    return FromRgba(rgba, name);
+    return ToEgaColours(rgba, name, choice);
 }
 
-std::vector<uint8_t> EncodeEgaPng(const Picture& picture) {
+std::vector<uint8_t> EncodeEgaPng(const Picture& picture, int transparent) {
     std::vector<uint8_t> indices(picture.pixels);
     for (uint8_t& v : indices) v &= 0x0F;
     png::IndexedPicture out;
@@ -93,12 +64,15 @@ std::vector<uint8_t> EncodeEgaPng(const Picture& picture) {
     out.height = picture.height;
     out.pixels = indices;
     out.palette = kEgaColours;
+    out.transparent = transparent;
     std::vector<uint8_t> bytes;
     std::string error;
     if (!png::EncodeIndexedPng(out, bytes, error)) throw InputError("cannot encode a PNG: " + error);
     return bytes;
 }
 
-void WriteEgaPng(const std::string& path, const Picture& picture) { WriteFileBytes(path, EncodeEgaPng(picture)); }
+void WriteEgaPng(const std::string& path, const Picture& picture, int transparent) {
+    WriteFileBytes(path, EncodeEgaPng(picture, transparent));
+}
 
 }  // namespace dorven::tools

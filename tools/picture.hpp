@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,21 @@ struct Picture {
 };
 
 // Reads a PNG whose every pixel is one of the 16 EGA colours (any PNG colour
-// type; an indexed PNG is read by its palette colours). Throws InputError
-// naming the first pixel of another colour.
+// type; an indexed PNG is read by its palette colours), or any PNG with a
+// choice of how to take its colours (ega_colours.hpp). Throws InputError
+// naming the first pixel it cannot take.
 // Sample values are taken as stored (no gamma); 16-bit samples by their
 // high byte, rounded. At most 4096 pixels each way.
-Picture ReadEgaPng(const std::string& path);
-Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name);
-// An indexed PNG with the EGA palette (palette index = colour).
-std::vector<uint8_t> EncodeEgaPng(const Picture& picture);
-void WriteEgaPng(const std::string& path, const Picture& picture);
+struct EgaColourChoice {
+    bool quantize = false;               // the nearest of the 16 as the eye sees it
+    bool dither = false;                 // with quantize: what that loses spread on
+    std::optional<uint8_t> alphaColour;  // for pixels of alpha below 128
+};
+Picture ReadEgaPng(const std::string& path, const EgaColourChoice& choice = {});
+Picture DecodeEgaPng(const std::vector<uint8_t>& file, const std::string& name, const EgaColourChoice& choice = {});
+// An indexed PNG with the EGA palette (palette index = colour); the colour
+// `transparent` (if any) shown as transparent.
+std::vector<uint8_t> EncodeEgaPng(const Picture& picture, int transparent = -1);
+void WriteEgaPng(const std::string& path, const Picture& picture, int transparent = -1);
 
 }  // namespace dorven::tools

@@ -28,8 +28,9 @@ bool LooksLikePath(const std::string& argument) {
 
 }  // namespace
 
-bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::string& error) {
+bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::string& error, bool* fromFile) {
     std::error_code ec;
+    if (fromFile) *fromFile = false;
     if (!std::filesystem::exists(argument, ec) && LooksLikePath(argument)) {
         error = "no key script file " + argument;
         return false;
@@ -53,6 +54,7 @@ bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::
         error = "cannot read the key script " + argument;
         return false;
     }
+    if (fromFile) *fromFile = true;
     return true;
 }
 

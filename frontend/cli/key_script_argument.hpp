@@ -5,7 +5,9 @@
 
 namespace dorven::frontend {
 
-// The file's contents when the argument names a file, else the argument itself.
-bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::string& error);
+// The file's contents when the argument names a file, else the argument
+// itself; `fromFile` (when given) says which.
+bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::string& error,
+                           bool* fromFile = nullptr);
 
 }  // namespace dorven::frontend

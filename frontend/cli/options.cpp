@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <set>
 
@@ -23,9 +25,9 @@ namespace {
 // Options that take the next word as their value.
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
-        "--keys",       "--snapshots", "--speed",  "--clock",      "--start-time",
-        "--scale",      "--trace",     "-C",       "--rom-font8",  "--rom-font14",
-        "--rom-font16", "--record",    "--config", "--max-output", "--screenshots",
+        "--keys",   "--snapshots",  "--speed",       "--clock",       "--start-time",    "--scale",
+        "--trace",  "-C",           "--rom-font8",   "--rom-font14",  "--rom-font16",    "--record",
+        "--config", "--max-output", "--screenshots", "--record-loop", "--record-aspect",
     };
     return names;
 }
@@ -61,7 +63,9 @@ std::string Footer() {
         "  Alt+Enter     full screen\n"
         "\n"
         "Exit codes:";
-    for (const ExitCode& e : kExitCodes) {
+    std::vector<ExitCode> codes(std::begin(kExitCodes), std::end(kExitCodes));
+    std::sort(codes.begin(), codes.end(), [](const ExitCode& a, const ExitCode& b) { return a.code < b.code; });
+    for (const ExitCode& e : codes) {
         std::string code = std::to_string(e.code);
         code.insert(0, 5 - code.size(), ' ');
         text += "\n" + code + "  " + e.meaning;
@@ -77,9 +81,19 @@ int Printed(std::ostream& out, std::ostream& err) {
     return kExitOutputsLost;
 }
 
+constexpr const char* kUsage = "Usage: dorven-demo [OPTIONS] [/S=MODE]";
+
+// One usage line, with the DOS switch CLI11 does not know of.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string) const override {
+        return std::string(kUsage) + "\n  MODE 8, 9, 10, 11 or 12; 9 by default\n";
+    }
+};
+
 int Usage(std::ostream& err, const std::string& message) {
     err << "dorven-demo: " << message << "\n"
-        << "Usage: dorven-demo [OPTIONS] [/S=MODE]\n"
+        << kUsage << "\n"
         << "Run 'dorven-demo --help' for the options.\n";
     return kExitUsage;
 }
@@ -118,9 +132,9 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     bool version = false, listKeys = false;
     CLI::App app{
         "The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
-        "window, or headless with a key script.\n"
-        "dorven-demo [OPTIONS] [/S=MODE]   (MODE 8, 9, 10, 11 or 12; 9 by default)",
+        "window, or headless with a key script.",
         "dorven-demo"};
+    app.formatter(std::make_shared<HelpFormatter>());
     app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots")->configurable(false);
     auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")
                            ->type_name("SCRIPT")
@@ -130,6 +144,15 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")
                              ->type_name("FILE.gif")
                              ->configurable(false);
+    std::string recordLoop, recordAspect;
+    auto* loopOption = app.add_option("--record-loop", recordLoop, "Recordings play N times, 0 forever (the default)")
+                           ->type_name("N")
+                           ->configurable(false);
+    auto* recordAspectOption = app.add_option("--record-aspect", recordAspect,
+                                              "4:3: record 640 x 480 frames, as the monitor showed the\n"
+                                              "mode; 1:1: its own pixels (the default)")
+                                   ->type_name("4:3|1:1")
+                                   ->configurable(false);
     const std::string speedHelp = "Bus time: max, period, clone or NS (nanoseconds, " + std::to_string(kMinSpeedNs) +
                                   " to " + std::to_string(kMaxSpeedNs) + ")";
     auto* speedOption = app.add_option("--speed", speed, speedHelp)->type_name("SPEED");
@@ -259,16 +282,45 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         return Usage(err, "--start-time takes HH:MM:SS, not '" + startTime + "'");
     if (keysOption->count()) {
         std::string error;
-        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error) ||
-            !ParseKeyScript(o.keyScriptText, o.keyScript, error))
-            return Usage(err, error);
+        bool fromFile = false;
+        int line = 0;
+        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error, &fromFile)) return Usage(err, error);
+        // A file's fault is told as FILE:LINE, where an editor finds it.
+        if (!ParseKeyScript(o.keyScriptText, o.keyScript, error, &line))
+            return Usage(err, fromFile && line > 0 ? keys + ":" + std::to_string(line) + ": " + error : error);
         o.keysScript = keys;
         std::error_code ec;
         if (std::filesystem::is_regular_file(keys, ec)) o.keysFile = Absolute(keys);
     }
     if (snapshotsOption->count()) o.snapshotsDir = Absolute(snapshots);
     if (traceOption->count()) o.traceFile = Absolute(trace);
-    if (recordOption->count()) o.recordFile = Absolute(record);
+    if (recordOption->count()) {
+        // A GIF under another name would be taken for what its name says. The
+        // rule is for the file the recording makes or replaces: an empty name,
+        // a folder, a device or a FIFO (links followed) is left to the output
+        // checks, which refuse the first two and write through the others.
+        const bool gifName = record.size() > 4 && (record.compare(record.size() - 4, 4, ".gif") == 0 ||
+                                                   record.compare(record.size() - 4, 4, ".GIF") == 0);
+        std::error_code ec;
+        const auto kind =
+            record.empty() ? std::filesystem::file_type::none : std::filesystem::status(record, ec).type();
+        const bool madeOrReplaced =
+            kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular;
+        if (!gifName && madeOrReplaced)
+            return Usage(err, "--record writes a GIF: the name must end in .gif, not '" + record + "'");
+        o.recordFile = Absolute(record);
+    }
+    if (loopOption->count()) {
+        if (recordLoop.empty() || recordLoop.size() > 5 ||
+            recordLoop.find_first_not_of("0123456789") != std::string::npos || std::stoi(recordLoop) > 65535)
+            return Usage(err, "--record-loop takes 0 (forever) to 65535, not '" + recordLoop + "'");
+        o.recordPlays = std::stoi(recordLoop);
+    }
+    if (recordAspectOption->count()) {
+        if (recordAspect != "4:3" && recordAspect != "1:1")
+            return Usage(err, "--record-aspect takes 4:3 or 1:1, not '" + recordAspect + "'");
+        o.recordFourByThree = recordAspect == "4:3";
+    }
     if (dirOption->count()) o.workDir = workDir;
     if (font8Option->count()) o.romFont8 = Absolute(font8);
     if (font14Option->count()) o.romFont14 = Absolute(font14);

@@ -1,5 +1,7 @@
 #include "frontend/core/key_script.hpp"
 
+#include <algorithm>
+
 #include "frontend/core/key_names.hpp"
 
 namespace dorven::frontend {
@@ -49,7 +51,14 @@ bool ParseDuration(std::string_view text, double& seconds) {
     return true;
 }
 
-bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
+bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, int* errorLine) {
+    size_t wordStart = 0;
+    // Every refusal below is of the word that starts at wordStart.
+    auto refuse = [&](std::string message) {
+        error = std::move(message);
+        if (errorLine) *errorLine = 1 + int(std::count(text.begin(), text.begin() + long(wordStart), '\n'));
+        return false;
+    };
     if (text.size() > kMaxScriptBytes) {
         error = "the key script is " + std::to_string(text.size()) + " bytes, more than the bound of " +
                 std::to_string(kMaxScriptBytes);
@@ -69,6 +78,7 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
             continue;
         }
         size_t end = i;
+        wordStart = i;
         while (end < text.size() && !IsBlank(text[end])) ++end;
         const std::string_view word = text.substr(i, end - i);
         i = end;
@@ -76,14 +86,13 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
         if (word.substr(0, 5) == "wait:") {
             double seconds = 0.0;
             if (!ParseDuration(word.substr(5), seconds)) {
-                error = "bad wait '" + std::string(word) + "' in the key script (use e.g. wait:500ms, wait:2s)";
-                return false;
+                return refuse("bad wait '" + std::string(word) + "' in the key script (use e.g. wait:500ms, wait:2s)");
             }
             pendingWait += seconds;
             totalWait += seconds;
             if (totalWait > kMaxScriptWaitSeconds) {
-                error = "the key script's waits add up to more than the bound of 24 h (at '" + std::string(word) + "')";
-                return false;
+                return refuse("the key script's waits add up to more than the bound of 24 h (at '" + std::string(word) +
+                              "')");
             }
             continue;
         }
@@ -100,22 +109,19 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
             const std::string_view count = name.substr(star + 1);
             if (star == 0 || !AllDigits(count) || count.size() > 5 || std::stoi(std::string(count)) < 1 ||
                 std::stoi(std::string(count)) > kMaxRepeat) {
-                error = "bad repeat '" + std::string(word) + "' in the key script (use e.g. space*3)";
-                return false;
+                return refuse("bad repeat '" + std::string(word) + "' in the key script (use e.g. space*3)");
             }
             repeat = std::stoi(std::string(count));
             name = name.substr(0, star);
         }
         platform::Key key;
         if (!LookUpKey(name, key)) {
-            error = "unknown key '" + std::string(name) + "' in the key script";
-            return false;
+            return refuse("unknown key '" + std::string(name) + "' in the key script");
         }
         typed += repeat;
         if (typed > kMaxScriptKeys) {
-            error = "the key script types more than the bound of " + std::to_string(kMaxScriptKeys) +
-                    " keys, repeats counted (at '" + std::string(word) + "')";
-            return false;
+            return refuse("the key script types more than the bound of " + std::to_string(kMaxScriptKeys) +
+                          " keys, repeats counted (at '" + std::string(word) + "')");
         }
         script.keys.push_back({std::string(name), key, pendingWait, typeAhead, repeat});
         pendingWait = 0.0;

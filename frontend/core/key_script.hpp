@@ -34,8 +34,9 @@ inline constexpr size_t kMaxScriptBytes = 1u << 20;
 inline constexpr long long kMaxScriptKeys = 1'000'000;
 inline constexpr double kMaxScriptWaitSeconds = 24 * 3600.0;
 
-// False with a message naming the bad word or the bound passed.
-bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error);
+// False with a message naming the bad word or the bound passed; `errorLine`
+// (when given) gets the line of the text it is on, counted from 1.
+bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, int* errorLine = nullptr);
 
 // A duration word's value: "500ms", "2s", "1.5s". False when malformed.
 bool ParseDuration(std::string_view text, double& seconds);

@@ -30,12 +30,13 @@ void Pacer::pause(uint64_t busNs) {
 }
 
 int64_t Pacer::owedNs(uint64_t busNs) {
-    if (!enabled_) return 0;
     if (!based_ || busNs < baseBus_) {
         // First call, or the counters were set back: nothing to compare with.
         start(busNs);
         return 0;
     }
+    // Unpaced, the stretches are still measured (--stats), never waited for.
+    if (!enabled_) return 0;
     const int64_t wall = nowNs();
     const int64_t ahead = int64_t(busNs - baseBus_) - (wall - baseWall_);
     if (ahead < -kMaxLagNs) {

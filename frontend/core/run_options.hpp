@@ -39,6 +39,8 @@ struct Options {
     // The most bytes the trace or the recording may have (--max-output MiB).
     uint64_t maxOutputBytes = uint64_t(1) << 30;
     std::optional<std::string> recordFile;  // --record FILE.gif
+    int recordPlays = 0;                    // --record-loop N: plays, 0 forever
+    bool recordFourByThree = false;         // --record-aspect 4:3
     std::optional<std::string> workDir;     // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;
     std::string commandTail;  // the DOS command tail

@@ -12,14 +12,15 @@ void PrintRunStats(std::ostream& out, const RunStats& s) {
     const std::ios::fmtflags flags = out.flags();
     const std::streamsize precision = out.precision();
     out << std::fixed << "dorven-demo: stats: ";
+    if (!s.pacedRun) out << "unpaced, ";
+    out << std::setprecision(3) << "bus " << double(s.paced.busNs) / 1e9 << " s, wall " << double(s.paced.wallNs) / 1e9
+        << " s";
+    // Unpaced, the wall time is how much faster than the card the run went,
+    // not a drift from it.
     if (s.pacedRun) {
-        out << std::setprecision(3) << "bus " << double(s.paced.busNs) / 1e9 << " s, wall "
-            << double(s.paced.wallNs) / 1e9 << " s, drift " << std::showpos << std::setprecision(2)
-            << 100.0 * s.paced.drift() << std::noshowpos << "%";
+        out << ", drift " << std::showpos << std::setprecision(2) << 100.0 * s.paced.drift() << std::noshowpos << "%";
         if (s.paced.writtenOffNs > 0)
             out << std::setprecision(3) << " (" << double(s.paced.writtenOffNs) / 1e9 << " s written off)";
-    } else {
-        out << "unpaced";
     }
     out << ", frames " << s.frames << ", cpu " << std::setprecision(2) << s.cpuSeconds << " s\n";
     out.flags(flags);

@@ -11,7 +11,7 @@
 namespace dorven::frontend {
 
 struct RunStats {
-    Pacer::Stats paced;  // empty when the run was not paced (--speed max)
+    Pacer::Stats paced;  // measured unpaced too (--speed max), never waited for
     bool pacedRun = false;
     uint64_t frames = 0;    // frames shown (a window's presents; 0 headless)
     double cpuSeconds = 0;  // the process's processor time
@@ -21,7 +21,8 @@ struct RunStats {
 double ProcessCpuSeconds();
 
 // One line: "dorven-demo: stats: bus 5.000 s, wall 5.002 s, drift +0.04%,
-// frames 300, cpu 0.41 s" ("unpaced" instead of the times and drift).
+// frames 300, cpu 0.41 s"; unpaced: "unpaced, bus 5.000 s, wall 0.310 s,
+// frames ...", no drift.
 void PrintRunStats(std::ostream& out, const RunStats& stats);
 
 }  // namespace dorven::frontend

@@ -1,13 +1,14 @@
 #include "frontend/files/gif_recorder.hpp"
 
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "frontend/core/exit_codes.hpp"
 #include "frontend/core/stop_request.hpp"
+#include "frontend/files/four_by_three.hpp"
+#include "frontend/files/gif_bytes.hpp"
+#include "frontend/files/gif_patch.hpp"
 #include "frontend/files/trace_file.hpp"
 #include "platform/clock.hpp"
 #include "png/atomic_file.hpp"
@@ -17,6 +18,9 @@ namespace dorven::frontend {
 namespace {
 
 constexpr double kLookEvery = 0.02;  // GIF delays are in 1/100 s; 50 looks a second
+// The last frame stays at least this long before the animation starts again,
+// so that a recording that ends on a change is seen, not flashed.
+constexpr double kLastFrameHeld = 3.0;
 
 // The most a frame can take: LZW codes of at most 12 bits for each pixel,
 // the sub-blocks' length bytes, the frame's header and the file's trailer.
@@ -25,9 +29,8 @@ uint64_t FrameBound(int width, int height) { return uint64_t(width) * uint64_t(h
 }  // namespace
 
 struct GifRecorder::File {
-    GifFileType* gif = nullptr;
     png::OutputFile output;
-    std::string writeError;  // the first failed write's reason
+    std::vector<uint8_t> bytes;  // what goes out next
 };
 
 GifRecorder::GifRecorder() = default;
@@ -38,21 +41,24 @@ GifRecorder::~GifRecorder() { drop(); }
 
 void GifRecorder::drop() {
     if (!recording()) return;
-    int code = 0;
-    EGifCloseFile(file_->gif, &code);
-    file_->gif = nullptr;
     file_->output.drop();
 }
 
-int GifRecorder::put(GifFileType* gif, const unsigned char* bytes, int size) {
-    auto* self = static_cast<GifRecorder*>(gif->UserData);
-    File& file = *self->file_;
-    if (!file.writeError.empty() || !file.output.write(bytes, size_t(size), file.writeError)) return 0;
-    self->bytes_ += uint64_t(size);
-    return size;
-}
+bool GifRecorder::recording() const { return file_ && file_->output.isOpen(); }
 
-bool GifRecorder::recording() const { return file_ && file_->gif; }
+// The bytes gathered, out to the file and counted; false (with error_ set)
+// on failure.
+bool GifRecorder::flushBytes() {
+    std::vector<uint8_t>& bytes = file_->bytes;
+    std::string why;
+    const bool ok = file_->output.write(bytes.data(), bytes.size(), why);
+    if (ok)
+        bytes_ += bytes.size();
+    else
+        error_ = why;
+    bytes.clear();
+    return ok;
+}
 
 bool GifRecorder::start(const std::string& path, std::string& error) {
     if (recording()) stop(pendingSince_, error);
@@ -64,15 +70,6 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     file_ = std::move(file);
     bytes_ = 0;
     full_ = false;
-    int code = 0;
-    GifFileType* gif = EGifOpen(this, &GifRecorder::put, &code);
-    if (!gif) {
-        file_->output.drop();
-        file_.reset();
-        error = "cannot write " + path + ": " + GifErrorString(code);
-        return false;
-    }
-    file_->gif = gif;
     path_ = path;
     error_.clear();
     havePending_ = false;
@@ -80,6 +77,7 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     lastLook_ = -1.0;
     width_ = height_ = 0;
     written_ = 0;
+    fourByThree_ = fourByThreeAsked_;
     return true;
 }
 
@@ -95,14 +93,35 @@ void GifRecorder::sample(const platform::Machine& machine) {
     frame(scratch_, now);
 }
 
+// The picture at the file's size (set by the first), as the monitor showed
+// it when 4:3 was asked for.
+void GifRecorder::toCanvas(const Frame& picture, Frame& canvas) {
+    const Frame* source = &picture;
+    Frame square;
+    if (fourByThree_) {
+        square = FourByThree(picture);
+        source = &square;
+    }
+    if (width_ == 0) {
+        width_ = source->width;
+        height_ = source->height;
+    }
+    canvas.mode = source->mode;
+    canvas.width = width_;
+    canvas.height = height_;
+    canvas.pixels.assign(size_t(width_) * size_t(height_), 0);
+    const int w = std::min(width_, source->width);
+    for (int y = 0; y < std::min(height_, source->height); ++y)
+        std::copy_n(&source->pixels[size_t(y) * size_t(source->width)], w, &canvas.pixels[size_t(y) * size_t(width_)]);
+}
+
 void GifRecorder::frame(const Frame& picture, double seconds) {
     if (!recording() || !error_.empty() || full_) return;
-    if (havePending_ && picture.width == pending_.width && picture.height == pending_.height &&
-        picture.pixels == pending_.pixels)
-        return;  // nothing changed: the frame on show stays longer
+    toCanvas(picture, canvas_);
+    if (havePending_ && canvas_.pixels == pending_.pixels) return;  // nothing changed: the frame on show stays longer
     if (!havePending_ && written_ == 0) firstTime_ = seconds;
     if (havePending_ && !writePending(seconds)) return;
-    pending_ = picture;
+    std::swap(pending_, canvas_);
     pendingSince_ = seconds;
     havePending_ = true;
 }
@@ -110,69 +129,35 @@ void GifRecorder::frame(const Frame& picture, double seconds) {
 // The frame on show, lasting until `until`; delays are rounded so that the
 // sum of all of them follows the clock, not the sum of rounded pieces.
 bool GifRecorder::writePending(double until) {
-    GifFileType* gif = file_->gif;
-    auto failed = [&] {
-        error_ = !file_->writeError.empty() ? file_->writeError
-                                            : std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
-        return false;
-    };
-    if (bytes_ + FrameBound(std::max(width_, pending_.width), std::max(height_, pending_.height)) > maxBytes_) {
+    // A patch is never larger than the whole frame, so the whole frame's bound
+    // holds for it.
+    if (bytes_ + FrameBound(width_, height_) > maxBytes_) {
         full_ = true;
         RequestStop(kExitOutputsLost);
         return false;
     }
     if (written_ == 0) {
-        width_ = pending_.width;
-        height_ = pending_.height;
-        GifColorType colours[16];
-        for (int i = 0; i < 16; ++i) {
-            const uint32_t c = EgaPalette()[size_t(i)];
-            colours[i] = {GifByteType(c >> 16), GifByteType(c >> 8), GifByteType(c)};
-        }
-        ColorMapObject* map = GifMakeMapObject(16, colours);
-        const bool ok = map && EGifPutScreenDesc(gif, width_, height_, 4, 0, map) == GIF_OK;
-        GifFreeMapObject(map);
-        // Played in a loop, as viewers do with a screen recording.
-        static const GifByteType kLoop[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-        static const GifByteType kForever[] = {1, 0, 0};
-        if (!ok || EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK)
-            return failed();
+        AppendGifHeader(file_->bytes, width_, height_, EgaPalette(), plays_);
+        shown_.clear();
     }
     const double endCs = std::max(shownCs_, std::round((until - firstTime_) * 100.0));
     const int delay = int(std::min(65535.0, endCs - shownCs_));
     shownCs_ += delay;
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = delay;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    bool ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, width_, height_, false, nullptr) == GIF_OK;
-    std::vector<GifPixelType> row(static_cast<size_t>(width_));
-    for (int y = 0; ok && y < height_; ++y) {
-        std::fill(row.begin(), row.end(), GifPixelType(0));
-        if (y < pending_.height)
-            std::copy_n(&pending_.pixels[size_t(y) * size_t(pending_.width)], std::min(width_, pending_.width),
-                        row.begin());
-        ok = EGifPutLine(gif, row.data(), width_) == GIF_OK;
-    }
-    if (!ok) return failed();
+    AppendGifFrame(file_->bytes, SmallestPatch(shown_, pending_.pixels, width_, height_), delay, EgaPalette());
+    shown_ = pending_.pixels;
+    if (!flushBytes()) return false;
     ++written_;
     return true;
 }
 
 bool GifRecorder::stop(double seconds, std::string& error) {
     if (!recording()) return true;
-    if (havePending_ && error_.empty() && !full_) writePending(std::max(seconds, pendingSince_ + 0.01));
+    if (havePending_ && error_.empty() && !full_) writePending(std::max(seconds, pendingSince_ + kLastFrameHeld));
     havePending_ = false;
-    int code = 0;
-    const bool closed = EGifCloseFile(file_->gif, &code) == GIF_OK;
-    file_->gif = nullptr;
-    if (error_.empty() && !closed)
-        error_ = !file_->writeError.empty() ? file_->writeError : "cannot write " + path_ + ": " + GifErrorString(code);
+    if (error_.empty() && written_ > 0) {
+        AppendGifTrailer(file_->bytes);
+        flushBytes();
+    }
     if (error_.empty() && written_ == 0)
         error_ = full_ ? "nothing recorded in " + path_ + ": no frame fits " + OutputBoundText(maxBytes_)
                        : "nothing recorded in " + path_ + ": no frame was shown";

@@ -1,9 +1,11 @@
-// A run recorded as an animated GIF (giflib): a frame only when the picture
+// A run recorded as an animated GIF: a frame only when the picture
 // changed, each shown for as long as the run's clock says it stayed, so a
 // headless run at max speed (virtual clock) still plays at the period's pace.
 // Frames are written as they come: only the frame on show is kept, however
 // long the run. The GIF keeps the size of its first frame; a frame of another
-// mode is drawn into that size from the top left, the rest black.
+// mode is drawn into that size from the top left, the rest black. Each frame
+// after the first is stored as the smallest patch over the one before
+// (gif_patch.hpp); the last is held a while before the animation starts again.
 // A recording stops short of a bound on its size: it is then closed whole,
 // with the frames that fitted, and the run is asked to end (exit code 4).
 #pragma once
@@ -11,12 +13,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/core/frame.hpp"
 #include "frontend/core/recorder.hpp"
 #include "platform/machine.hpp"
-
-struct GifFileType;
 
 namespace dorven::frontend {
 
@@ -33,6 +34,12 @@ public:
     void setMaxBytes(uint64_t bytes) { maxBytes_ = bytes; }
     bool recording() const override;
     const std::string& path() const { return path_; }
+    // How often a viewer plays it: 0 forever (the default), else that many
+    // times. Takes effect at the next start().
+    void setPlays(int plays) { plays_ = plays; }
+    // Frames as a 4:3 monitor showed them (640 x 480 for every mode), in
+    // place of the mode's own pixels. Takes effect at the next start().
+    void setFourByThree(bool on) { fourByThreeAsked_ = on; }
 
     // The picture at run-clock time `seconds` (any origin, never going back).
     void frame(const Frame& picture, double seconds);
@@ -53,7 +60,8 @@ private:
     struct File;
     bool writePending(double until);
     void drop();
-    static int put(GifFileType* gif, const unsigned char* bytes, int size);
+    bool flushBytes();
+    void toCanvas(const Frame& picture, Frame& canvas);
     static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
@@ -71,6 +79,10 @@ private:
     int width_ = 0, height_ = 0;
     int written_ = 0;
     Frame scratch_;
+    Frame canvas_;                // the latest picture at the file's size
+    std::vector<uint8_t> shown_;  // what a viewer shows after the frames written
+    int plays_ = 0;
+    bool fourByThreeAsked_ = false, fourByThree_ = false;
 };
 
 }  // namespace dorven::frontend

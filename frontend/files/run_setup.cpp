@@ -5,27 +5,38 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <vector>
 
+#include "demo/address_setting.hpp"
 #include "fonts/rom_font.hpp"
+#include "frontend/files/old_snapshots.hpp"
 #include "platform/bios.hpp"
+#include "platform/cp437.hpp"
 #include "png/output_paths.hpp"
 
 namespace dorven::frontend {
 
 namespace {
 
-bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error) {
+bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error,
+                 std::ostream& warnings) {
     if (!path) return true;
     platform::RomFont font;
     std::string why;
-    if (!fonts::LoadRomFont(*path, height, font, why)) {
+    std::vector<uint8_t> lacking;
+    if (!fonts::LoadRomFont(*path, height, font, why, &lacking)) {
         error = "--rom-font" + std::to_string(height) + " " + *path + ": " + why;
         return false;
     }
+    // The program still runs: those characters are drawn blank, as on a card
+    // with a partial font.
+    if (!lacking.empty())
+        warnings << "dorven-demo: warning: --rom-font" << height << " " << *path << ": " << LackingCharacters(lacking)
+                 << "\n";
     machine.bios.replaceRomFont(font);
     return true;
 }
@@ -92,14 +103,41 @@ bool CheckRunOutputs(const Options& options, std::string& error) {
 
 }  // namespace
 
+std::string LackingCharacters(const std::vector<uint8_t>& codes) {
+    std::string text =
+        "the font lacks " + std::to_string(codes.size()) + " of the 255 code page 437 characters " + "(drawn blank):";
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const auto unicode = platform::Cp437Unicode(codes[i]);
+        const char32_t c = unicode.empty() ? U'\uFFFD' : unicode[0];
+        char hex[24];
+        std::snprintf(hex, sizeof hex, " %02Xh U+%04X ", unsigned(codes[i]), unsigned(c));
+        text += hex;
+        // The character itself, in UTF-8 (all of code page 437 is below U+10000).
+        if (c < 0x80) {
+            text += char(c);
+        } else if (c < 0x800) {
+            text += char(0xC0 | (c >> 6));
+            text += char(0x80 | (c & 0x3F));
+        } else {
+            text += char(0xE0 | (c >> 12));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+        }
+        if (i + 1 < codes.size()) text += ",";
+    }
+    return text;
+}
+
 RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
     if (!CheckRunOutputs(options, error)) return false;
+    if (!demo::CheckAddressSetting(error)) return false;
     gif_.setMaxBytes(options.maxOutputBytes);
     trace_.setMaxBytes(options.maxOutputBytes);
-    if (!LoadRomFont(machine, options.romFont8, 8, error) || !LoadRomFont(machine, options.romFont14, 14, error) ||
-        !LoadRomFont(machine, options.romFont16, 16, error))
+    if (!LoadRomFont(machine, options.romFont8, 8, error, std::cerr) ||
+        !LoadRomFont(machine, options.romFont14, 14, error, std::cerr) ||
+        !LoadRomFont(machine, options.romFont16, 16, error, std::cerr))
         return false;
 
     machine.host.setCommandTail(options.commandTail);
@@ -113,6 +151,15 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
                     (ec ? ": " + ec.message() : std::string());
             return false;
         }
+        std::vector<std::string> removed;
+        if (!RemoveOldSnapshots(*options.snapshotsDir, removed, error)) {
+            error = "--snapshots " + *options.snapshotsDir + ": " + error;
+            return false;
+        }
+        if (!removed.empty())
+            std::cerr << "dorven-demo: --snapshots " << *options.snapshotsDir << ": removed " << removed.size()
+                      << " snapshot" << (removed.size() == 1 ? "" : "s") << " of an earlier run (" << removed.front()
+                      << (removed.size() > 1 ? " to " + removed.back() : std::string()) << ")\n";
         files_.setSnapshotsDir(options.snapshotsDir);
     }
     if (options.traceFile) {
@@ -128,6 +175,8 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
         error = "-C " + *options.workDir + ": " + std::strerror(errno);
         return false;
     }
+    gif_.setPlays(options.recordPlays);
+    gif_.setFourByThree(options.recordFourByThree);
     if (options.recordFile && !gif_.start(*options.recordFile, error)) {
         error = "--record " + error;
         return false;

@@ -3,7 +3,9 @@
 // snapshots folder, the trace file, then the working folder (-C).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
@@ -13,6 +15,10 @@
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
+
+// "the font lacks N of the 255 code page 437 characters (drawn blank): 01h
+// U+263A, ...": what --rom-font warns of.
+std::string LackingCharacters(const std::vector<uint8_t>& codes);
 
 class RunSetup {
 public:

@@ -9,9 +9,12 @@ _dorven_demo() {
         --clock) COMPREPLY=($(compgen -W "real virtual" -- "$cur")); return ;;
         --scale) COMPREPLY=($(compgen -W "1 2 3 4 5 6" -- "$cur")); return ;;
         --max-output) COMPREPLY=($(compgen -W "64 256 1024 4096" -- "$cur")); return ;;
+        --record-loop) COMPREPLY=($(compgen -W "0 1 2 3" -- "$cur")); return ;;
+        --record-aspect) COMPREPLY=($(compgen -W "4:3 1:1" -- "$cur")); return ;;
         --start-time) COMPREPLY=($(compgen -W "09:00:00 09:00:02 09:00:03" -- "$cur")); return ;;
         --snapshots|--screenshots|-C) COMPREPLY=($(compgen -d -- "$cur")); return ;;
-        --trace|--record|--config|--rom-font8|--rom-font14|--rom-font16)
+        --record) COMPREPLY=($(compgen -f -X '!*.gif' -- "$cur") $(compgen -d -- "$cur")); return ;;
+        --trace|--config|--rom-font8|--rom-font14|--rom-font16)
             COMPREPLY=($(compgen -f -- "$cur")); return ;;
         --keys)
             # A file, or the script itself: the last word typed so far is a key.

@@ -116,6 +116,42 @@ TEST(AddressSetting, ALongValueIsCutToOneRowOfThePage) {
     EXPECT_EQ(line, kIndent + std::string(56, 'x'));
 }
 
+// UTF-8 settings become the page's code page 437 bytes, one a character.
+TEST(AddressSetting, Utf8IsDrawnInCodePage437) {
+    EXPECT_EQ(AddressLine("12 Rue de l'\u00C9glise", kDefaultAddress1), kIndent + "12 Rue de l'\x90glise");
+    EXPECT_EQ(AddressLine("\u00A3 \u00FC \u2591", kDefaultAddress1), kIndent + "\x9C \x81 \xB0");
+    EXPECT_EQ(AddressLine("5 \u20AC", kDefaultAddress1), kIndent + "5 ?");  // never reached: the run is refused
+    std::string many;
+    for (int i = 0; i < 60; ++i) many += "\u00E9";
+    EXPECT_EQ(AddressLine(many.c_str(), kDefaultAddress1), kIndent + std::string(56, '\x82'));
+}
+
+TEST(AddressSetting, ACharacterTheCodePageLacksIsRefusedByName) {
+    struct Case {
+        const char* one;
+        const char* two;
+        const char* error;  // "" when taken
+    } const cases[] = {
+        {"Stra\u00DFe 5", "\u00C5rhus", ""},
+        {nullptr, nullptr, ""},
+        {"5 \u20AC Street", nullptr, "DORVEN_ADDRESS1: U+20AC '\u20AC' is not in code page 437"},
+        {"ok", "Caf\xE9", "DORVEN_ADDRESS2: not UTF-8 text (byte 3)"},
+        {"\xEF\xBF\xBD", nullptr, "DORVEN_ADDRESS1: U+FFFD '\uFFFD' is not in code page 437"},
+    };
+    for (const Case& c : cases) {
+        c.one ? ::setenv("DORVEN_ADDRESS1", c.one, 1) : ::unsetenv("DORVEN_ADDRESS1");
+        c.two ? ::setenv("DORVEN_ADDRESS2", c.two, 1) : ::unsetenv("DORVEN_ADDRESS2");
+        std::string error;
+        const bool ok = CheckAddressSetting(error);
+        EXPECT_EQ(ok, *c.error == 0) << error;
+        if (*c.error) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+    }
+    ::unsetenv("DORVEN_ADDRESS1");
+    ::unsetenv("DORVEN_ADDRESS2");
+}
+
 TEST(AddressSetting, ReadFromTheEnvironment) {
     ::setenv("DORVEN_ADDRESS1", "12 High Street", 1);
     ::unsetenv("DORVEN_ADDRESS2");

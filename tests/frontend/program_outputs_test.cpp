@@ -43,7 +43,7 @@ protected:
 // as an output. The run is refused with 64 and the file stays as it was.
 TEST_F(ProgramOutputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
     const fs::path dataFile = dir_ / "data" / "BINARY.BIN", font = dir_ / "f.psf", keys = dir_ / "s.keys",
-                   ini = dir_ / "my.ini", out = dir_ / "out.x";
+                   ini = dir_ / "my.ini", out = dir_ / "out.gif";
     put(font, "font");
     put(keys, "space\n");
     put(ini, "scale=2\n");
@@ -55,11 +55,11 @@ TEST_F(ProgramOutputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
         std::string says;
     };
     const Case cases[] = {
-        {{"--record", dataFile.string()}, dataFile, "it is the input the data file"},
+        {{"--trace", dataFile.string()}, dataFile, "it is the input the data file"},
         {{"--trace", (dir_ / "link.bin").string()}, dataFile, "it is the input the data file"},
         {{"--rom-font16", font.string(), "--trace", font.string()}, font, "it is the input --rom-font16"},
         {{"--keys", keys.string(), "--trace", keys.string()}, keys, "it is the input --keys"},
-        {{"--config", ini.string(), "--record", ini.string()}, ini, "it is the input --config"},
+        {{"--config", ini.string(), "--trace", ini.string()}, ini, "it is the input --config"},
         {{"--record", out.string(), "--trace", out.string()}, out, "it is also the output --trace"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "frontend/cli/options.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -148,6 +149,42 @@ TEST(Options, Values) {
     EXPECT_EQ(CostsOf(Parse({"--speed", "clone"}).options).readNs, 625u);
 }
 
+// A recording's name says what it is; how it loops and its shape.
+TEST(Options, Recordings) {
+    const Parsed p = Parse({"--record", "run.GIF", "--record-loop", "3", "--record-aspect", "4:3"});
+    ASSERT_EQ(p.code, kRunProgram) << p.err;
+    EXPECT_EQ(*p.options.recordFile, (std::filesystem::current_path() / "run.GIF").string());
+    EXPECT_EQ(p.options.recordPlays, 3);
+    EXPECT_TRUE(p.options.recordFourByThree);
+    const Parsed defaults = Parse({"--record", "run.gif"});
+    EXPECT_EQ(defaults.options.recordPlays, 0);  // forever
+    EXPECT_FALSE(defaults.options.recordFourByThree);
+    EXPECT_FALSE(Parse({"--record-aspect", "1:1"}).options.recordFourByThree);
+    EXPECT_NE(Parse({"--record", "x.png"}).err.find("--record writes a GIF: the name must end in .gif, not 'x.png'"),
+              std::string::npos);
+    // A FIFO is written straight through, whatever its name; the output
+    // checks of the run judge it, not its name.
+    const auto fifo = std::filesystem::temp_directory_path() / ("dorven-options-fifo-" + std::to_string(getpid()));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Parsed toFifo = Parse({"--record", fifo.string()});
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(toFifo.code, kRunProgram) << toFifo.err;
+}
+
+// A fault in a script file names the file and the line it is on.
+TEST(Options, AKeyScriptFilesFaultNamesTheFileAndLine) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-options-bad-" + std::to_string(getpid()) + ".keys");
+    std::ofstream(path) << "# the title\nwait:1s\n\nspace spcae\n";
+    const Parsed p = Parse({"--headless", "--keys", path.string()});
+    std::filesystem::remove(path);
+    EXPECT_EQ(p.code, kExitUsage);
+    EXPECT_EQ(p.err.rfind("dorven-demo: " + path.string() + ":4: unknown key 'spcae' in the key script\n", 0), 0u)
+        << p.err;
+    // Given inline, the script has no file to name.
+    EXPECT_EQ(Parse({"--keys", "space spcae"}).err.rfind("dorven-demo: unknown key 'spcae'", 0), 0u);
+}
+
 TEST(Options, KeyScriptFromAFile) {
     const auto path =
         std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
@@ -177,6 +214,13 @@ const std::vector<std::string> kBadLines[] = {
     {"--scale", "+3"},
     {"--keys"},
     {"--keys", "wait:86400s wait:1s space"},
+    {"--record", "x.png"},
+    {"--record", "x.gif.png"},
+    {"--record", ".gif"},
+    {"--record-loop", "-1"},
+    {"--record-loop", "65536"},
+    {"--record-loop", ""},
+    {"--record-aspect", "16:9"},
 };
 
 TEST(Options, BadCommandLinesGiveAUsageMessage) {
@@ -238,6 +282,25 @@ TEST(Options, HelpAndVersion) {
     const Parsed version = Parse({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, std::string("dorven-demo ") + DORVEN_VERSION + "\n");
+}
+
+// The help as the man page is made from it: one usage line with the DOS
+// switch, the exit codes in number order, and the settings file as
+// $XDG_CONFIG_HOME names it, never where this computer has it.
+TEST(Options, HelpHasOneUsageLineOrderedCodesAndNoHomeFolder) {
+    const std::string config = "/home/someone/.config/dorven/dorven-demo.ini";
+    const Parsed help = Parse({"--help"}, config);
+    ASSERT_EQ(help.code, 0);
+    const std::string& text = help.out;
+    EXPECT_EQ(text.find("Usage:"), text.rfind("Usage:")) << text;
+    EXPECT_NE(text.find("Usage: dorven-demo [OPTIONS] [/S=MODE]\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("/home/someone"), std::string::npos) << text;
+    EXPECT_NE(text.find("$XDG_CONFIG_HOME/dorven/dorven-demo.ini"), std::string::npos);
+    std::vector<int> codes;
+    std::istringstream lines(text.substr(text.find("Exit codes:")));
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() > 5 && std::isdigit(static_cast<unsigned char>(line[4]))) codes.push_back(std::stoi(line));
+    EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 3, 4, 64, 70, 130}));
 }
 
 // The README's list of exit codes ("Exit codes: 0 after ..., 1 when ...")

@@ -115,6 +115,26 @@ TEST(KeyScript, RefusesBadWordsAndNamesThem) {
 // A script can neither fill memory nor run for ever: its size, its keys
 // (repeats counted) and its waits added up are bounded, and the error names
 // the bound.
+TEST(KeyScript, TheLineOfTheBadWord) {
+    struct Case {
+        const char* text;
+        int line;
+    } const cases[] = {
+        {"spcae", 1},
+        {"space\nenter\n\n  spcae # typo", 4},
+        {"# wait:bad in a comment\nwait:bad", 2},
+        {"space*0", 1},
+        {"a\r\nb\r\nc*x", 3},
+    };
+    for (const Case& c : cases) {
+        KeyScript script;
+        std::string error;
+        int line = 0;
+        EXPECT_FALSE(ParseKeyScript(c.text, script, error, &line)) << c.text;
+        EXPECT_EQ(line, c.line) << c.text;
+    }
+}
+
 TEST(KeyScript, BoundsOfSizeKeysAndWaits) {
     std::string manyRepeats;
     for (int i = 0; i < 2000; ++i) manyRepeats += "a*10000 ";

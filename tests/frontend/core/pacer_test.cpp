@@ -93,11 +93,17 @@ TEST_F(PacerTest, CountersSetBackStartAfresh) {
     EXPECT_EQ(pacer.owedNs(104 * kMs), 3 * kMs);
 }
 
-TEST_F(PacerTest, UnpacedOwesNothing) {
+// Unpaced, nothing is owed, but the bus and wall time are still measured
+// (--stats says how much faster than the card the run went).
+TEST_F(PacerTest, UnpacedOwesNothingAndIsStillMeasured) {
     pacer.setEnabled(false);
     pacer.owedNs(0);
+    gWallNs += 40 * kMs;
     EXPECT_EQ(pacer.owedNs(1'000'000 * kMs), 0);
-    EXPECT_EQ(pacer.stats(1'000'000 * kMs).busNs, 0u);
+    const Pacer::Stats s = pacer.stats(1'000'000 * kMs);
+    EXPECT_EQ(s.busNs, 1'000'000 * kMs);
+    EXPECT_EQ(s.wallNs, 40 * kMs);
+    EXPECT_EQ(s.waits, 0u);
 }
 
 TEST(PacerRealClock, SleepsUntilBusTimeAndWallTimeAgree) {

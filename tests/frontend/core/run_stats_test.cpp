@@ -28,9 +28,13 @@ TEST(RunStats, WrittenOffLagIsSaidAndAnUnpacedRunHasNoDrift) {
     std::ostringstream out;
     PrintRunStats(out, s);
     EXPECT_NE(out.str().find("drift +20.00% (0.150 s written off)"), std::string::npos) << out.str();
+    // Unpaced, the bus and wall time still, without a drift.
     std::ostringstream unpaced;
-    PrintRunStats(unpaced, RunStats{});
-    EXPECT_EQ(unpaced.str(), "dorven-demo: stats: unpaced, frames 0, cpu 0.00 s\n");
+    RunStats u;
+    u.paced.busNs = 5'000'000'000;
+    u.paced.wallNs = 310'000'000;
+    PrintRunStats(unpaced, u);
+    EXPECT_EQ(unpaced.str(), "dorven-demo: stats: unpaced, bus 5.000 s, wall 0.310 s, frames 0, cpu 0.00 s\n");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "fonts/rom_font.hpp"
 #include "platform/address_space.hpp"
@@ -31,6 +33,43 @@ TEST(RunSetup, RomFontFromAPsfFileReplacesTheBuiltInOne) {
     const uint32_t base = platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
     for (uint32_t i = 0; i < 256 * 16; ++i) ASSERT_EQ(m->memory.peek(base + i), font.glyphs[i]) << i;
     EXPECT_EQ(m->host.GetCommandLine(), "/S=10");
+}
+
+// A font without some of code page 437 still loads, with a warning naming
+// how many and which.
+TEST(RunSetup, AFontLackingCharactersIsTakenWithAWarning) {
+    auto m = std::make_unique<platform::Machine>();
+    Options o;
+    o.romFont16 = kFonts + "Uni2-VGA16.psf.gz";
+    RunSetup setup;
+    std::string error;
+    std::ostringstream warnings;
+    std::streambuf* old = std::cerr.rdbuf(warnings.rdbuf());
+    const bool ok = setup.prepare(*m, o, error);
+    std::cerr.rdbuf(old);
+    ASSERT_TRUE(ok) << error;
+    std::vector<uint8_t> lacking;
+    platform::RomFont font;
+    ASSERT_TRUE(fonts::LoadRomFont(*o.romFont16, 16, font, error, &lacking));
+    ASSERT_FALSE(lacking.empty());
+    EXPECT_EQ(warnings.str(),
+              "dorven-demo: warning: --rom-font16 " + *o.romFont16 + ": " + LackingCharacters(lacking) + "\n");
+    EXPECT_NE(warnings.str().find("the font lacks " + std::to_string(lacking.size()) + " of the 255"),
+              std::string::npos);
+    EXPECT_EQ(
+        LackingCharacters({0x01, 0x9E}),
+        "the font lacks 2 of the 255 code page 437 characters (drawn blank): 01h U+263A \u263A, 9Eh U+20A7 \u20A7");
+}
+
+// An address the closing page cannot draw is refused before the run.
+TEST(RunSetup, RefusesAnAddressOutsideTheCodePage) {
+    ::setenv("DORVEN_ADDRESS2", "\u20AC 5", 1);
+    auto m = std::make_unique<platform::Machine>();
+    RunSetup setup;
+    std::string error;
+    EXPECT_FALSE(setup.prepare(*m, Options{}, error));
+    ::unsetenv("DORVEN_ADDRESS2");
+    EXPECT_EQ(error.rfind("DORVEN_ADDRESS2: U+20AC", 0), 0u) << error;
 }
 
 TEST(RunSetup, RefusesFontsThatAreNoneOrOfTheWrongHeight) {
