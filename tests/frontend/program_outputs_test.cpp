@@ -48,6 +48,7 @@ TEST_F(ProgramOutputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
     put(keys, "space\n");
     put(ini, "scale=2\n");
     fs::create_symlink(dataFile, dir_ / "link.bin");
+    fs::create_symlink(keys, dir_ / "keys.gif");  // a recording's name on an input
     const std::string binary = ReadAll(dataFile);
     struct Case {
         std::vector<std::string> args;
@@ -60,6 +61,7 @@ TEST_F(ProgramOutputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
         {{"--rom-font16", font.string(), "--trace", font.string()}, font, "it is the input --rom-font16"},
         {{"--keys", keys.string(), "--trace", keys.string()}, keys, "it is the input --keys"},
         {{"--config", ini.string(), "--trace", ini.string()}, ini, "it is the input --config"},
+        {{"--keys", keys.string(), "--record", (dir_ / "keys.gif").string()}, keys, "it is the input --keys"},
         {{"--record", out.string(), "--trace", out.string()}, out, "it is also the output --trace"},
     };
     for (const Case& c : cases) {
