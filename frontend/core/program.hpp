@@ -95,12 +95,12 @@ struct Program {
     /// -1 leaves the machine on the DOS screen, and the program sets its
     /// mode itself with `Host::SetScreenMode`.
     int startMode = -1;
-    /// The key script a `--headless` run plays when `--keys` gives none (the
-    /// words of `--list-keys`, `wait:2s`, ...). "" for none: such a run
+    /// The built-in tour: the key script a `--headless` run plays when
+    /// `--keys` gives none (the words of `--list-keys`, `wait:2s`, ...). "" for none: such a run
     /// ends with exit code 3 at the program's first wait for a key.
     std::string headlessKeys;
-    /// The window's title ("" for the name); the front end adds the screen
-    /// the program names with `Host::setScreenName`.
+    /// The window's title ("" for the name); the window adds the mode and
+    /// its own notes after it.
     std::string windowTitle;
 };
 

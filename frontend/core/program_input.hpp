@@ -70,7 +70,8 @@ double ClockSeconds(const platform::Machine& machine);
 /// The seconds from `earlier` to `later` on the clock, across midnight.
 double SecondsBetween(double earlier, double later);
 
-/// Lets `seconds` of the clock pass (nothing for 0 or less), showing frames;
+/// Lets `seconds` of the clock pass (nothing for 0 or less, at most 12
+/// hours), showing frames;
 /// the keys typed meanwhile wait in the buffer for the next poll. This is
 /// the pause of an animation: draw, Pause(machine, 0.05), poll, draw...
 void Pause(platform::Machine& machine, double seconds);

@@ -26,7 +26,6 @@ constexpr int64_t kMs = 1'000'000;
 constexpr int64_t kPumpEveryNs = 2 * kMs;      // events while the program draws
 constexpr int64_t kPaceChunkNs = 8 * kMs;      // longest blind sleep while pacing
 constexpr int64_t kMessageNs = 2'000 * kMs;    // a note in the title stays this long
-constexpr const char* kProgramName = "DORVEN Demo";
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -103,7 +102,7 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
     InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, fitW, fitH, winW, winH);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(kProgramName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                                   winH, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -481,7 +480,7 @@ void WindowConsole::pauseUntilKey(Machine& machine, bool untilFocus) {
 // --- Title -----------------------------------------------------------------
 
 std::string WindowConsole::title() const {
-    std::string t = kProgramName;
+    std::string t = settings_.title;
     if (mode_ >= 0) t += " \u2014 mode " + std::to_string(mode_);
     if (paused_) t += " \u2014 paused";
     if (holding_) t += " \u2014 ended: press a key to close";

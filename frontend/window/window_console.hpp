@@ -47,6 +47,7 @@ struct WindowSettings {
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
     GifRecorder* gif = nullptr;   // where Shift+F12 records (the run's own)
+    std::string title = "DORVEN Demo";   // the program's; the mode and notes follow
     ScalePath scalePath = ScalePath::Auto;
 };
 

@@ -13,6 +13,7 @@
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
+#include "frontend/demo/demo_program.hpp"
 #include "frontend/core/tour.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
