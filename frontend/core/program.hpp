@@ -56,9 +56,14 @@ struct ProgramArguments {
     /// ("" for a switch). The last one wins when an option is given twice.
     std::map<std::string, std::string> options;
 
-    /// True when the option was given.
+    /// Whether an option of the program's own was given.
+    /// @param name the option ("--grid")
+    /// @return true when it was given
     bool has(const std::string& name) const { return options.count(name) != 0; }
-    /// The option's value, or `fallback` when it was not given.
+    /// An option's value.
+    /// @param name the option ("--grid")
+    /// @param fallback what to give when it was not given
+    /// @return its value, or `fallback`
     std::string value(const std::string& name, const std::string& fallback = "") const {
         auto it = options.find(name);
         return it == options.end() ? fallback : it->second;
@@ -121,6 +126,10 @@ const WindowFrontEnd* TheWindowFrontEnd();
 /// headless, saying so. On a web page (`dorven_add_web_page`) the page's
 /// address query is the command line. `--help`, `--version` and
 /// `--list-keys` print and return 0; a wrong command line returns 64.
+/// @param argc,argv main's arguments
+/// @param program the program
+/// @return the exit code: the program's own (0 when `run` returns), or the
+///         front ends' (see `--help`)
 static inline int RunProgramMain(int argc, char** argv, const Program& program) {
 #if defined(DORVEN_HAVE_WINDOW) && DORVEN_HAVE_WINDOW
     return RunProgramMainOn(argc, argv, program, TheWindowFrontEnd());

@@ -24,6 +24,8 @@
 namespace dorven::frontend {
 
 /// A key's number for the scan code of an extended key.
+/// @param scanCode the key's scan code (48h for Up)
+/// @return scanCode * 256
 constexpr int ExtendedKey(int scanCode) { return scanCode * 256; }
 
 /// Keys by name, as WaitForKey and PollKey give them.
@@ -51,29 +53,42 @@ enum KeyCode : int {
 /// Waits for a key and returns it. While it waits, the front end shows the
 /// screen and sleeps (no core is kept busy). Headless, a key script that has
 /// run out ends the run here (exit code 3).
+/// @param machine the program's machine
+/// @return the key (KeyCode, or a character's code)
 int WaitForKey(platform::Machine& machine);
 
 /// The next key typed, or kKeyNone when none waits; never waits. A poll that
 /// finds nothing is an idle moment: the front end may show a frame and the
-/// virtual clock moves on by a millisecond.
+/// virtual clock moves on by a millisecond. Headless, a key script that has
+/// run out ends the run at a poll that finds no key (exit code 3): end a
+/// script with the program's own way out.
+/// @param machine the program's machine
+/// @return the key, or kKeyNone
 int PollKey(platform::Machine& machine);
 
 /// Throws away the keys typed so far (before a question that must not be
 /// answered by keys typed ahead).
+/// @param machine the program's machine
 void DropTypedKeys(platform::Machine& machine);
 
 /// The machine's clock in seconds since midnight, unrounded (the host's
 /// `Host::ReadClock` rounds down to DOS ticks of 1/18.2 s). It passes
 /// midnight back to 0: take differences with SecondsBetween.
+/// @param machine the program's machine
+/// @return seconds since midnight
 double ClockSeconds(const platform::Machine& machine);
 
-/// The seconds from `earlier` to `later` on the clock, across midnight.
+/// The time between two readings of the clock, across midnight.
+/// @param earlier,later two readings of ClockSeconds (or Host::ReadClock)
+/// @return the seconds from `earlier` to `later`, 0 up to a day
 double SecondsBetween(double earlier, double later);
 
 /// Lets `seconds` of the clock pass (nothing for 0 or less, at most 12
 /// hours), showing frames;
 /// the keys typed meanwhile wait in the buffer for the next poll. This is
 /// the pause of an animation: draw, Pause(machine, 0.05), poll, draw...
+/// @param machine the program's machine
+/// @param seconds how long
 void Pause(platform::Machine& machine, double seconds);
 
 }  // namespace dorven::frontend
