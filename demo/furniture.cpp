@@ -1,21 +1,16 @@
-// Screen furniture: the three framed panels, their clearing, the prompt line
-// with its space-bar wait, and the information pages.
+// Screen furniture: the three framed panels, their clearing, boxes, the
+// prompt line with its space-bar wait, and the information pages.
 #include "demo/furniture.hpp"
 
 #include "lib/dorven.hpp"
 
 namespace dorven::demo {
 
-namespace {
-
-// One host filled box over an absolute rectangle (no viewport is set here).
-void FillBox(Demo& d, int x1, int y1, int x2, int y2, int colour) {
+void FillBox(Demo& d, int x1, int y1, int x2, int y2, int colour, int shape) {
     d.host.SetFirstPoint(x1, y1);
     d.host.SetSecondPoint(x2, y2);
-    d.host.DrawLine(colour, Host::kFilledBox);
+    d.host.DrawLine(colour, shape);
 }
-
-}  // namespace
 
 void DrawScreenFrame(Demo& d) {
     d.host.ClearScreen();

@@ -57,9 +57,7 @@ void TransformCharacter(CharacterRows& c, Transform transform) {
     case Transform::Clear: std::fill(first, last, uint8_t(0)); break;
     case Transform::Set: std::fill(first, last, uint8_t(0xFF)); break;
     case Transform::Flip: std::reverse(first, last); break;
-    case Transform::Invert:
-        std::transform(first, last, first, [](uint8_t v) { return uint8_t(v ^ 0xFF); });
-        break;
+    case Transform::Invert: std::transform(first, last, first, [](uint8_t v) { return uint8_t(v ^ 0xFF); }); break;
     case Transform::Mirror: std::transform(first, last, first, MirrorRow); break;
     }
 }

@@ -9,11 +9,11 @@
 namespace dorven::editor {
 
 constexpr int kMaxRows = 32;
-constexpr int kColumns = 8;   // a row is one byte, bit 7 the leftmost pixel
+constexpr int kColumns = 8;  // a row is one byte, bit 7 the leftmost pixel
 
 struct CharacterRows {
-    int height = 14;                        // rows in use, 1..kMaxRows
-    std::array<uint8_t, kMaxRows> row{};    // rows from `height` on stay 0
+    int height = 14;                      // rows in use, 1..kMaxRows
+    std::array<uint8_t, kMaxRows> row{};  // rows from `height` on stay 0
 
     bool operator==(const CharacterRows&) const = default;
 };

@@ -10,7 +10,6 @@ namespace dorven::lib {
 namespace {
 
 using vga::Out;
-using vga::kBytesPerRow;
 using vga::Update;
 
 constexpr uint16_t kSegment = kVideoSegment;
@@ -27,7 +26,7 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
     const int first = x1 >> 3, last = x2 >> 3;
     const uint8_t left = vga::LeftMask(x1), right = vga::RightMask(x2);
     for (int y = y1; y <= y2; ++y) {
-        const uint16_t row = uint16_t(y * kBytesPerRow);
+        const uint16_t row = vga::RowAddress(y);
         const uint16_t f = uint16_t(row + first), l = uint16_t(row + last);
         const uint8_t selFirst = uint8_t(left & m.memory.read8(kSegment, f));
         const uint8_t selLast = uint8_t(right & m.memory.read8(kSegment, l));
@@ -47,8 +46,7 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
-              int16_t plane) {
+void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t plane) {
     if (!Accepted(x1, y1, x2, y2)) return;
     Out(m, vga::kSetReset, uint8_t(colour));
     Out(m, vga::kEnableSetReset, vga::kAllPlanes);
@@ -58,8 +56,7 @@ void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
     vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kBitMask});
 }
 
-void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour,
-              int16_t oldColour) {
+void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour, int16_t oldColour) {
     if (!Accepted(x1, y1, x2, y2)) return;
     const uint8_t old = uint8_t(oldColour);
     Out(m, vga::kSetReset, uint8_t(newColour));
@@ -67,12 +64,12 @@ void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
     Out(m, vga::kDataRotate, vga::DataRotateValue(vga::kReplace));
     Out(m, vga::kMode, vga::ModeValue(1, 0));
     if (old > 15)
-        Out(m, vga::kColourDontCare, 0x00);   // every pixel matches
+        Out(m, vga::kColourDontCare, 0x00);  // every pixel matches
     else
         Out(m, vga::kColourCompare, old);
     ChangeRows(m, x1, y1, x2, y2);
-    vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kMode,
-                  vga::kColourDontCare, vga::kBitMask});
+    vga::Rest(
+        m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kMode, vga::kColourDontCare, vga::kBitMask});
 }
 
 }  // namespace dorven::lib

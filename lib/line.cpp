@@ -16,14 +16,11 @@ using vga::Out;
 using vga::kBytesPerRow;
 using vga::Update;
 
-uint16_t Address(int x, int y) { return uint16_t(y * kBytesPerRow + (x >> 3)); }
-
 void Vertical(Machine& m, uint16_t segment, int x, int y1, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     Out(m, vga::kBitMask, uint8_t(0x80 >> (x & 7)));
-    uint16_t address = Address(x, y1);
-    for (int y = y1; y <= y2; ++y, address = uint16_t(address + kBytesPerRow))
-        Update(m, segment, address);
+    uint16_t address = vga::ByteAddress(x, y1);
+    for (int y = y1; y <= y2; ++y, address = uint16_t(address + kBytesPerRow)) Update(m, segment, address);
 }
 
 void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
@@ -34,7 +31,7 @@ void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
     int e = 2 * minor - major;
     const int incA = 2 * minor, incB = 2 * minor - 2 * major;
     uint8_t bit = uint8_t(0x80 >> (x1 & 7));
-    uint16_t address = Address(x1, y1);
+    uint16_t address = vga::ByteAddress(x1, y1);
 
     if (xMajor) {
         uint8_t pending = 0;
@@ -81,8 +78,8 @@ void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
-           int16_t mode, uint16_t videoSegment) {
+void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t mode,
+           uint16_t videoSegment) {
     Out(m, vga::kSetReset, uint8_t(colour));
     Out(m, vga::kEnableSetReset, vga::kAllPlanes);
     Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
@@ -97,7 +94,7 @@ void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t c
                 std::swap(ay, by);
             }
             if (ay == by)
-                vga::Span(m, videoSegment, uint16_t(ay * kBytesPerRow), ax, bx);
+                vga::Span(m, videoSegment, vga::RowAddress(ay), ax, bx);
             else
                 Bresenham(m, videoSegment, ax, ay, bx, by);
         }

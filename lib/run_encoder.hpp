@@ -34,7 +34,4 @@ private:
     uint32_t length_ = 0;
 };
 
-// Size in bytes of a horizontal-line image of `runs` runs: 14 + 3 * ceil(R/2).
-constexpr size_t LineImageSize(size_t runs) { return 14 + 3 * ((runs + 1) / 2); }
-
 }  // namespace dorven::lib

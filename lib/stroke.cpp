@@ -20,7 +20,6 @@ namespace {
 using platform::data_buffer::kStrokeFontElement;
 // Nothing past DataBuffer's last element is ever read.
 using platform::data_buffer::kLastElement;
-constexpr int kSolid = 0xFFFF;
 
 // Element i of DataBuffer, or nothing when i lies outside it.
 class FontReader {
@@ -41,7 +40,7 @@ private:
 };
 
 int16_t RoundToInt16(float v) {
-    const float r = std::nearbyint(v);   // halves to the even neighbour
+    const float r = std::nearbyint(v);  // halves to the even neighbour
     if (!(r >= -32768.0f)) return std::numeric_limits<int16_t>::min();
     if (!(r <= 32767.0f)) return std::numeric_limits<int16_t>::max();
     return int16_t(r);
@@ -49,8 +48,7 @@ int16_t RoundToInt16(float v) {
 
 }  // namespace
 
-void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour, float xscale,
-                 float yscale) {
+void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour, float xscale, float yscale) {
     if (code == 32 || code < 0 || code > 255) return;
     const FontReader element(m);
     auto& host = m.host;
@@ -73,7 +71,7 @@ void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour,
         p += 2;
         if (*a != 0 || *b != 0) {
             host.SetSecondPoint(float(*a) * xscale, -(float(*b) * yscale), true);
-            host.DrawLine(colour, kSolid, platform::Host::kLine);
+            host.DrawLine(colour, platform::Host::kLine);
             continue;
         }
         // Pen up: the next pair moves without a line and plots its point.
@@ -86,15 +84,15 @@ void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour,
     }
 }
 
-void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int16_t colour,
-                 int16_t rotation, float xscale, float yscale) {
+void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int16_t colour, int16_t rotation,
+                 float xscale, float yscale) {
     // The remainder takes the sign of rotation: -1 and -2 run downward.
     float dx = 0, dy = 0;
     switch (rotation % 4) {
-        case 0: dx = 9 * std::fabs(xscale); break;
-        case 1: dy = -14 * std::fabs(yscale); break;
-        case 2: dx = -9 * std::fabs(xscale); break;
-        default: dy = 14 * std::fabs(yscale); break;
+    case 0: dx = 9 * std::fabs(xscale); break;
+    case 1: dy = -14 * std::fabs(yscale); break;
+    case 2: dx = -9 * std::fabs(xscale); break;
+    default: dy = 14 * std::fabs(yscale); break;
     }
     for (const char c : text) {
         DSTROKECHAR(m, x, y, int16_t(uint8_t(c)), colour, xscale, yscale);

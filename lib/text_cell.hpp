@@ -25,10 +25,8 @@ using platform::Machine;
 struct Font {
     uint16_t segment = 0;
     uint16_t offset = 0;
-    uint16_t height = 0;   // the row count; its low byte is the glyph size
-    uint16_t glyphOffset(uint8_t code) const {
-        return uint16_t(offset + code * (height & 0xFF));
-    }
+    uint16_t height = 0;  // the row count; its low byte is the glyph size
+    uint16_t glyphOffset(uint8_t code) const { return uint16_t(offset + code * (height & 0xFF)); }
 };
 Font CurrentFont(Machine& m);
 
@@ -38,10 +36,9 @@ void SetUpTextRegisters(Machine& m, int16_t mode);
 // Bit Mask FFh, Mode 0, Function Select 0, Colour Don't Care 0Fh.
 void RestTextRegisters(Machine& m);
 
-// y * 80 + (x >> 3) in 16 bits: wraps inside the video segment.
-constexpr uint16_t CellAddress(int16_t x, int16_t y) {
-    return uint16_t(uint16_t(y) * uint16_t(vga::kBytesPerRow) + (uint16_t(x) >> 3));
-}
+// The video byte of (x, y), x taken as an unsigned word as the text routines
+// take it (a negative x lies far to the right); wraps inside the segment.
+constexpr uint16_t CellAddress(int16_t x, int16_t y) { return vga::ByteAddress(uint16_t(x), y); }
 
 // True when the low byte names a colour (0..15); above 15 it is transparent.
 constexpr bool Opaque(int16_t colour) { return uint8_t(colour) <= 15; }
@@ -50,8 +47,7 @@ constexpr bool Opaque(int16_t colour) { return uint8_t(colour) <= 15; }
 // colours are always written (only their bits 0..3 reach the screen).
 class CellWriter {
 public:
-    CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground, int16_t background,
-               bool transparent);
+    CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground, int16_t background, bool transparent);
 
     // Starts writing at another x (DROTATE's cells are not all 8 wide).
     void setShift(int16_t x);
@@ -70,7 +66,7 @@ private:
     Machine& m_;
     uint16_t segment_;
     uint8_t shift_ = 0;
-    uint8_t keep_ = 0;   // K: the high `shift_` bits
+    uint8_t keep_ = 0;  // K: the high `shift_` bits
     uint8_t foreground_;
     uint8_t background_;
     bool drawForeground_;
@@ -83,7 +79,6 @@ std::string_view Leading(std::string_view text, int16_t length);
 
 // The string cell writer of DPRINT and DSIZEDTEXT: replace mode, both colours
 // written, cells 8 pixels apart in the A000h segment.
-void PrintString(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-                 int16_t background);
+void PrintString(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background);
 
 }  // namespace dorven::lib::detail

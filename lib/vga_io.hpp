@@ -1,7 +1,8 @@
 // Register and video-byte steps shared by every routine of the library:
 // register loads through 16-bit OUTs, the tail that puts the registers back
 // at rest, and the Set/Reset byte update that recolours the Bit Mask's
-// pixels of a byte. The registers themselves are platform/vga_registers.hpp.
+// pixels of a byte. The registers themselves are platform/vga_registers.hpp,
+// the video byte addresses and edge masks platform/video_layout.hpp.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "platform/machine.hpp"
 #include "platform/vga_registers.hpp"
+#include "platform/video_layout.hpp"
 
 namespace dorven::lib::vga {
 
@@ -34,29 +36,20 @@ inline void Update(Machine& m, uint16_t segment, uint16_t offset) {
     m.memory.write8(segment, offset, latched);
 }
 
-// Left and right edge masks of a span: pixels from column a on, up to column b.
-constexpr uint8_t LeftMask(int a) { return uint8_t(0xFF >> (a & 7)); }
-constexpr uint8_t RightMask(int b) { return uint8_t(0xFF << (7 - (b & 7))); }
-
 // Columns a..b (a <= b) of the row starting at rowAddress, Set/Reset already
 // set up: the edge bytes under their masks, the bytes between under FFh, one
 // read-and-write each. Addresses wrap inside the segment.
 inline void Span(Machine& m, uint16_t segment, uint16_t rowAddress, int a, int b) {
-    const int first = a >> 3, last = b >> 3;
-    const uint16_t start = uint16_t(rowAddress + first);
-    if (first == last) {
-        Out(m, kBitMask, uint8_t(LeftMask(a) & RightMask(b)));
-        Update(m, segment, start);
-        return;
-    }
-    Out(m, kBitMask, LeftMask(a));
-    Update(m, segment, start);
-    if (last - first > 1) {
-        Out(m, kBitMask, 0xFF);
-        m.memory.updateRun(segment, uint16_t(rowAddress + first + 1), uint32_t(last - first - 1));
-    }
-    Out(m, kBitMask, RightMask(b));
-    Update(m, segment, uint16_t(rowAddress + last));
+    ForEachSpanByte(
+        rowAddress, a, b,
+        [&](uint16_t address, uint8_t mask) {
+            Out(m, kBitMask, mask);
+            Update(m, segment, address);
+        },
+        [&](uint16_t address, int count) {
+            Out(m, kBitMask, 0xFF);
+            m.memory.updateRun(segment, address, uint32_t(count));
+        });
 }
 
 }  // namespace dorven::lib::vga

@@ -3,10 +3,12 @@
 #include "platform/adapter.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+
+#include "platform/video_layout.hpp"
 
 namespace dorven::platform {
 
@@ -59,14 +61,14 @@ void Adapter::setPlaneByte(int plane, uint16_t offset, uint8_t value) {
 }
 
 int Adapter::pixel(int x, int y) const {
-    const uint16_t offset = uint16_t(y * vga::kBytesPerRow + (x >> 3));
+    const uint16_t offset = vga::ByteAddress(x, y);
     const uint32_t lanes = (planes_->cell[offset] >> (7 - (x & 7))) & 0x01010101u;
     // Gather bit 0 of each lane into a colour.
     return int((lanes | (lanes >> 7) | (lanes >> 14) | (lanes >> 21)) & 0x0F);
 }
 
 void Adapter::setPixel(int x, int y, int colour) {
-    const uint16_t offset = uint16_t(y * vga::kBytesPerRow + (x >> 3));
+    const uint16_t offset = vga::ByteAddress(x, y);
     const uint32_t bit = uint32_t(0x80u >> (x & 7)) * 0x01010101u;
     uint32_t lanes = 0;
     for (int p = 0; p < 4; ++p)
@@ -82,12 +84,11 @@ void Adapter::renderGraphics(uint8_t* out) const {
         return;
     }
     const uint64_t* bits = Pixels().bits;
-    const size_t bytes = pixels / 8;   // 80 bytes a row, rows follow each other
+    const size_t bytes = pixels / 8;  // 80 bytes a row, rows follow each other
     const uint32_t* src = planes_->cell;
     // Eight pixels' plane bits at once, one pixel a byte.
     auto planeBits = [bits](uint32_t w) {
-        return bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) | (bits[(w >> 16) & 0xFF] << 2) |
-               (bits[w >> 24] << 3);
+        return bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) | (bits[(w >> 16) & 0xFF] << 2) | (bits[w >> 24] << 3);
     };
     const std::array<uint8_t, 16> shown = ShownColours(mode_.number);
     bool planesAreColours = true;

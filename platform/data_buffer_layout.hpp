@@ -10,6 +10,8 @@
 //   15874 .. 15917  7937 .. 7958    the figure, among the stroke records
 //   17800 .. 21383  8900 .. 10691 demo font (256 glyphs of 8 x 14)
 //   21384 .. 21401                free
+//
+// The line images' own layout is line_image_layout.hpp.
 #pragma once
 
 #include <cstdint>

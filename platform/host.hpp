@@ -76,7 +76,7 @@ public:
     // A line on the terminal the program was started from, whatever the mode:
     // the closing page stays there after the program ends, as it did on DOS.
     // In the colours of SetColors, with escapes only on a colour terminal.
-    void PrintOnTerminal(std::string_view text) { writeTerminalLine(text); }
+    void printOnTerminal(std::string_view text) { writeTerminalLine(text); }
     /// @endcond
     /// @}
 
@@ -107,16 +107,18 @@ public:
         kBox = 1,         ///< the rectangle's outline
         kFilledBox = 2,   ///< the filled rectangle
     };
+    /// The line style with every pixel on; bit 15 of a style is the first pixel.
+    static constexpr uint16_t kSolid = 0xFFFF;
     /// Draws from the first point (or the last point when none was set since
     /// the last drawing) to the second point; the second becomes the last point.
     /// @param colour colour 0..15
-    /// @param style 16-bit pattern of a line or outline, bit 15 first (0xFFFF solid)
+    /// @param style 16-bit pattern of a line or outline, bit 15 first (kSolid)
     /// @param shape Shape
     void DrawLine(int colour, int style, int shape);
     /// DrawLine with a solid line.
     /// @param colour colour 0..15
     /// @param shape Shape
-    void DrawLine(int colour, int shape) { DrawLine(colour, 0xFFFF, shape); }
+    void DrawLine(int colour, int shape) { DrawLine(colour, kSolid, shape); }
     /// Sets the pixel at the first point in the foreground colour.
     void SetPixel();
     /// Sets the pixel at the first point.
@@ -156,19 +158,20 @@ public:
 
     /// @cond internal
     // --- Data ---------------------------------------------------------------
-    void UseData(DataBlocks& blocks) { data_ = &blocks; }
+    void useData(DataBlocks& blocks) { data_ = &blocks; }
+    // useData for one scope (below): the blocks in use before come back.
+    class ScopedData;
     void RestoreData(std::string_view block);
-    int32_t ReadInteger();       // integers; reals rounded halves-to-even
+    int32_t ReadInteger();  // integers; reals rounded halves-to-even
     double ReadReal();
-    std::string ReadText();      // text items; numbers as NumberToString gives them
+    std::string ReadText();  // text items; numbers as NumberToString gives them
     // Reads the 7-byte memory-image header and its data to segment:offset.
     // Error 53 when the file cannot be opened, 54 when it is no memory image
     // (marker other than FDh, short header, fewer data bytes than announced)
     // or would not fit in `maxBytes`. Nothing is written on failure.
     // A name without a folder is looked for in each data folder in turn;
     // the first that has it (in any spelling) is loaded.
-    void LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset,
-                         uint32_t maxBytes = 0xFFFF);
+    void LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset, uint32_t maxBytes = 0xFFFF);
     // Where a file named without a folder is looked for, in order ("." is
     // the working folder). Empty: the working folder alone, as DOS did.
     void setDataFolders(std::vector<std::string> folders) { dataFolders_ = std::move(folders); }
@@ -233,7 +236,7 @@ public:
     /// @param exitCode 0 for done
     [[noreturn]] void EndProgram(int exitCode = 0);
     /// @cond internal
-    void SetCommandTail(std::string tail) { commandTail_ = std::move(tail); }
+    void setCommandTail(std::string tail) { commandTail_ = std::move(tail); }
     /// @endcond
     /// The DOS command tail: the command line's words that are no option.
     /// @return the words, leading blanks removed, upper-cased
@@ -242,7 +245,10 @@ public:
     void CallInterrupt(uint8_t number, const Registers& in, Registers& out);
 
     // Where terminal output (the DOS screen) goes, and whether it is a tty.
-    void setTerminal(std::ostream& out, bool colour) { terminal_ = &out; terminalColour_ = colour; }
+    void setTerminal(std::ostream& out, bool colour) {
+        terminal_ = &out;
+        terminalColour_ = colour;
+    }
     // Notes for the user beside the program's own output (the front end's
     // standard error); nullptr, the default, drops them.
     void setDiagnostics(std::ostream* out) { diagnostics_ = out; }
@@ -260,8 +266,7 @@ private:
     int roundCoordinate(double value, const char* routine) const;
     int offsetCoordinate(int base, double offset, const char* routine) const;
     void fillRectangle(int x1, int y1, int x2, int y2, uint8_t planes);
-    void drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style,
-                     bool clipToScreen);
+    void drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style, bool clipToScreen);
     void drawSegment(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style);
     void resetPoints();
     // Text output helpers (host_screen.cpp).
@@ -295,10 +300,29 @@ private:
     std::string fileRefusal_;
     std::vector<std::string> dataFolders_;
     bool terminalColour_ = false;
-    int terminalForeground_ = 7, terminalBackground_ = 0;   // as last sent to the terminal
+    int terminalForeground_ = 7, terminalBackground_ = 0;  // as last sent to the terminal
     uint64_t lastPollAccesses_ = ~uint64_t(0);
-    struct Block { uint16_t segment; uint32_t paragraphs; };
+    struct Block {
+        uint16_t segment;
+        uint32_t paragraphs;
+    };
     std::vector<Block> arrays_;
+};
+
+// Reads from `blocks` while it lives; on every way out of its scope, an
+// error or a program exit included, the host reads again from the blocks it
+// read before (or from none). Each set of blocks keeps its own read position.
+// `blocks` must outlive the guard.
+class Host::ScopedData {
+public:
+    ScopedData(Host& host, DataBlocks& blocks) : host_(host), previous_(host.data_) { host_.data_ = &blocks; }
+    ~ScopedData() { host_.data_ = previous_; }
+    ScopedData(const ScopedData&) = delete;
+    ScopedData& operator=(const ScopedData&) = delete;
+
+private:
+    Host& host_;
+    DataBlocks* previous_;
 };
 
 }  // namespace dorven::platform

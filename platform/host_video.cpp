@@ -7,8 +7,7 @@ SetResetPainter::SetResetPainter(Adapter& adapter, uint8_t planes)
     : a_(adapter), colour_(planes & vga::kAllPlanes), bitMask_(adapter.graphics().bitMask) {
     // Registers are at rest between drawings; only ones that are not are set.
     if (a_.graphics().mode != vga::kMode.rest) a_.write(vga::kMode, vga::kMode.rest);
-    if (a_.graphics().dataRotate != vga::kDataRotate.rest)
-        a_.write(vga::kDataRotate, vga::kDataRotate.rest);
+    if (a_.graphics().dataRotate != vga::kDataRotate.rest) a_.write(vga::kDataRotate, vga::kDataRotate.rest);
     if (a_.sequencer().mapMask != vga::kMapMask.rest) a_.write(vga::kMapMask, vga::kMapMask.rest);
     a_.write(vga::kSetReset, colour_);
     a_.write(vga::kEnableSetReset, vga::kAllPlanes);
@@ -40,7 +39,7 @@ void SetResetPainter::paint(uint16_t offset, uint8_t mask) {
 }
 
 void SetResetPainter::plot(int x, int y) {
-    const int at = offset(x, y);
+    const int at = vga::ByteAddress(x, y);
     const uint8_t bit = uint8_t(0x80 >> (x & 7));
     if (at == pendingOffset_) {
         pendingMask_ |= bit;
@@ -60,22 +59,16 @@ void SetResetPainter::flush() {
 
 void SetResetPainter::span(int y, int x1, int x2) {
     flush();
-    const int first = x1 >> 3, last = x2 >> 3;
-    const uint8_t left = uint8_t(0xFF >> (x1 & 7));
-    const uint8_t right = uint8_t(0xFF << (7 - (x2 & 7)));
-    const uint16_t row = uint16_t(y * vga::kBytesPerRow);
-    if (first == last) {
-        paint(uint16_t(row + first), uint8_t(left & right));
-        return;
-    }
-    paint(uint16_t(row + first), left);
-    for (int b = first + 1; b < last; ++b) paint(uint16_t(row + b), 0xFF);
-    paint(uint16_t(row + last), right);
+    vga::ForEachSpanByte(
+        vga::RowAddress(y), x1, x2, [this](uint16_t at, uint8_t mask) { paint(at, mask); },
+        [this](uint16_t at, int count) {
+            for (int k = 0; k < count; ++k) paint(uint16_t(at + k), 0xFF);
+        });
 }
 
 int ReadPlanes(Adapter& adapter, int x, int y) {
     if (adapter.graphics().mode != vga::kMode.rest) adapter.write(vga::kMode, vga::kMode.rest);
-    const uint16_t at = SetResetPainter::offset(x, y);
+    const uint16_t at = vga::ByteAddress(x, y);
     const uint8_t bit = uint8_t(0x80 >> (x & 7));
     int colour = 0;
     for (int plane = 0; plane < 4; ++plane) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/adapter.hpp"
+#include "platform/video_layout.hpp"
 
 namespace dorven::platform {
 
@@ -16,8 +17,6 @@ public:
     ~SetResetPainter();
     SetResetPainter(const SetResetPainter&) = delete;
     SetResetPainter& operator=(const SetResetPainter&) = delete;
-
-    static uint16_t offset(int x, int y) { return uint16_t(y * vga::kBytesPerRow + (x >> 3)); }
 
     void colour(uint8_t planes);
     // The mask's pixels of one byte; a whole byte needs no latches.

@@ -59,8 +59,10 @@ bool ParsePsf1(std::span<const uint8_t> b, PsfFont& f, std::string& error) {
             const uint16_t v = uint16_t(b[pos] | (b[pos + 1] << 8));
             pos += 2;
             if (v == 0xFFFF) break;
-            if (v == 0xFFFE) sequence = true;
-            else if (!sequence) f.unicode[g].push_back(v);
+            if (v == 0xFFFE)
+                sequence = true;
+            else if (!sequence)
+                f.unicode[g].push_back(v);
         }
     }
     return true;
@@ -78,8 +80,7 @@ bool ParsePsf2(std::span<const uint8_t> b, PsfFont& f, std::string& error) {
     const uint32_t height = Le32(&b[24]);
     const uint32_t width = Le32(&b[28]);
     if (width == 0 || width > 64 || height == 0 || height > 64) {
-        error = "glyph size " + std::to_string(width) + " x " + std::to_string(height) +
-                " is not a console font's";
+        error = "glyph size " + std::to_string(width) + " x " + std::to_string(height) + " is not a console font's";
         return false;
     }
     f.width = int(width);
@@ -161,8 +162,8 @@ const uint8_t* FindGlyph(const PsfFont& f, int code, bool ownOnly) {
     for (char32_t c : Cp437Unicode(uint8_t(code))) {
         for (size_t i = 0; i < f.unicode.size(); ++i) {
             const auto& names = f.unicode[i];
-            const bool match = ownOnly ? (!names.empty() && names[0] == c)
-                                       : std::find(names.begin(), names.end(), c) != names.end();
+            const bool match =
+                ownOnly ? (!names.empty() && names[0] == c) : std::find(names.begin(), names.end(), c) != names.end();
             if (!match) continue;
             const auto g = f.glyph(i);
             // A blank glyph where there should be ink is a hole in the font.
@@ -174,8 +175,7 @@ const uint8_t* FindGlyph(const PsfFont& f, int code, bool ownOnly) {
 
 }  // namespace
 
-void PutInCp437Order(std::span<const PsfFont* const> fonts, int height, RomFont& out,
-                     std::vector<uint8_t>& missing) {
+void PutInCp437Order(std::span<const PsfFont* const> fonts, int height, RomFont& out, std::vector<uint8_t>& missing) {
     out.height = height;
     out.glyphs.assign(256 * size_t(height), 0);
     missing.clear();
@@ -248,8 +248,7 @@ bool ReadFontFile(const std::string& path, std::vector<uint8_t>& out, std::strin
 bool ParsePsf(std::span<const uint8_t> bytes, PsfFont& out, std::string& error) {
     out = PsfFont{};
     if (bytes.size() >= 2 && bytes[0] == 0x36 && bytes[1] == 0x04) return ParsePsf1(bytes, out, error);
-    if (bytes.size() >= 4 && bytes[0] == 0x72 && bytes[1] == 0xB5 && bytes[2] == 0x4A &&
-        bytes[3] == 0x86)
+    if (bytes.size() >= 4 && bytes[0] == 0x72 && bytes[1] == 0xB5 && bytes[2] == 0x4A && bytes[3] == 0x86)
         return ParsePsf2(bytes, out, error);
     error = "not a PSF font (bad magic number)";
     return false;

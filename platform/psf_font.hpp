@@ -17,7 +17,7 @@ struct PsfFont {
     int height = 0;
     int bytesPerRow = 0;
     size_t glyphCount = 0;
-    std::vector<uint8_t> glyphs;                 // glyphCount * height * bytesPerRow
+    std::vector<uint8_t> glyphs;  // glyphCount * height * bytesPerRow
     bool hasUnicodeTable = false;
     std::vector<std::vector<char32_t>> unicode;  // per glyph; sequences left out
 
@@ -42,7 +42,6 @@ bool ParsePsf(std::span<const uint8_t> bytes, PsfFont& out, std::string& error);
 // `height` lines, looking each code up in `fonts` in turn (by their Unicode
 // tables; a font without one counts as code page 437 order already). Code
 // 00h is blank. Codes no font has stay blank and are listed in `missing`.
-void PutInCp437Order(std::span<const PsfFont* const> fonts, int height, RomFont& out,
-                     std::vector<uint8_t>& missing);
+void PutInCp437Order(std::span<const PsfFont* const> fonts, int height, RomFont& out, std::vector<uint8_t>& missing);
 
 }  // namespace dorven::platform

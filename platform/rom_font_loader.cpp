@@ -16,13 +16,11 @@ bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::stri
         return false;
     }
     if (font.width != 8) {
-        error = "glyphs are " + std::to_string(font.width) +
-                " pixels wide; a ROM font's are 8";
+        error = "glyphs are " + std::to_string(font.width) + " pixels wide; a ROM font's are 8";
         return false;
     }
     if (font.height != height) {
-        error = "glyphs are " + std::to_string(font.height) + " lines high, not " +
-                std::to_string(height);
+        error = "glyphs are " + std::to_string(font.height) + " lines high, not " + std::to_string(height);
         return false;
     }
     if (!font.hasUnicodeTable && font.glyphCount < 256) {
@@ -34,7 +32,7 @@ bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::stri
     std::vector<uint8_t> missing;
     RomFont result;
     PutInCp437Order(fonts, height, result, missing);
-    if (!font.hasUnicodeTable)   // already in code order: code 00h as the file has it
+    if (!font.hasUnicodeTable)  // already in code order: code 00h as the file has it
         std::copy(font.glyphs.begin(), font.glyphs.begin() + height, result.glyphs.begin());
     out = std::move(result);
     return true;

@@ -3,23 +3,26 @@
 #include <string>
 
 #include "lib/run_encoder.hpp"
+#include "platform/line_image_layout.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
+
+namespace layout = platform::line_image;
 
 std::vector<uint8_t> EncodeLineImage(const Picture& picture, int x1, int y1, std::optional<uint8_t> transparent) {
     if (picture.width < 1 || picture.height < 1) throw InputError("empty picture");
     int x2 = x1 + picture.width - 1, y2 = y1 + picture.height - 1;
     if (x1 < 0 || y1 < 0 || x2 > 32767 || y2 > 32767) throw InputError("corners out of range");
     std::vector<uint8_t> out;
-    PutWord(out, x1);
+    PutWord(out, x1);  // the header's fields in their order
     PutWord(out, y1);
     PutWord(out, x2);
     PutWord(out, y2);
     out.push_back(transparent ? 1 : 0);
     out.push_back(transparent ? *transparent : 0);
-    out.insert(out.end(), 4, 0);
+    out.insert(out.end(), layout::kReservedBytes, 0);
     lib::RunEncoder encoder;
     for (int y = 0; y < picture.height; ++y) {
         encoder.beginRow();
@@ -31,25 +34,27 @@ std::vector<uint8_t> EncodeLineImage(const Picture& picture, int x1, int y1, std
 }
 
 DecodedLineImage DecodeLineImage(const std::vector<uint8_t>& data) {
-    if (data.size() < 14) throw InputError("too short for a horizontal-line image header (14 bytes)");
+    if (data.size() < layout::kHeaderBytes)
+        throw InputError("too short for a horizontal-line image header (" + std::to_string(layout::kHeaderBytes) +
+                         " bytes)");
     DecodedLineImage image;
     LineImageHeader& h = image.header;
-    h.x1 = GetWord(data, 0);
-    h.y1 = GetWord(data, 2);
-    h.x2 = GetWord(data, 4);
-    h.y2 = GetWord(data, 6);
-    if (data[8] != 0) h.transparent = data[9];
+    h.x1 = GetWord(data, layout::kX1);
+    h.y1 = GetWord(data, layout::kY1);
+    h.x2 = GetWord(data, layout::kX2);
+    h.y2 = GetWord(data, layout::kY2);
+    if (data[layout::kTransparentFlag] != 0) h.transparent = data[layout::kTransparentColour];
     int width = h.x2 - h.x1 + 1, height = h.y2 - h.y1 + 1;
     if (width < 1 || height < 1 || width > 4096 || height > 4096)
         throw InputError("corners (" + std::to_string(h.x1) + "," + std::to_string(h.y1) + ")-(" +
                          std::to_string(h.x2) + "," + std::to_string(h.y2) + ") give no usable size");
     image.picture = Picture(width, height);
 
-    size_t at = 14;
+    size_t at = layout::kHeaderBytes;
     int x = 0, y = 0;
     bool second = false;
     while (y < height) {
-        if (at + 3 > data.size())
+        if (at + layout::kGroupBytes > data.size())
             throw InputError("runs end at row " + std::to_string(y) + ", column " + std::to_string(x) +
                              " before the image is complete");
         int length = second ? data[at + 2] : data[at];
@@ -63,11 +68,14 @@ DecodedLineImage DecodeLineImage(const std::vector<uint8_t>& data) {
         for (int k = 0; k < length; ++k) image.picture.pixels[size_t(y) * width + x + k] = colour;
         x += length;
         ++image.runs;
-        if (x == width) { x = 0; ++y; }
-        if (second) at += 3;
+        if (x == width) {
+            x = 0;
+            ++y;
+        }
+        if (second) at += layout::kGroupBytes;
         second = !second;
     }
-    image.bytes = lib::LineImageSize(image.runs);
+    image.bytes = layout::ImageBytes(image.runs);
     return image;
 }
 

@@ -1,6 +1,5 @@
-// Horizontal-line images: a 14-byte header (x1, y1, x2, y2 words, the
-// transparency flag and colour, 4 reserved bytes) and the run groups of the
-// shared run encoder.
+// Horizontal-line images (platform/line_image_layout.hpp): the header and
+// the run groups of the shared run encoder.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,7 @@ namespace dorven::tools {
 
 struct LineImageHeader {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::optional<uint8_t> transparent;   // the colour DIMAGE leaves undrawn
+    std::optional<uint8_t> transparent;  // the colour DIMAGE leaves undrawn
 };
 
 // Encodes the whole picture; x2 and y2 follow from x1, y1 and its size.
@@ -24,7 +23,7 @@ struct DecodedLineImage {
     LineImageHeader header;
     Picture picture;
     size_t runs = 0;
-    size_t bytes = 0;   // 14 + 3 * ceil(runs / 2): where the image ends
+    size_t bytes = 0;  // line_image::ImageBytes(runs): where the image ends
 };
 
 // Decodes an image that starts at byte 0 of `data` (bytes after its end are

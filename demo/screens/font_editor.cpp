@@ -16,7 +16,6 @@ namespace dorven::demo {
 
 namespace {
 
-constexpr int kSolid = 0xFFFF;
 constexpr int kItems = 5;
 constexpr int kQuit = 5;
 constexpr int kBarColumn = 14;
@@ -27,22 +26,24 @@ int TableY(int code) { return 19 * (code / 32) + 140; }
 
 }  // namespace
 
-void FontEditorDemo(Demo& d) { FontEditorScreen(d).Run(); }
+void FontEditorDemo(Demo& d) { FontEditorScreen(d).run(); }
 
-void FontEditorScreen::Run() {
+void FontEditorScreen::run() {
     ShowPrompt(d_, d_.PreparingNotice);
     ClearDemoPanel(d_);
 
-    // The editor's own data blocks; the main demo's read position is kept.
-    platform::DataBlocks menuData = FontEditorData();
-    d_.host.UseData(menuData);
-    d_.host.RestoreData("MenuBarData");
-    bar_ = d_.host.ReadText();
-    for (int item = 1; item <= kItems; ++item) {
-        itemText_[size_t(item)] = d_.host.ReadText();
-        itemColumn_[size_t(item)] = d_.host.ReadInteger() + kBarColumn;
+    {
+        // The editor's own data blocks; the main demo's come back, with their
+        // read position, however this block is left.
+        platform::DataBlocks menuData = FontEditorData();
+        const Host::ScopedData menu(d_.host, menuData);
+        d_.host.RestoreData("MenuBarData");
+        bar_ = d_.host.ReadText();
+        for (int item = 1; item <= kItems; ++item) {
+            itemText_[size_t(item)] = d_.host.ReadText();
+            itemColumn_[size_t(item)] = d_.host.ReadInteger() + kBarColumn;
+        }
     }
-    d_.host.UseData(d_.data);
 
     lib::DFONT(d_.m, 14);
     ClearMessageBox();
@@ -55,14 +56,13 @@ void FontEditorScreen::Run() {
     for (int item = 0; item != kQuit;) {
         item = MenuSelect();
         if (item == 1) SelectCharacter(CurrentChar);
-        if (item >= 2 && item <= 4) ShowNotAvailable(kFeatures[item - 2]);
+        if (item >= 2 && item <= 4) showNotAvailable(kFeatures[item - 2]);
     }
     lib::DFONT(d_.m, 8);
 }
 
-void FontEditorScreen::ShowNotAvailable(std::string_view feature) {
-    PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15,
-            d_.ColorGreen, 0);
+void FontEditorScreen::showNotAvailable(std::string_view feature) {
+    PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15, d_.ColorGreen, 0);
     PrintAt("Feature Not Available in Demo.  Press SPACE BAR To Continue.", 23, 15, d_.ColorGreen, 0);
     WaitForSpaceBar(d_);
     ClearMessageBox();
@@ -80,8 +80,8 @@ int FontEditorScreen::MenuSelect() {
         const int key = GetKey(d_);
         if (key == editor::key::kEnter) break;
         const int step = key == editor::key::kRight || key == editor::key::kTab ? 1
-                         : key == editor::key::kLeft                           ? -1
-                                                                               : 0;
+                         : key == editor::key::kLeft                            ? -1
+                                                                                : 0;
         if (step == 0) continue;
         mark(item, false);
         item += step;
@@ -103,8 +103,8 @@ void FontEditorScreen::DrawCharTable() {
 // The whole cell, background included, so it replaces what was there.
 void FontEditorScreen::DrawCharInTable(int code, int fg, int bg) {
     SelectDemoFont(d_);
-    lib::DPRINT(d_.m, std::string(1, char(code)), int16_t(TableX(code)), int16_t(TableY(code)),
-                int16_t(fg), int16_t(bg));
+    lib::DPRINT(d_.m, std::string(1, char(code)), int16_t(TableX(code)), int16_t(TableY(code)), int16_t(fg),
+                int16_t(bg));
     lib::DFONT(d_.m, 14);
 }
 
@@ -112,18 +112,12 @@ void FontEditorScreen::DrawCharInTable(int code, int fg, int bg) {
 void FontEditorScreen::DrawCellBox(int code, int colour) {
     d_.host.SetFirstPoint(TableX(code) - 4, TableY(code) - 2);
     d_.host.SetSecondPoint(16, 16, true);
-    d_.host.DrawLine(colour, kSolid, Host::kBox);
+    d_.host.DrawLine(colour, Host::kBox);
 }
 
 void FontEditorScreen::ClearMessageBox() {
-    FillBox(100, 293, 630, 322, d_.ColorBlack, Host::kFilledBox);
-    FillBox(100, 293, 630, 322, d_.ColorGreen, Host::kBox);
-}
-
-void FontEditorScreen::FillBox(int x1, int y1, int x2, int y2, int colour, int shape) {
-    d_.host.SetFirstPoint(x1, y1);
-    d_.host.SetSecondPoint(x2, y2);
-    d_.host.DrawLine(colour, kSolid, shape);
+    FillBox(d_, 100, 293, 630, 322, d_.ColorBlack);
+    FillBox(d_, 100, 293, 630, 322, d_.ColorGreen, Host::kBox);
 }
 
 // Text on the grid of 8 x 14 cells numbered from 1.

@@ -15,7 +15,6 @@ void DrawFigureWheel(Demo& d);
 
 namespace {
 
-constexpr int kSolid = 0xFFFF;
 constexpr int kStringRows = 19;
 constexpr int kFigures = int(std::size(platform::data_buffer::kFigurePlacements));
 using platform::data_buffer::kFigureMoves;
@@ -23,7 +22,7 @@ using platform::data_buffer::kFigureMoves;
 constexpr uint32_t kFigureStart = platform::data_buffer::kFigureElement;
 
 int16_t DataBufferElement(Demo& d, uint32_t element) {
-    return int16_t(d.m.memory.read16(d.DataBufferSegment, uint16_t(2 * element)));
+    return int16_t(d.m.memory.read16(d.dataBufferSegment, uint16_t(2 * element)));
 }
 
 int RoundHalfEven(float v) { return int(std::nearbyint(v)); }
@@ -79,7 +78,7 @@ void DrawFigureWheel(Demo& d) {
             const int dx = RoundHalfEven(a * c - b * s);
             const int dy = RoundHalfEven(a * s + b * c);
             host.SetSecondPoint(dx, -dy, true);
-            host.DrawLine(15, kSolid, Host::kLine);
+            host.DrawLine(15, Host::kLine);
         }
     }
 }

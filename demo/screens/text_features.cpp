@@ -13,13 +13,10 @@ namespace {
 
 using lib::kVideoSegment;
 
-constexpr int kSolid = 0xFFFF;
-
 // Whole string, no flags: every line of this screen is drawn that way.
-void Text(Demo& d, std::string_view text, int x, int y, int foreground, int background,
-          int mode) {
-    lib::DTEXT(d.m, text, 0, int16_t(x), int16_t(y), int16_t(foreground), int16_t(background),
-               int16_t(mode), 0, kVideoSegment);
+void Text(Demo& d, std::string_view text, int x, int y, int foreground, int background, int mode) {
+    lib::DTEXT(d.m, text, 0, int16_t(x), int16_t(y), int16_t(foreground), int16_t(background), int16_t(mode), 0,
+               kVideoSegment);
 }
 
 // Fifteen bars in colours 1..15 inside a red outline, for the modes to
@@ -27,11 +24,11 @@ void Text(Demo& d, std::string_view text, int x, int y, int foreground, int back
 void DrawColourBars(Demo& d) {
     d.host.SetFirstPoint(445, 120);
     d.host.SetSecondPoint(623, 247);
-    d.host.DrawLine(d.ColorRed, kSolid, Host::kBox);
+    d.host.DrawLine(d.ColorRed, Host::kBox);
     for (int i = 1; i <= 15; ++i) {
         d.host.SetFirstPoint(12 * i + 433, 120);
         d.host.SetSecondPoint(11, 127, true);
-        d.host.DrawLine(i, kSolid, Host::kFilledBox);
+        d.host.DrawLine(i, Host::kFilledBox);
     }
 }
 
@@ -57,8 +54,7 @@ void DrawColourTable(Demo& d) {
 }
 
 void DrawCascade(Demo& d) {
-    for (int i = 1; i <= 15; ++i)
-        Text(d, "Display text at any X, Y location ", 4 * i + 10, 4 * i + 250, i, 16, 0);
+    for (int i = 1; i <= 15; ++i) Text(d, "Display text at any X, Y location ", 4 * i + 10, 4 * i + 250, i, 16, 0);
 }
 
 void DrawFontSizes(Demo& d) {
@@ -75,8 +71,8 @@ void TextFeaturesScreen(Demo& d) {
     ShowInfoPage(d);
     ClearDemoPanel(d);
     ShowPrompt(d, d.PreparingNotice);
-    Text(d, "Display text in all foreground/background colors in EGA/VGA graphics modes!", 20,
-         103, d.ColorYellow, 16, 0);
+    Text(d, "Display text in all foreground/background colors in EGA/VGA graphics modes!", 20, 103, d.ColorYellow, 16,
+         0);
     DrawColourBars(d);
     DrawModesOverBars(d);
     DrawColourTable(d);

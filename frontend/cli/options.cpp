@@ -13,6 +13,7 @@
 #include "frontend/cli/key_script_argument.hpp"
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/speed_names.hpp"
 
 namespace dorven::frontend {
 
@@ -21,9 +22,8 @@ namespace {
 // Options that take the next word as their value.
 const std::set<std::string>& ValuedOptions() {
     static const std::set<std::string> names = {
-        "--keys",  "--snapshots", "--speed",      "--clock",       "--start-time", "--scale",
-        "--trace", "-C",          "--rom-font8", "--rom-font14", "--rom-font16", "--record",
-        "--config",
+        "--keys", "--snapshots", "--speed",      "--clock",      "--start-time", "--scale",  "--trace",
+        "-C",     "--rom-font8", "--rom-font14", "--rom-font16", "--record",     "--config",
     };
     return names;
 }
@@ -35,9 +35,7 @@ bool IsValuedOption(const Program& program, const std::string& word) {
     return false;
 }
 
-bool IsOptionWord(const std::string& word) {
-    return word.rfind("--", 0) == 0 || word == "-C" || word == "-h";
-}
+bool IsOptionWord(const std::string& word) { return word.rfind("--", 0) == 0 || word == "-C" || word == "-h"; }
 
 std::string Absolute(const std::string& path) {
     std::error_code ec;
@@ -45,23 +43,11 @@ std::string Absolute(const std::string& path) {
     return ec ? path : p.lexically_normal().string();
 }
 
-bool ParseSpeed(const std::string& text, Options& o) {
-    if (text == "max") o.speed = Speed::Max;
-    else if (text == "period") o.speed = Speed::Period;
-    else if (text == "clone") o.speed = Speed::Clone;
-    else {
-        if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        o.speed = Speed::Custom;
-        o.customNs = uint32_t(std::stoul(text));
-    }
-    o.speedGiven = true;
-    return true;
-}
-
 // What the words are for, the data file, the window's keys, and every exit
 // code from the one table of them.
 std::string Footer(const Program& program) {
+    std::string speedRound;  // F11's round, in the table's order
+    for (const SpeedName& s : kSpeedNames) speedRound += (speedRound.empty() ? "" : ", ") + std::string(s.word);
     std::string text = program.wordsHelp.empty() ? std::string() : program.wordsHelp + "\n";
     text +=
         "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
@@ -70,7 +56,9 @@ std::string Footer(const Program& program) {
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
         "  Shift+F12     start or stop recording dorven-NNN.gif\n"
-        "  F11           speed: period, clone, max\n"
+        "  F11           speed: " +
+        speedRound +
+        "\n"
         "  Shift+F11     aspect: 4:3 monitor or square pixels\n"
         "  Ctrl+F11      whole-number scaling on or off\n"
         "  Pause         hold the program until the next key\n"
@@ -131,24 +119,43 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
     bool version = false, listKeys = false;
     CLI::App app{Description(program), program.name};
     app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots")->configurable(false);
-    auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")->type_name("SCRIPT")->configurable(false);
-    auto* snapshotsOption = app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
-    auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")->type_name("FILE.gif")->configurable(false);
-    auto* speedOption = app.add_option("--speed", speed, "Bus time: max, period, clone or NS (nanoseconds)")->type_name("SPEED");
-    auto* clockOption = app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
-    auto* startOption = app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
+    auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")
+                           ->type_name("SCRIPT")
+                           ->configurable(false);
+    auto* snapshotsOption =
+        app.add_option("--snapshots", snapshots, "Write PNG snapshots into DIR")->type_name("DIR")->configurable(false);
+    auto* recordOption = app.add_option("--record", record, "Record the screen as an animated GIF")
+                             ->type_name("FILE.gif")
+                             ->configurable(false);
+    const std::string speedHelp = "Bus time: max, period, clone or NS (nanoseconds, " + std::to_string(kMinSpeedNs) +
+                                  " to " + std::to_string(kMaxSpeedNs) + ")";
+    auto* speedOption = app.add_option("--speed", speed, speedHelp)->type_name("SPEED");
+    auto* clockOption =
+        app.add_option("--clock", clock, "Time of day: real or virtual")->type_name("CLOCK")->configurable(false);
+    auto* startOption =
+        app.add_option("--start-time", startTime, "Virtual clock's start")->type_name("HH:MM:SS")->configurable(false);
     std::string scale;
     auto* scaleOption = app.add_option("--scale", scale, "Window scale, 1 to 16")->type_name("N");
     app.add_flag("--fullscreen", o.fullscreen, "Full screen window");
     app.add_flag("--no-aspect", o.noAspect, "Square pixels instead of a 4:3 monitor's");
     app.add_flag("--strict-scaling", o.strictScaling, "Enlarge by whole numbers only (black borders)");
     app.add_flag("--pause-on-focus-loss", o.pauseOnFocusLoss, "Pause while the window is not in front");
-    app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")->configurable(false);
-    auto* traceOption = app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
-    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")->type_name("DIR")->configurable(false);
-    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
-    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
-    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")->type_name("FILE.psf")->configurable(false);
+    app.add_flag("--stats", o.stats, "At the end: bus and wall time, drift, frames shown, CPU time")
+        ->configurable(false);
+    auto* traceOption =
+        app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
+    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")
+                          ->type_name("DIR")
+                          ->configurable(false);
+    auto* font8Option = app.add_option("--rom-font8", font8, "8-line ROM font from a PSF file")
+                            ->type_name("FILE.psf")
+                            ->configurable(false);
+    auto* font14Option = app.add_option("--rom-font14", font14, "14-line ROM font from a PSF file")
+                             ->type_name("FILE.psf")
+                             ->configurable(false);
+    auto* font16Option = app.add_option("--rom-font16", font16, "16-line ROM font from a PSF file")
+                             ->type_name("FILE.psf")
+                             ->configurable(false);
     bool headlessWord = false;
     for (const std::string& w : optionWords) headlessWord = headlessWord || w == "--headless";
     // A headless run reads a settings file only when told to.
@@ -202,11 +209,14 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
         o.scale = std::stoi(scale);
     }
     if (speedOption->count() && !ParseSpeed(speed, o))
-        return Usage(program, err, "--speed takes max, period, clone or a number of nanoseconds, not '" + speed + "'");
+        return Usage(program, err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
     if (clockOption->count()) {
-        if (clock == "real") o.clock = platform::Clock::Kind::Real;
-        else if (clock == "virtual") o.clock = platform::Clock::Kind::Virtual;
-        else return Usage(program, err, "--clock takes real or virtual, not '" + clock + "'");
+        if (clock == "real")
+            o.clock = platform::Clock::Kind::Real;
+        else if (clock == "virtual")
+            o.clock = platform::Clock::Kind::Virtual;
+        else
+            return Usage(program, err, "--clock takes real or virtual, not '" + clock + "'");
         o.clockGiven = true;
     }
     if (startOption->count() && !ParseTimeOfDay(startTime, o.startTime))

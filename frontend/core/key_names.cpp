@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 
+#include "frontend/core/pc_keyboard.hpp"
+
 namespace dorven::frontend {
 
 namespace {
@@ -13,38 +15,30 @@ using platform::Key;
 
 constexpr Key K(int character, int scan) { return Key{uint8_t(character), uint8_t(scan)}; }
 
-// Letters a..z by scan code; upper case and Alt share the code.
-constexpr std::array<uint8_t, 26> kLetterScan = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,
-};
-
 constexpr KeyName kFixed[] = {
-    {"space", K(0x20, 0x39)},     {"enter", K(0x0D, 0x1C)},    {"esc", K(0x1B, 0x01)},
-    {"tab", K(0x09, 0x0F)},       {"shift+tab", K(0, 0x0F)},   {"backspace", K(0x08, 0x0E)},
-    {"up", K(0, 0x48)},           {"down", K(0, 0x50)},        {"left", K(0, 0x4B)},
-    {"right", K(0, 0x4D)},        {"home", K(0, 0x47)},        {"end", K(0, 0x4F)},
-    {"pgup", K(0, 0x49)},         {"pgdn", K(0, 0x51)},        {"ins", K(0, 0x52)},
-    {"del", K(0, 0x53)},
-    {"f1", K(0, 0x3B)},           {"f2", K(0, 0x3C)},          {"f3", K(0, 0x3D)},
-    {"f4", K(0, 0x3E)},           {"f5", K(0, 0x3F)},          {"f6", K(0, 0x40)},
-    {"f7", K(0, 0x41)},           {"f8", K(0, 0x42)},          {"f9", K(0, 0x43)},
-    {"f10", K(0, 0x44)},
-    {"0", K('0', 0x0B)},          {"1", K('1', 0x02)},         {"2", K('2', 0x03)},
-    {"3", K('3', 0x04)},          {"4", K('4', 0x05)},         {"5", K('5', 0x06)},
-    {"6", K('6', 0x07)},          {"7", K('7', 0x08)},         {"8", K('8', 0x09)},
-    {"9", K('9', 0x0A)},
-    {"minus", K('-', 0x0C)},      {"equals", K('=', 0x0D)},    {"lbracket", K('[', 0x1A)},
-    {"rbracket", K(']', 0x1B)},   {"semicolon", K(';', 0x27)}, {"quote", K('\'', 0x28)},
+    {"space", K(0x20, 0x39)},     {"enter", K(0x0D, 0x1C)},     {"esc", K(0x1B, 0x01)},
+    {"tab", K(0x09, 0x0F)},       {"shift+tab", K(0, 0x0F)},    {"backspace", K(0x08, 0x0E)},
+    {"up", K(0, 0x48)},           {"down", K(0, 0x50)},         {"left", K(0, 0x4B)},
+    {"right", K(0, 0x4D)},        {"home", K(0, 0x47)},         {"end", K(0, 0x4F)},
+    {"pgup", K(0, 0x49)},         {"pgdn", K(0, 0x51)},         {"ins", K(0, 0x52)},
+    {"del", K(0, 0x53)},          {"f1", K(0, 0x3B)},           {"f2", K(0, 0x3C)},
+    {"f3", K(0, 0x3D)},           {"f4", K(0, 0x3E)},           {"f5", K(0, 0x3F)},
+    {"f6", K(0, 0x40)},           {"f7", K(0, 0x41)},           {"f8", K(0, 0x42)},
+    {"f9", K(0, 0x43)},           {"f10", K(0, 0x44)},          {"0", K('0', 0x0B)},
+    {"1", K('1', 0x02)},          {"2", K('2', 0x03)},          {"3", K('3', 0x04)},
+    {"4", K('4', 0x05)},          {"5", K('5', 0x06)},          {"6", K('6', 0x07)},
+    {"7", K('7', 0x08)},          {"8", K('8', 0x09)},          {"9", K('9', 0x0A)},
+    {"minus", K('-', 0x0C)},      {"equals", K('=', 0x0D)},     {"lbracket", K('[', 0x1A)},
+    {"rbracket", K(']', 0x1B)},   {"semicolon", K(';', 0x27)},  {"quote", K('\'', 0x28)},
     {"backquote", K('`', 0x29)},  {"backslash", K('\\', 0x2B)}, {"comma", K(',', 0x33)},
-    {"period", K('.', 0x34)},     {"slash", K('/', 0x35)},
-    {"exclaim", K('!', 0x02)},    {"at", K('@', 0x03)},        {"hash", K('#', 0x04)},
-    {"dollar", K('$', 0x05)},     {"percent", K('%', 0x06)},   {"caret", K('^', 0x07)},
-    {"ampersand", K('&', 0x08)},  {"asterisk", K('*', 0x09)},  {"lparen", K('(', 0x0A)},
-    {"rparen", K(')', 0x0B)},     {"underscore", K('_', 0x0C)}, {"plus", K('+', 0x0D)},
-    {"lbrace", K('{', 0x1A)},     {"rbrace", K('}', 0x1B)},    {"colon", K(':', 0x27)},
-    {"dquote", K('"', 0x28)},     {"tilde", K('~', 0x29)},     {"pipe", K('|', 0x2B)},
-    {"less", K('<', 0x33)},       {"greater", K('>', 0x34)},   {"question", K('?', 0x35)},
+    {"period", K('.', 0x34)},     {"slash", K('/', 0x35)},      {"exclaim", K('!', 0x02)},
+    {"at", K('@', 0x03)},         {"hash", K('#', 0x04)},       {"dollar", K('$', 0x05)},
+    {"percent", K('%', 0x06)},    {"caret", K('^', 0x07)},      {"ampersand", K('&', 0x08)},
+    {"asterisk", K('*', 0x09)},   {"lparen", K('(', 0x0A)},     {"rparen", K(')', 0x0B)},
+    {"underscore", K('_', 0x0C)}, {"plus", K('+', 0x0D)},       {"lbrace", K('{', 0x1A)},
+    {"rbrace", K('}', 0x1B)},     {"colon", K(':', 0x27)},      {"dquote", K('"', 0x28)},
+    {"tilde", K('~', 0x29)},      {"pipe", K('|', 0x2B)},       {"less", K('<', 0x33)},
+    {"greater", K('>', 0x34)},    {"question", K('?', 0x35)},
 };
 
 constexpr size_t kFixedCount = sizeof kFixed / sizeof kFixed[0];
@@ -69,10 +63,12 @@ struct Table {
     Table() {
         size_t n = 0;
         for (const KeyName& k : kFixed) names[n++] = k;
+        // Letters by the scan code of their key; upper case and Alt share it.
         for (size_t i = 0; i < 26; ++i) {
-            names[n++] = {kLower[i].data(), K('a' + int(i), kLetterScan[i])};
-            names[n++] = {kUpper[i].data(), K('A' + int(i), kLetterScan[i])};
-            names[n++] = {kAlt[i].data(), K(0, kLetterScan[i])};
+            const uint8_t scan = PcScanCode(LetterKey(int(i)));
+            names[n++] = {kLower[i].data(), K('a' + int(i), scan)};
+            names[n++] = {kUpper[i].data(), K('A' + int(i), scan)};
+            names[n++] = {kAlt[i].data(), K(0, scan)};
         }
     }
 };

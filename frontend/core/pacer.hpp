@@ -40,14 +40,17 @@ public:
     // is not owed. owedNs() and pace() start a stretch themselves if needed.
     void stop(uint64_t busNs);
     void start(uint64_t busNs);
+    // Before such a wait: waits what the stretch drawn so far still owes,
+    // then closes it. start() opens the next one after the wait.
+    void pause(uint64_t busNs);
 
     // Paced time so far: bus time against the wall time it took, both over
     // the stretches between re-bases, the current one included.
     struct Stats {
         uint64_t busNs = 0;
         uint64_t wallNs = 0;
-        uint64_t writtenOffNs = 0;   // lags given up (part of wallNs)
-        uint64_t waits = 0;          // times pace() had to sleep
+        uint64_t writtenOffNs = 0;  // lags given up (part of wallNs)
+        uint64_t waits = 0;         // times pace() had to sleep
         // (wall - bus) / bus: positive when the program ran slower than paced.
         double drift() const;
     };
@@ -65,7 +68,7 @@ private:
     bool based_ = false;
     uint64_t baseBus_ = 0;
     int64_t baseWall_ = 0;
-    Stats done_;   // closed stretches
+    Stats done_;  // closed stretches
     int64_t (*now_)() = nullptr;
 };
 

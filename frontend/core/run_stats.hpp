@@ -12,7 +12,7 @@
 namespace dorven::frontend {
 
 struct RunStats {
-    Pacer::Stats paced;      // empty when the run was not paced (--speed max)
+    Pacer::Stats paced;  // empty when the run was not paced (--speed max)
     bool pacedRun = false;
     uint64_t frames = 0;     // frames shown (a window's presents; 0 headless)
     double cpuSeconds = 0;   // the process's processor time

@@ -27,7 +27,7 @@ int RunHeadless(platform::Machine& machine, const Program& program, const Option
     if (options.stats) {
         RunStats stats;
         stats.pacedRun = console.pacer().enabled();
-        stats.paced = console.pacer().stats(HeadlessConsole::MachineNs(machine));
+        stats.paced = console.pacer().stats(HeadlessConsole::machineNs(machine));
         stats.cpuSeconds = ProcessCpuSeconds();
         stats.program = program.name;
         PrintRunStats(err, stats);

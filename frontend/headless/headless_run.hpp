@@ -6,6 +6,7 @@
 #include "frontend/core/program.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/recorder.hpp"
+#include "frontend/core/run_options.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "frontend/core/speed_names.hpp"
+
 namespace dorven::frontend {
 
 namespace {
@@ -48,8 +50,10 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
         }
         o.commandTail = "/S=" + value;
     } else if (name == "clock") {
-        if (value == "real") o.clock = platform::Clock::Kind::Real;
-        else if (value == "virtual") o.clock = platform::Clock::Kind::Virtual;
+        if (value == "real")
+            o.clock = platform::Clock::Kind::Real;
+        else if (value == "virtual")
+            o.clock = platform::Clock::Kind::Virtual;
         else {
             error = "clock=" + value + ": real or virtual";
             return false;
@@ -61,18 +65,10 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
             return false;
         }
     } else if (name == "speed") {
-        uint64_t ns;
-        if (value == "period") o.speed = Speed::Period;
-        else if (value == "clone") o.speed = Speed::Clone;
-        else if (value == "max") o.speed = Speed::Max;
-        else if (ParseNumber(value, 1'000'000, ns) && ns > 0) {
-            o.speed = Speed::Custom;
-            o.customNs = uint32_t(ns);
-        } else {
-            error = "speed=" + value + ": period, clone, max or nanoseconds an access (1 to 1000000)";
+        if (!ParseSpeed(value, o)) {
+            error = "speed=" + value + ": " + SpeedChoices();
             return false;
         }
-        o.speedGiven = true;
     }
     return true;
 }
@@ -92,7 +88,7 @@ bool ParsePageQuery(std::string_view query, Options& options, std::string& error
         const std::string value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
         std::string why;
         if (!Apply(name, value, options, why) && ok) {
-            error = why;   // the first one is reported
+            error = why;  // the first one is reported
             ok = false;
         }
     }

@@ -23,13 +23,13 @@ int RunProgramMainOn(int argc, char** argv, const Program& program, const Window
     std::istringstream words(options.commandTail);
     for (std::string w; words >> w;) options.programArguments.words.push_back(w);
 
-    auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
-    machine->host.SetCommandTail(options.commandTail);
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
+    machine->host.setCommandTail(options.commandTail);
     machine->host.setTerminal(std::cout, false);
     ConfigureClock(*machine, options);
 
     WebConsole console(*machine, options.speed != Speed::Max);
-    Recorder recorder;   // no snapshots on a page: the screenshot button takes pictures
+    Recorder recorder;  // no snapshots on a page: the screenshot button takes pictures
     machine->attach(&console);
     const int code = RunProgramToEnd(*machine, program, options.programArguments, recorder, std::cerr);
     console.drawFrame(*machine);   // the last picture stays on the page

@@ -1,11 +1,11 @@
 // SDL key events -> the keys a PC keyboard put in the BIOS buffer.
 //
-// A key that types a character (letters, digits, punctuation, space) waits
-// for its SDL_TEXTINPUT, so the user's keyboard layout decides the character;
-// the key's position gives the scan code, as it did on the PC. Everything
-// else is decided here from the key down event alone: Enter 13, Tab 9, Esc 27,
-// Backspace 8, NUL plus the scan code for cursor and function keys and for
-// Alt with a letter or digit, Ctrl with a letter as its control character.
+// SDL's scan code is the key's position; the PC keyboard's rules
+// (frontend/core/pc_keyboard.hpp) decide the word. A key that types a
+// character (letters, digits, punctuation, space) waits for its
+// SDL_TEXTINPUT, so the user's keyboard layout decides the character; the
+// key's position gives the scan code, as it did on the PC. The window's own
+// keys (F11, F12, Pause, Alt+Enter) are taken here first.
 #pragma once
 
 #include <SDL.h>
@@ -13,21 +13,22 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/core/pc_keyboard.hpp"
 #include "platform/keyboard.hpp"
 
 namespace dorven::frontend {
 
 enum class KeyAction {
-    Ignore,             // no key for the program (Shift alone, F11, ...)
-    Push,               // `key` goes into the buffer now
-    Text,               // the SDL_TEXTINPUT that follows brings the character; `key.scanCode` is its scan code
-    ToggleFullscreen,   // Alt+Enter: the front end's
-    Screenshot,         // F12: the front end's
-    Pause,              // Pause: the front end's
-    ToggleRecording,    // Shift+F12: start or stop dorven-NNN.gif
-    CycleSpeed,         // F11: period, clone, max
-    ToggleAspect,       // Shift+F11: 4:3 or square pixels
-    ToggleStrictScaling,   // Ctrl+F11: whole-number enlargement only
+    Ignore,               // no key for the program (Shift alone, F11, ...)
+    Push,                 // `key` goes into the buffer now
+    Text,                 // the SDL_TEXTINPUT that follows brings the character; `key.scanCode` is its scan code
+    ToggleFullscreen,     // Alt+Enter: the front end's
+    Screenshot,           // F12: the front end's
+    Pause,                // Pause: the front end's
+    ToggleRecording,      // Shift+F12: start or stop dorven-NNN.gif
+    CycleSpeed,           // F11: period, clone, max
+    ToggleAspect,         // Shift+F11: 4:3 or square pixels
+    ToggleStrictScaling,  // Ctrl+F11: whole-number enlargement only
 };
 
 struct MappedKey {
@@ -38,8 +39,9 @@ struct MappedKey {
 
 MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod);
 
-// The PC (set 1) scan code of the key at this position, 0 when it had none.
-uint8_t PcScanCode(SDL_Scancode scancode);
+// The PC keyboard's key at this position, None when it had none. The keypad
+// is its digits, as with Num Lock.
+KeyPosition PositionOfScancode(SDL_Scancode scancode);
 
 // UTF-8 text as code page 437 bytes; characters the code page lacks are
 // left out, and so are control characters.

@@ -9,6 +9,10 @@
 // and shown when due and the screen changed, also while the program is
 // paced between ticks. Keys go into the BIOS buffer as they arrive, also while the program
 // draws (a tick), as the keyboard interrupt put them there.
+//
+// Its parts: window_open.cpp (SDL, the window and renderer), window_console.cpp
+// (the console: pacing, events, the pause, the last page), window_key_actions.cpp,
+// window_title.cpp and window_drawing.cpp.
 #pragma once
 
 #include <SDL.h>
@@ -19,42 +23,47 @@
 #include <string>
 
 #include "frontend/core/frame.hpp"
-#include "frontend/core/screen_watch.hpp"
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/run_options.hpp"
+#include "frontend/core/screen_watch.hpp"
 #include "frontend/files/gif_recorder.hpp"
-#include "platform/frame_convert.hpp"
+#include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
 
+// The window's title starts with the program's (WindowSettings::title),
+// the demo's unless told otherwise.
+inline constexpr const char* kWindowProgramName = "DORVEN Demo";
+
 // How the picture is enlarged when it is no exact multiple of the frame.
 enum class ScalePath {
-    Auto,       // by the renderer: TwoStep with a graphics card, else Direct
-    TwoStep,    // whole numbers into a target texture, then a smooth step
-    Direct,     // straight into the picture rectangle, nearest sampling
+    Auto,     // by the renderer: TwoStep with a graphics card, else Direct
+    TwoStep,  // whole numbers into a target texture, then a smooth step
+    Direct,   // straight into the picture rectangle, nearest sampling
 };
 
 struct WindowSettings {
     int scale = 2;
     bool fullscreen = false;
-    bool aspect = true;   // false: square pixels (--no-aspect)
-    bool paced = true;    // false: --speed max
+    bool aspect = true;  // false: square pixels (--no-aspect)
+    bool paced = true;   // false: --speed max
     bool strictScaling = false;
     bool pauseOnFocusLoss = false;
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
-    GifRecorder* gif = nullptr;   // where Shift+F12 records (the run's own)
-    std::string title = "DORVEN Demo";   // the program's; the mode and notes follow
+    GifRecorder* gif = nullptr;  // where Shift+F12 records (the run's own)
+    std::string title = kWindowProgramName;  // the program's; the mode and notes follow
     ScalePath scalePath = ScalePath::Auto;
 };
 
 class WindowConsole final : public platform::Console {
 public:
     // nullptr with the reason when SDL has no video or no window can be made.
-    static std::unique_ptr<WindowConsole> Open(platform::Machine& machine, const WindowSettings& settings,
+    static std::unique_ptr<WindowConsole> open(platform::Machine& machine, const WindowSettings& settings,
                                                std::string& error);
     ~WindowConsole() override;
     WindowConsole(const WindowConsole&) = delete;
@@ -115,13 +124,16 @@ private:
     void dropTextures();
 
     WindowSettings settings_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* stream_ = nullptr;
-    SDL_Texture* target_ = nullptr;
+    // Made in this order, freed in the reverse: the textures, the renderer,
+    // the window, then SDL's video.
+    SdlVideo video_;
+    SdlWindowHandle window_;
+    SdlRendererHandle renderer_;
+    SdlTextureHandle stream_;
+    SdlTextureHandle target_;
     int streamW_ = 0, streamH_ = 0, targetW_ = 0, targetH_ = 0;
     int maxTextureW_ = 0, maxTextureH_ = 0;
-    bool targets_ = false;   // the renderer can draw into textures
+    bool targets_ = false;  // the renderer can draw into textures
     bool software_ = false;
     std::string rendererName_;
     bool vsync_ = false;
@@ -129,10 +141,10 @@ private:
     bool paused_ = false;
     bool pausedForFocus_ = false;
     bool closed_ = false;
-    bool holding_ = false;   // the last page, waiting for a key
+    bool holding_ = false;  // the last page, waiting for a key
     int64_t framePeriodNs_ = 1'000'000'000 / 60;
     int64_t lastDrawNs_ = 0;
-    int64_t nextFrameNs_ = 0;   // when the next frame is due, on the display's clock
+    int64_t nextFrameNs_ = 0;  // when the next frame is due, on the display's clock
     int64_t lastPumpNs_ = 0;
     uint64_t framesDrawn_ = 0;
 
@@ -145,7 +157,7 @@ private:
     TextState textState_ = TextState::Open;
     uint8_t pendingScan_ = 0;
 
-    int mode_ = -1;   // as the program set it; -1 before the first mode set
+    int mode_ = -1;  // as the program set it; -1 before the first mode set
     std::string shownTitle_;
     std::string message_;
     int64_t messageUntilNs_ = 0;

@@ -18,7 +18,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     settings.pauseOnFocusLoss = options.pauseOnFocusLoss;
     settings.gif = &gif;
     settings.title = options.windowTitle.empty() ? options.programName : options.windowTitle;
-    return WindowConsole::Open(machine, settings, error);
+    return WindowConsole::open(machine, settings, error);
 }
 
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine) {

@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,10 @@ TEST(HostData, TypedReads) {
     Machine m;
     DataBlocks blocks;
     blocks.add("NumbersData", {int32_t(5), 2.5, 3.5, -2.5, std::string("text"), int32_t(-7), 0.25});
-    m.host.UseData(blocks);
+    m.host.useData(blocks);
     m.host.RestoreData("NumbersData");
     EXPECT_EQ(m.host.ReadInteger(), 5);
-    EXPECT_EQ(m.host.ReadInteger(), 2);    // halves to even
+    EXPECT_EQ(m.host.ReadInteger(), 2);  // halves to even
     EXPECT_EQ(m.host.ReadInteger(), 4);
     EXPECT_EQ(m.host.ReadInteger(), -2);
     EXPECT_EQ(ErrorCode([&] { m.host.ReadInteger(); }), kTypeMismatch);
@@ -47,11 +48,56 @@ TEST(HostData, TypedReads) {
     EXPECT_EQ(ErrorCode([&] { m.host.ReadReal(); }), kTypeMismatch);
 }
 
+// The guard gives the host other blocks for one scope; whichever way the
+// scope is left, the blocks before come back at the item they had reached.
+TEST(HostData, ScopedDataRestoresTheBlocksBeforeOnEveryWayOut) {
+    Machine m;
+    DataBlocks outer, inner;
+    outer.add("OuterData", {std::string("first"), std::string("second")});
+    inner.add("InnerData", {std::string("inside")});
+    m.host.useData(outer);
+    m.host.RestoreData("OuterData");
+    EXPECT_EQ(m.host.ReadText(), "first");
+
+    struct Thrown {};
+    EXPECT_THROW(
+        {
+            const Host::ScopedData scope(m.host, inner);
+            m.host.RestoreData("InnerData");
+            EXPECT_EQ(m.host.ReadText(), "inside");
+            throw Thrown{};
+        },
+        Thrown);
+    EXPECT_EQ(m.host.ReadText(), "second");
+    EXPECT_THROW(m.host.RestoreData("InnerData"), std::invalid_argument);
+
+    // A host error from inside (Out of DATA) leaves the same way.
+    EXPECT_EQ(ErrorCode([&] {
+                  const Host::ScopedData scope(m.host, inner);
+                  m.host.ReadText();
+              }),
+              kOutOfData);
+    m.host.RestoreData("OuterData");
+    EXPECT_EQ(m.host.ReadText(), "first");
+}
+
+TEST(HostData, ScopedDataOverNoBlocksLeavesNoneInUse) {
+    Machine m;
+    DataBlocks inner;
+    inner.add("InnerData", {int32_t(1)});
+    {
+        const Host::ScopedData scope(m.host, inner);
+        EXPECT_EQ(m.host.ReadInteger(), 1);
+    }
+    EXPECT_EQ(ErrorCode([&] { m.host.ReadInteger(); }), kOutOfData);
+}
+
 class LoadMemoryImage : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("dorven-h2-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            fs::temp_directory_path() / ("dorven-h2-" + std::to_string(getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (uint32_t i = 0; i < kGuard; ++i) m.memory.poke(kBase + i, 0xAA);
@@ -60,8 +106,8 @@ protected:
 
     std::string write(const std::string& name, const std::vector<uint8_t>& bytes) {
         const fs::path p = folder / name;
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 std::streamsize(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return p.string();
     }
     static std::vector<uint8_t> image(uint16_t length, size_t dataBytes, uint8_t marker = 0xFD) {
@@ -85,7 +131,12 @@ protected:
 };
 
 TEST_F(LoadMemoryImage, RefusedFilesLeaveMemoryUntouched) {
-    struct Case { const char* what; std::string path; uint32_t maxBytes; int code; };
+    struct Case {
+        const char* what;
+        std::string path;
+        uint32_t maxBytes;
+        int code;
+    };
     fs::create_directories(folder / "A.BIN");
     const Case cases[] = {
         {"missing", (folder / "NONE.BIN").string(), 0xFFFF, kFileNotFound},
@@ -104,7 +155,7 @@ TEST_F(LoadMemoryImage, RefusedFilesLeaveMemoryUntouched) {
 }
 
 TEST_F(LoadMemoryImage, AGoodFileLandsAtTheDestinationWhateverItsHeaderSays) {
-    const std::vector<uint8_t> file = image(32, 40);   // extra bytes after the data are ignored
+    const std::vector<uint8_t> file = image(32, 40);  // extra bytes after the data are ignored
     EXPECT_EQ(load(write("BINARY.BIN", file), 32), 0);
     for (uint32_t i = 0; i < 32; ++i) EXPECT_EQ(m.memory.peek(kBase + i), file[7 + i]) << i;
     EXPECT_EQ(m.memory.peek(kBase + 32), 0xAA);
@@ -119,7 +170,7 @@ TEST_F(LoadMemoryImage, NamesAreMatchedWithoutRegardToCase) {
 TEST(HostArrays, FirstFitZeroFilledAndOutOfMemory) {
     Machine m;
     Host& h = m.host;
-    const uint16_t a = h.AllocateArray(100);   // 7 paragraphs
+    const uint16_t a = h.AllocateArray(100);  // 7 paragraphs
     EXPECT_EQ(a, 0x1000);
     m.memory.poke(AddressSpace::linear(a, 5), 0x55);
     const uint16_t b = h.AllocateArray(16);

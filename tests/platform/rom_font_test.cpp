@@ -129,9 +129,8 @@ TEST(RomFont, OtherHeightsHaveNoFont) {
 class PsfLoader : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dorven-psf-" + std::to_string(getpid()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-psf-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -152,7 +151,7 @@ protected:
 
     // PSF1, 256 glyphs of `height` rows, glyph g filled with byte g; with a
     // table filing glyph g under the characters of `names[g]`.
-    static std::vector<uint8_t> Psf1(int height, const std::vector<std::vector<uint16_t>>* names) {
+    static std::vector<uint8_t> psf1(int height, const std::vector<std::vector<uint16_t>>* names) {
         std::vector<uint8_t> b = {0x36, 0x04, uint8_t(names ? 0x02 : 0x00), uint8_t(height)};
         for (int g = 0; g < 256; ++g) b.insert(b.end(), size_t(height), uint8_t(g));
         if (names) {
@@ -169,24 +168,24 @@ protected:
         return b;
     }
 
-    static void Le32(std::vector<uint8_t>& b, uint32_t v) {
+    static void le32(std::vector<uint8_t>& b, uint32_t v) {
         for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
     }
 
-    static std::vector<uint8_t> Psf2(uint32_t width, uint32_t height, uint32_t count, bool table) {
+    static std::vector<uint8_t> psf2(uint32_t width, uint32_t height, uint32_t count, bool table) {
         std::vector<uint8_t> b = {0x72, 0xB5, 0x4A, 0x86};
         const uint32_t charSize = height * ((width + 7) / 8);
-        Le32(b, 0);
-        Le32(b, 32);
-        Le32(b, table ? 1 : 0);
-        Le32(b, count);
-        Le32(b, charSize);
-        Le32(b, height);
-        Le32(b, width);
+        le32(b, 0);
+        le32(b, 32);
+        le32(b, table ? 1 : 0);
+        le32(b, count);
+        le32(b, charSize);
+        le32(b, height);
+        le32(b, width);
         for (uint32_t g = 0; g < count; ++g) b.insert(b.end(), charSize, uint8_t(g));
         if (table) {
             for (uint32_t g = 0; g < count; ++g) {
-                if (g == 1) {   // U+2261 in UTF-8, then a sequence to skip
+                if (g == 1) {  // U+2261 in UTF-8, then a sequence to skip
                     b.insert(b.end(), {0xE2, 0x89, 0xA1, 0xFE, 'A', 0xCC, 0x81});
                 } else if (g == 2) {
                     b.push_back('A');
@@ -201,7 +200,7 @@ protected:
 };
 
 TEST_F(PsfLoader, Psf2WithoutTableIsTakenInCodeOrder) {
-    const std::string path = write("plain.psf", Psf2(8, 14, 256, false));
+    const std::string path = write("plain.psf", psf2(8, 14, 256, false));
     RomFont f;
     std::string error;
     ASSERT_TRUE(LoadPsfRomFont(path, 14, f, error)) << error;
@@ -211,7 +210,7 @@ TEST_F(PsfLoader, Psf2WithoutTableIsTakenInCodeOrder) {
 }
 
 TEST_F(PsfLoader, Psf2TableMapsToCodePage437) {
-    const std::string path = write("table.psf", Psf2(8, 16, 300, true));
+    const std::string path = write("table.psf", psf2(8, 16, 300, true));
     RomFont f;
     std::string error;
     ASSERT_TRUE(LoadPsfRomFont(path, 16, f, error)) << error;
@@ -227,7 +226,7 @@ TEST_F(PsfLoader, GzipPsf1WithTable) {
     names[7] = {0x2192, 0x25B6};
     names[9] = {0x25B6};
     names[65] = {'A', 0x0391};
-    const std::string path = write("font.psf.gz", Psf1(8, &names), true);
+    const std::string path = write("font.psf.gz", psf1(8, &names), true);
     RomFont f;
     std::string error;
     ASSERT_TRUE(LoadPsfRomFont(path, 8, f, error)) << error;
@@ -239,21 +238,20 @@ TEST_F(PsfLoader, GzipPsf1WithTable) {
 TEST_F(PsfLoader, CommittedConsoleFontLoads) {
     RomFont f;
     std::string error;
-    ASSERT_TRUE(LoadPsfRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz",
-                               16, f, error))
+    ASSERT_TRUE(LoadPsfRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz", 16, f, error))
         << error;
     EXPECT_EQ(Glyph(f, 'A'), Glyph(BuiltInRomFont(16), 'A'));
 }
 
 TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
-    std::vector<uint8_t> truncatedGlyphs = Psf1(14, nullptr);
+    std::vector<uint8_t> truncatedGlyphs = psf1(14, nullptr);
     truncatedGlyphs.resize(4 + 100 * 14);
     std::vector<std::vector<uint16_t>> names(3, std::vector<uint16_t>{'A'});
-    std::vector<uint8_t> truncatedTable = Psf1(14, &names);
+    std::vector<uint8_t> truncatedTable = psf1(14, &names);
     truncatedTable.resize(truncatedTable.size() - 3);
-    std::vector<uint8_t> huge = Psf2(8, 14, 256, false);
+    std::vector<uint8_t> huge = psf2(8, 14, 256, false);
     huge.resize((1u << 20) + 16, 0);
-    std::vector<uint8_t> badMagic = Psf1(14, nullptr);
+    std::vector<uint8_t> badMagic = psf1(14, nullptr);
     badMagic[1] = 0x05;
     struct Case {
         const char* name;
@@ -265,12 +263,12 @@ TEST_F(PsfLoader, RefusesWhatIsNotAUsableFont) {
     const Case cases[] = {
         {"magic.psf", badMagic, false, 14, "magic"},
         {"empty.psf", {}, false, 14, "magic"},
-        {"height.psf", Psf1(16, nullptr), false, 14, "16 lines high"},
+        {"height.psf", psf1(16, nullptr), false, 14, "16 lines high"},
         {"glyphs.psf", truncatedGlyphs, false, 14, "truncated"},
         {"table.psf.gz", truncatedTable, true, 14, "truncated"},
         {"header.psf", {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0}, false, 14, "truncated"},
-        {"wide.psf", Psf2(9, 14, 256, false), false, 14, "9 pixels wide"},
-        {"few.psf", Psf2(8, 14, 128, false), false, 14, "fewer than 256"},
+        {"wide.psf", psf2(9, 14, 256, false), false, 14, "9 pixels wide"},
+        {"few.psf", psf2(8, 14, 128, false), false, 14, "fewer than 256"},
         {"huge.psf.gz", huge, true, 14, "too big"},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,9 @@ TEST(Options, WordsThatAreNoOptionsFormTheCommandTail) {
 // headless run reads the file only when --config names it, and a file may
 // not set what belongs to one run (keys, snapshots, ...).
 TEST(Options, SettingsFileUnderTheCommandLine) {
-    const std::string path = (std::filesystem::temp_directory_path() / ("dorven-options-test-" + std::to_string(getpid()) + ".ini")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("dorven-options-test-" + std::to_string(getpid()) + ".ini"))
+            .string();
     std::ofstream(path) << "scale=3\nspeed=clone\nno-aspect=true\nstrict-scaling=true\npause-on-focus-loss=true\n";
     const Parsed file = Parse({}, path);
     ASSERT_EQ(file.code, kRunProgram) << file.err;
@@ -75,8 +77,8 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     EXPECT_EQ(headless.options.scale, 2);
     EXPECT_EQ(headless.options.speed, Speed::Max);
     EXPECT_EQ(Parse({"--headless", "--config", path}).options.speed, Speed::Clone);
-    EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);   // no file: defaults
-    EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);   // named: must exist
+    EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);           // no file: defaults
+    EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);  // named: must exist
     std::ofstream(path) << "keys=space\n";
     EXPECT_EQ(Parse({}, path).code, kExitUsage);
     std::filesystem::remove(path);
@@ -98,9 +100,9 @@ TEST(Options, HeadlessAndWindowDefaults) {
 }
 
 TEST(Options, Values) {
-    const Parsed p = Parse({"--headless", "--speed=250", "--start-time", "23:59:58", "--scale", "3",
-                            "--fullscreen", "--no-aspect", "--snapshots", "shots", "--trace", "/tmp/t.txt",
-                            "-C", "data", "--keys", "wait:2s space"});
+    const Parsed p =
+        Parse({"--headless", "--speed=250", "--start-time", "23:59:58", "--scale", "3", "--fullscreen", "--no-aspect",
+               "--snapshots", "shots", "--trace", "/tmp/t.txt", "-C", "data", "--keys", "wait:2s space"});
     ASSERT_EQ(p.code, kRunProgram) << p.err;
     const Options& o = p.options;
     EXPECT_EQ(o.speed, Speed::Custom);
@@ -115,12 +117,13 @@ TEST(Options, Values) {
     EXPECT_EQ(*o.traceFile, "/tmp/t.txt");
     EXPECT_EQ(*o.workDir, "data");
     EXPECT_EQ(o.keyScriptText, "wait:2s space");
-    EXPECT_EQ(CostsOf(Parse({"--speed", "max"}).options).readNs, 1000u);   // max: period time, unpaced
+    EXPECT_EQ(CostsOf(Parse({"--speed", "max"}).options).readNs, 1000u);  // max: period time, unpaced
     EXPECT_EQ(CostsOf(Parse({"--speed", "clone"}).options).readNs, 625u);
 }
 
 TEST(Options, KeyScriptFromAFile) {
-    const auto path = std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "wait:1s\nspace\n";
     const Parsed p = Parse({"--headless", "--keys", path.string()});
     std::filesystem::remove(path);
@@ -134,6 +137,8 @@ const std::vector<std::string> kBadLines[] = {
     {"--keys", "space*0"},
     {"--speed", "fast"},
     {"--speed", "-5"},
+    {"--speed", "0"},
+    {"--speed", "10000000"},
     {"--clock", "wall"},
     {"--start-time", "9:00"},
     {"--start-time", "24:00:00"},
@@ -165,6 +170,31 @@ TEST(Options, BadCommandLinesGiveAUsageMessage) {
         << bound.err;
 }
 
+// 0 ns an access would make every paced wait spin a core: refused, on the
+// command line and in the settings file, with the range in the message and
+// in --help.
+TEST(Options, SpeedInNanosecondsIsOneTo9999999) {
+    const Parsed zero = Parse({"--speed", "0"});
+    EXPECT_EQ(zero.code, kExitUsage);
+    EXPECT_NE(zero.err.find("--speed takes max, period, clone or nanoseconds an access from 1 to 9999999, not '0'"),
+              std::string::npos)
+        << zero.err;
+    const Parsed edges[] = {Parse({"--speed", "1"}), Parse({"--speed", "9999999"})};
+    EXPECT_EQ(edges[0].options.customNs, 1u);
+    EXPECT_EQ(edges[1].options.customNs, 9'999'999u);
+    for (const Parsed& p : edges) {
+        EXPECT_EQ(p.code, kRunProgram) << p.err;
+        EXPECT_EQ(p.options.speed, Speed::Custom);
+    }
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-options-speed-" + std::to_string(getpid()) + ".ini");
+    std::ofstream(path) << "speed=0\n";
+    const Parsed file = Parse({}, path.string());
+    std::filesystem::remove(path);
+    EXPECT_EQ(file.code, kExitUsage) << file.err;
+    EXPECT_NE(Parse({"--help"}).out.find("NS (nanoseconds, 1 to 9999999)"), std::string::npos);
+}
+
 TEST(Options, HelpAndVersion) {
     const Parsed help = Parse({"--help"});
     EXPECT_EQ(help.code, 0);
@@ -191,8 +221,7 @@ TEST(Options, HelpListsEveryExitCodeTheReadmeLists) {
         const bool startsWord = i > 0 && (paragraph[i - 1] == ' ' || paragraph[i - 1] == '\n');
         if (!startsWord || !std::isdigit(static_cast<unsigned char>(paragraph[i]))) continue;
         const std::string before = paragraph.substr(0, i);
-        if (!(before.ends_with(": ") || before.ends_with(", ") || before.ends_with(",\n") ||
-              before.ends_with("and ")))
+        if (!(before.ends_with(": ") || before.ends_with(", ") || before.ends_with(",\n") || before.ends_with("and ")))
             continue;
         size_t end = i;
         while (end < paragraph.size() && std::isdigit(static_cast<unsigned char>(paragraph[end]))) ++end;

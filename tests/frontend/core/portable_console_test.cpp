@@ -77,10 +77,10 @@ private:
 };
 
 TEST(PortableConsole, PlaysTheTourToTheClosingPage) {
-    auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     std::ostringstream terminal, err;
     machine->host.setTerminal(terminal, false);
-    machine->host.SetCommandTail("/S=12");
+    machine->host.setCommandTail("/S=12");
     Options options;
     UseHeadlessDefaults(options);
     ConfigureClock(*machine, options);

@@ -18,7 +18,6 @@ using platform::NumberToString;
 using platform::RoundToInteger;
 using platform::Spaces;
 
-constexpr int kSolid = 0xFFFF;
 constexpr int kStars = 300;
 // The star field, framed one pixel outside; the bars run across it above.
 constexpr int16_t kFieldX1 = 2, kFieldY1 = 170, kFieldX2 = 637, kFieldY2 = 260;
@@ -29,7 +28,7 @@ void DrawBars(Demo& d) {
     for (int i = 1; i <= 15; ++i) {
         d.host.SetFirstPoint(2, 100 + 4 * i);
         d.host.SetSecondPoint(635, 0, true);
-        d.host.DrawLine(i, kSolid, Host::kLine);
+        d.host.DrawLine(i, Host::kLine);
     }
 }
 
@@ -67,21 +66,18 @@ void ClearBitPlanes(Demo& d) {
         WaitForSpaceBar(d);
         ClearField(d, d.ColorBlack, p);
         // Each plane has a block of the bars of its own, 120 pixels apart.
-        lib::DCHANGE1(d.m, int16_t(432 - 120 * p), kBarsTop, int16_t(536 - 120 * p), kBarsBottom,
-                      d.ColorBlack, p);
+        lib::DCHANGE1(d.m, int16_t(432 - 120 * p), kBarsTop, int16_t(536 - 120 * p), kBarsBottom, d.ColorBlack, p);
     }
 }
 
 // A staircase of white dashes, 30 pixels further right for each colour.
 void ColoursToWhite(Demo& d) {
     for (int16_t n = 1; n <= 15; ++n) {
-        d.MessageLines[3] =
-            Spaces(12) + "Press the SPACE BAR to Change Color" + NumberToString(n) + " To White.";
+        d.MessageLines[3] = Spaces(12) + "Press the SPACE BAR to Change Color" + NumberToString(n) + " To White.";
         ShowMessages(d, true);
         WaitForSpaceBar(d);
         ChangeField(d, d.ColorBrightWhite, n);
-        lib::DCHANGE2(d.m, int16_t(30 * n + 52), kBarsTop, int16_t(30 * n + 72), kBarsBottom,
-                      d.ColorBrightWhite, n);
+        lib::DCHANGE2(d.m, int16_t(30 * n + 52), kBarsTop, int16_t(30 * n + 72), kBarsBottom, d.ColorBrightWhite, n);
     }
 }
 
@@ -95,12 +91,6 @@ void SwapColoursUntilSpace(Demo& d) {
         ChangeField(d, a, b);
         lib::DCHANGE2(d.m, 170, kBarsTop, 470, kBarsBottom, a, b);
     } while (d.host.ReadKey() != " ");
-}
-
-void FillBlack(Demo& d, int x1, int y1, int x2, int y2) {
-    d.host.SetFirstPoint(x1, y1);
-    d.host.SetSecondPoint(x2, y2);
-    d.host.DrawLine(0, kSolid, Host::kFilledBox);
 }
 
 }  // namespace
@@ -121,7 +111,7 @@ void ColorChangingScreen(Demo& d) {
     d.MessageColors[3] = d.ColorYellow;
     d.MessageLines[3] = Spaces(25) + "Press Any Key To Continue";
     ShowMessages(d, true);
-    PromptContinue(d);   // the space bar all the same
+    PromptContinue(d);  // the space bar all the same
 
     DrawStarsAndBars(d);
     ReadMessages(d, true);
@@ -134,8 +124,8 @@ void ColorChangingScreen(Demo& d) {
     DrawStarsAndBars(d);
     ReadMessages(d, true);
     ShowPrompt(d, d.ProceedPrompt);
-    FillBlack(d, 150, 100, 170, 160);
-    FillBlack(d, 470, 100, 490, 160);
+    FillBox(d, 150, 100, 170, 160, 0);
+    FillBox(d, 470, 100, 490, 160, 0);
     SwapColoursUntilSpace(d);
 }
 
