@@ -3,4 +3,6 @@
 #include "frontend/core/program.hpp"
 #include "frontend/demo/demo_program.hpp"
 
-int main(int argc, char** argv) { return dorven::frontend::RunProgramMain(argc, argv, dorven::frontend::DemoProgram()); }
+int main(int argc, char** argv) {
+    return dorven::frontend::RunProgramMain(argc, argv, dorven::frontend::DemoProgram());
+}

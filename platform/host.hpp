@@ -103,9 +103,9 @@ public:
     void SetSecondPoint(double x, double y, bool relative = false);
     /// What DrawLine draws.
     enum Shape {
-        kLine = 0,        ///< a line between the points
-        kBox = 1,         ///< the rectangle's outline
-        kFilledBox = 2,   ///< the filled rectangle
+        kLine = 0,       ///< a line between the points
+        kBox = 1,        ///< the rectangle's outline
+        kFilledBox = 2,  ///< the filled rectangle
     };
     /// The line style with every pixel on; bit 15 of a style is the first pixel.
     static constexpr uint16_t kSolid = 0xFFFF;
@@ -309,6 +309,7 @@ private:
     std::vector<Block> arrays_;
 };
 
+/// @cond internal
 // Reads from `blocks` while it lives; on every way out of its scope, an
 // error or a program exit included, the host reads again from the blocks it
 // read before (or from none). Each set of blocks keeps its own read position.
@@ -324,5 +325,6 @@ private:
     Host& host_;
     DataBlocks* previous_;
 };
+/// @endcond
 
 }  // namespace dorven::platform

@@ -30,13 +30,13 @@ using dorven::frontend::WaitForKey;
 using dorven::platform::Machine;
 namespace keys = dorven::frontend;
 
-constexpr int kTop = 40, kBottom = 333;              // the field, inside its frame
+constexpr int kTop = 40, kBottom = 333;  // the field, inside its frame
 constexpr int kLeftEdge = 9, kRightEdge = 630;
-constexpr int kStarSize = 15;                        // stars are 15 x 15
+constexpr int kStarSize = 15;  // stars are 15 x 15
 constexpr int kBasketW = 56, kBasketH = 14, kBasketY = kBottom - kBasketH - 2;
 constexpr int kStars = 3, kLives = 3;
 constexpr double kFrameSeconds = 0.04;
-constexpr int kStep = 16;                            // basket pixels per key
+constexpr int kStep = 16;  // basket pixels per key
 
 struct Star {
     int x = 0, y = 0, speed = 0;
@@ -45,8 +45,8 @@ struct Star {
 struct Game {
     explicit Game(Machine& machine) : m(machine) {}
     Machine& m;
-    uint16_t starImage = 0;   // segment of the stars' horizontal-line image
-    uint16_t basket = 0;      // segment of the basket's bit-plane image
+    uint16_t starImage = 0;  // segment of the stars' horizontal-line image
+    uint16_t basket = 0;     // segment of the basket's bit-plane image
     int basketColour = kLightCyan;
     int basketX = 320 - kBasketW / 2;
     std::array<Star, kStars> stars{};
@@ -54,20 +54,23 @@ struct Game {
 };
 
 void FillBox(Machine& m, int x1, int y1, int x2, int y2, int colour) {
-    for (int y = y1; y <= y2; ++y) DLINE(m, int16_t(x1), int16_t(y), int16_t(x2), int16_t(y), int16_t(colour), kReplace, kVideoSegment);
+    for (int y = y1; y <= y2; ++y)
+        DLINE(m, int16_t(x1), int16_t(y), int16_t(x2), int16_t(y), int16_t(colour), kReplace, kVideoSegment);
 }
 
 // A five-pointed star of lines, scanned once into an image whose black is
 // transparent, so that DIMAGE draws only the star.
 void MakeStarImage(Game& g) {
     const int cx = 7, cy = 7;
-    static const int points[][2] = {{7, 0}, {9, 5}, {14, 5}, {10, 9}, {12, 14}, {7, 11},
-                                    {2, 14}, {4, 9}, {0, 5}, {5, 5}, {7, 0}};
+    static const int points[][2] = {{7, 0},  {9, 5}, {14, 5}, {10, 9}, {12, 14}, {7, 11},
+                                    {2, 14}, {4, 9}, {0, 5},  {5, 5},  {7, 0}};
     FillBox(g.m, 0, kTop, kStarSize - 1, kTop + kStarSize - 1, kBlack);
     for (int i = 0; i + 1 < 11; ++i)
         DLINE(g.m, int16_t(points[i][0]), int16_t(kTop + points[i][1]), int16_t(points[i + 1][0]),
               int16_t(kTop + points[i + 1][1]), kYellow, kReplace, kVideoSegment);
-    for (int r = 1; r < 4; ++r) DLINE(g.m, int16_t(cx - r), int16_t(kTop + cy), int16_t(cx + r), int16_t(kTop + cy), kYellow, kReplace, kVideoSegment);
+    for (int r = 1; r < 4; ++r)
+        DLINE(g.m, int16_t(cx - r), int16_t(kTop + cy), int16_t(cx + r), int16_t(kTop + cy), kYellow, kReplace,
+              kVideoSegment);
     constexpr size_t kBytes = 1024;
     g.starImage = g.m.host.AllocateArray(kBytes);
     CreateImage(g.m, 0, kTop, kStarSize - 1, kTop + kStarSize - 1, g.starImage, 0, kBlack, kBytes);
@@ -81,18 +84,25 @@ void MakeStarImage(Game& g) {
 void MakeBasket(Game& g) {
     const int x = 100, y = kTop + 20;
     FillBox(g.m, x, y, x + kBasketW - 1, y + kBasketH - 1, kBlack);
-    DLINE(g.m, int16_t(x), int16_t(y), int16_t(x + 6), int16_t(y + kBasketH - 1), int16_t(g.basketColour), kReplace, kVideoSegment);
-    DLINE(g.m, int16_t(x + 6), int16_t(y + kBasketH - 1), int16_t(x + kBasketW - 7), int16_t(y + kBasketH - 1), int16_t(g.basketColour), kReplace, kVideoSegment);
-    DLINE(g.m, int16_t(x + kBasketW - 7), int16_t(y + kBasketH - 1), int16_t(x + kBasketW - 1), int16_t(y), int16_t(g.basketColour), kReplace, kVideoSegment);
+    DLINE(g.m, int16_t(x), int16_t(y), int16_t(x + 6), int16_t(y + kBasketH - 1), int16_t(g.basketColour), kReplace,
+          kVideoSegment);
+    DLINE(g.m, int16_t(x + 6), int16_t(y + kBasketH - 1), int16_t(x + kBasketW - 7), int16_t(y + kBasketH - 1),
+          int16_t(g.basketColour), kReplace, kVideoSegment);
+    DLINE(g.m, int16_t(x + kBasketW - 7), int16_t(y + kBasketH - 1), int16_t(x + kBasketW - 1), int16_t(y),
+          int16_t(g.basketColour), kReplace, kVideoSegment);
     for (int i = 3; i < kBasketH - 1; i += 3)
-        DLINE(g.m, int16_t(x + i / 2 + 1), int16_t(y + i), int16_t(x + kBasketW - 2 - i / 2), int16_t(y + i), kBrown, kReplace, kVideoSegment);
+        DLINE(g.m, int16_t(x + i / 2 + 1), int16_t(y + i), int16_t(x + kBasketW - 2 - i / 2), int16_t(y + i), kBrown,
+              kReplace, kVideoSegment);
     if (!g.basket) g.basket = g.m.host.AllocateArray(4 + kBasketH * 4 * ((kBasketW + 7) / 8));
-    DGET(g.m, int16_t(x), int16_t(y), int16_t(x + kBasketW - 1), int16_t(y + kBasketH - 1), g.basket, 0, 0, kVideoSegment);
+    DGET(g.m, int16_t(x), int16_t(y), int16_t(x + kBasketW - 1), int16_t(y + kBasketH - 1), g.basket, 0, 0,
+         kVideoSegment);
     FillBox(g.m, x, y, x + kBasketW - 1, y + kBasketH - 1, kBlack);
 }
 
 void ToggleBasket(Game& g) { DPUT(g.m, int16_t(g.basketX), kBasketY, g.basket, 0, kXor, 0, kVideoSegment); }
-void ToggleStar(Game& g, const Star& s) { DIMAGE(g.m, int16_t(s.x), int16_t(s.y), 0, g.starImage, 0, kXor, kVideoSegment); }
+void ToggleStar(Game& g, const Star& s) {
+    DIMAGE(g.m, int16_t(s.x), int16_t(s.y), 0, g.starImage, 0, kXor, kVideoSegment);
+}
 
 void DrawStatus(Game& g) {
     std::string text = "Score " + std::to_string(g.score) + "   Stars left " + std::to_string(g.lives) + "   ";
@@ -144,7 +154,8 @@ bool Play(Game& g) {
     for (int i = 0; i < kStars; ++i) NewStar(g, g.stars[i], -60 * i);
     DrawStatus(g);
     ToggleBasket(g);
-    for (Star& s : g.stars) if (s.y >= kTop) ToggleStar(g, s);
+    for (Star& s : g.stars)
+        if (s.y >= kTop) ToggleStar(g, s);
     while (g.lives > 0) {
         Pause(g.m, kFrameSeconds);
         for (int key = PollKey(g.m); key != keys::kKeyNone; key = PollKey(g.m)) {
@@ -153,7 +164,9 @@ bool Play(Game& g) {
             if (key == keys::kKeyLeft) g.basketX = std::max(kLeftEdge, g.basketX - kStep);
             if (key == keys::kKeyRight) g.basketX = std::min(kRightEdge - kBasketW, g.basketX + kStep);
             if (key == 'c' || key == 'C') {
-                g.basketColour = g.basketColour == kLightCyan ? kLightMagenta : g.basketColour == kLightMagenta ? kLightGreen : kLightCyan;
+                g.basketColour = g.basketColour == kLightCyan      ? kLightMagenta
+                                 : g.basketColour == kLightMagenta ? kLightGreen
+                                                                   : kLightCyan;
                 MakeBasket(g);
             }
             ToggleBasket(g);
@@ -168,10 +181,13 @@ bool Play(Game& g) {
         for (Star& s : g.stars) {
             if (s.y >= kTop) ToggleStar(g, s);
             s.y += s.speed;
-            const bool inBasket = s.y + kStarSize >= kBasketY && s.x + kStarSize > g.basketX && s.x < g.basketX + kBasketW;
+            const bool inBasket =
+                s.y + kStarSize >= kBasketY && s.x + kStarSize > g.basketX && s.x < g.basketX + kBasketW;
             if (inBasket || s.y + kStarSize > kBottom) {
-                if (inBasket) ++g.score;
-                else --g.lives;
+                if (inBasket)
+                    ++g.score;
+                else
+                    --g.lives;
                 NewStar(g, s, 0);
                 DrawStatus(g);
             }
@@ -202,7 +218,7 @@ void StarCatcher(Machine& m, const dorven::frontend::ProgramArguments&) {
     Game g(m);
     uint16_t data = 0;
     bool haveLogo = false;
-    try {   // the logo is a bonus: the game runs without its data file
+    try {  // the logo is a bonus: the game runs without its data file
         data = LoadDataFile(m, kDataFileName);
         haveLogo = true;
     } catch (const dorven::platform::HostError&) {

@@ -82,8 +82,10 @@ int Usage(const Program& program, std::ostream& err, const std::string& message)
 
 std::string Description(const Program& program) {
     if (!program.description.empty()) return program.description;
-    return program.name + ", a program on a stand-in EGA/VGA PC: in a window, or headless with a\n"
-           "key script.\n" + program.name + " [OPTIONS]" + (program.usage.empty() ? "" : " ") + program.usage;
+    return program.name +
+           ", a program on a stand-in EGA/VGA PC: in a window, or headless with a\n"
+           "key script.\n" +
+           program.name + " [OPTIONS]" + (program.usage.empty() ? "" : " ") + program.usage;
 }
 
 }  // namespace
@@ -96,8 +98,8 @@ std::string DefaultConfigPath(const std::string& name) {
     return "";
 }
 
-int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options,
-                 std::ostream& out, std::ostream& err, const std::string& config) {
+int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options, std::ostream& out,
+                 std::ostream& err, const std::string& config) {
     std::vector<std::string> optionWords;
     std::vector<std::string> tail;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -162,7 +164,8 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
     app.set_config("--config", headlessWord ? std::string() : config,
                    "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
                    "pause-on-focus-loss as NAME=VALUE lines), under the command line; default\n"
-                   "$XDG_CONFIG_HOME/dorven/" + program.name + ".ini")
+                   "$XDG_CONFIG_HOME/dorven/" +
+                       program.name + ".ini")
         ->type_name("FILE");
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
     app.add_flag("--version", version, "Print the version")->configurable(false);
@@ -173,8 +176,9 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
     try {
         for (size_t i = 0; i < program.options.size(); ++i) {
             const ProgramOption& po = program.options[i];
-            CLI::Option* opt = po.valueName.empty() ? app.add_flag(po.name, po.help)
-                                                    : app.add_option(po.name, ownValues[i], po.help)->type_name(po.valueName);
+            CLI::Option* opt = po.valueName.empty()
+                                   ? app.add_flag(po.name, po.help)
+                                   : app.add_option(po.name, ownValues[i], po.help)->type_name(po.valueName);
             ownOptions.push_back(opt->configurable(false));
         }
     } catch (const CLI::ConstructionError& e) {

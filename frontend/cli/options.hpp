@@ -25,8 +25,8 @@ constexpr int kRunProgram = -1;
 // `program` gives the name, the texts of --help and its own options (its
 // `run` is not needed here); the words and its options it was given land in
 // `options.programArguments`.
-int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options,
-                 std::ostream& out, std::ostream& err, const std::string& config = "");
+int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options, std::ostream& out,
+                 std::ostream& err, const std::string& config = "");
 // $XDG_CONFIG_HOME/dorven/NAME.ini, else ~/.config/dorven/NAME.ini.
 std::string DefaultConfigPath(const std::string& name = "dorven-demo");
 

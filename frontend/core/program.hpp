@@ -39,10 +39,10 @@ namespace dorven::frontend {
 /// An option of the program's own on the command line, beside the front
 /// ends' options. Given options reach the program in ProgramArguments.
 struct ProgramOption {
-    std::string name;        ///< "--grid": two dashes and a name no front-end option has
-    std::string valueName;   ///< what its value is called in `--help` ("N"); "" for a switch
-    std::string help;        ///< one line for `--help`
-    bool path = false;       ///< the value is a file name: made absolute before `-C` changes folder
+    std::string name;       ///< "--grid": two dashes and a name no front-end option has
+    std::string valueName;  ///< what its value is called in `--help` ("N"); "" for a switch
+    std::string help;       ///< one line for `--help`
+    bool path = false;      ///< the value is a file name: made absolute before `-C` changes folder
 };
 
 /// The words of the command line that are the program's, not the front

@@ -30,13 +30,13 @@ constexpr int ExtendedKey(int scanCode) { return scanCode * 256; }
 
 /// Keys by name, as WaitForKey and PollKey give them.
 enum KeyCode : int {
-    kKeyNone = 0,          ///< PollKey: no key was waiting
+    kKeyNone = 0,  ///< PollKey: no key was waiting
     kKeyBackspace = 8,
     kKeyTab = 9,
     kKeyEnter = 13,
     kKeyEscape = 27,
     kKeySpace = 32,
-    kKeyF1 = ExtendedKey(0x3B),    ///< F2 to F10 follow: kKeyF1 + ExtendedKey(n - 1)
+    kKeyF1 = ExtendedKey(0x3B),  ///< F2 to F10 follow: kKeyF1 + ExtendedKey(n - 1)
     kKeyF10 = ExtendedKey(0x44),
     kKeyHome = ExtendedKey(0x47),
     kKeyUp = ExtendedKey(0x48),

@@ -4,7 +4,6 @@
 #include <iosfwd>
 
 #include "frontend/core/program.hpp"
-#include "frontend/core/run_options.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
 #include "platform/machine.hpp"

@@ -28,7 +28,7 @@ bool HaveDisplay(std::string& why) {
 }
 
 void SayHeadless(const Program& program, const Options& options, const std::string& why) {
-    const char* keys = options.keysScript            ? "the key script"
+    const char* keys = options.keysScript             ? "the key script"
                        : program.headlessKeys.empty() ? "no key script"
                                                       : "the built-in tour";
     std::cerr << "No window: " << why << "; running headless with " << keys << "\n";
@@ -55,7 +55,7 @@ int RunProgramMainOn(int argc, char** argv, const Program& program, const Window
     const int parsed = ParseOptions(program, args, options, std::cout, std::cerr, DefaultConfigPath(program.name));
     if (parsed != kRunProgram) return parsed;
 
-    auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     RunSetup setup;
     std::string error;
     if (!setup.prepare(*machine, options, error)) {

@@ -16,7 +16,7 @@
 namespace dorven::frontend {
 
 int RunProgramMainOn(int argc, char** argv, const Program& program, const WindowFrontEnd*) {
-    Options options;   // paced, on the real clock, as in the window
+    Options options;  // paced, on the real clock, as in the window
     std::string error;
     if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << program.name << ": " << error << "\n";
     // The query's words (the DOS command tail, /S=N) are the program's words.
@@ -32,7 +32,7 @@ int RunProgramMainOn(int argc, char** argv, const Program& program, const Window
     Recorder recorder;  // no snapshots on a page: the screenshot button takes pictures
     machine->attach(&console);
     const int code = RunProgramToEnd(*machine, program, options.programArguments, recorder, std::cerr);
-    console.drawFrame(*machine);   // the last picture stays on the page
+    console.drawFrame(*machine);  // the last picture stays on the page
     machine->attach(nullptr);
     page::NoteEnded(code);
     return code;

@@ -55,7 +55,7 @@ struct WindowSettings {
     bool pauseOnFocusLoss = false;
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
-    GifRecorder* gif = nullptr;  // where Shift+F12 records (the run's own)
+    GifRecorder* gif = nullptr;              // where Shift+F12 records (the run's own)
     std::string title = kWindowProgramName;  // the program's; the mode and notes follow
     ScalePath scalePath = ScalePath::Auto;
 };

@@ -30,14 +30,17 @@ std::string Quote(const std::string& s) {
 
 std::string Regenerate(const ProgramFrames& p) {
     return "if the change is intended, look at the pictures, then regenerate with ./dev golden, or "
-           "test_golden --program " + p.name + " " + p.program + " --regenerate";
+           "test_golden --program " +
+           p.name + " " + p.program + " --regenerate";
 }
 
 }  // namespace
 
 std::vector<ProgramFrames> BuiltExamplePrograms() { return {{"star-catcher", BuildDir() + "/example-star-catcher"}}; }
 
-std::string ProgramTablePath(const std::string& name) { return DORVEN_SOURCE_DIR "/tests/golden/programs/" + name + ".tsv"; }
+std::string ProgramTablePath(const std::string& name) {
+    return DORVEN_SOURCE_DIR "/tests/golden/programs/" + name + ".tsv";
+}
 std::string ProgramFramesDir() { return DORVEN_SOURCE_DIR "/tests/golden/programs/frames"; }
 
 bool RunProgramFrames(const ProgramFrames& p, const std::string& snapshotsDir, std::vector<std::string>& snapshots,
@@ -108,8 +111,7 @@ std::string CompareProgramFrames(const ProgramFrames& p) {
         failures += name + " differs: " + DescribeDifference(reference, actual, CompareFrames(reference, actual)) +
                     "\n  expected | actual | differences in magenta: " + picturePath + "\n";
     }
-    for (const auto& [name, row] : expected)
-        failures += name + ": in the table, but the run no longer produces it\n";
+    for (const auto& [name, row] : expected) failures += name + ": in the table, but the run no longer produces it\n";
     return failures.empty() ? failures : p.name + ":\n" + failures + Regenerate(p);
 }
 

@@ -11,8 +11,8 @@
 namespace dorven::golden {
 
 struct ProgramFrames {
-    std::string name;      // "star-catcher": the table's name
-    std::string program;   // the program file to run
+    std::string name;     // "star-catcher": the table's name
+    std::string program;  // the program file to run
 };
 
 // The examples of this tree, built in the build folder.

@@ -52,7 +52,7 @@ TEST(ProgramOptions, OwnOptionsAndWordsReachTheProgram) {
     EXPECT_FALSE(a.has("--other"));
     EXPECT_EQ(a.value("--other", "fallback"), "fallback");
     EXPECT_TRUE(p.options.headless);
-    EXPECT_EQ(p.options.commandTail, "font.psf");   // the DOS command tail as typed
+    EXPECT_EQ(p.options.commandTail, "font.psf");  // the DOS command tail as typed
     EXPECT_EQ(p.options.programName, "fonted");
 }
 
@@ -78,8 +78,8 @@ TEST(ProgramOptions, HelpAndVersionShowTheProgram) {
     const Parsed help = Parse(Editor(), {"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("A font editor.\nfonted [OPTIONS] [FILE]", 0), 0u) << help.out;
-    for (const char* text : {"--grid N", "Cell size of the grid", "--dark", "FILE is the font to open.",
-                             "--headless", "$XDG_CONFIG_HOME/dorven/fonted.ini", "Exit codes:"})
+    for (const char* text : {"--grid N", "Cell size of the grid", "--dark", "FILE is the font to open.", "--headless",
+                             "$XDG_CONFIG_HOME/dorven/fonted.ini", "Exit codes:"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     const Parsed version = Parse(Editor(), {"--version"});
     EXPECT_EQ(version.out.rfind("fonted ", 0), 0u) << version.out;

@@ -50,12 +50,20 @@ struct KeyCase {
 };
 
 const KeyCase kKeys[] = {
-    {{'a', 0x1E}, 'a'},           {{'A', 0x1E}, 'A'},         {{13, 0x1C}, kKeyEnter},
-    {{27, 0x01}, kKeyEscape},     {{' ', 0x39}, kKeySpace},   {{8, 0x0E}, kKeyBackspace},
-    {{0, 0x48}, kKeyUp},          {{0, 0x50}, kKeyDown},      {{0, 0x4B}, kKeyLeft},
-    {{0, 0x4D}, kKeyRight},       {{0, 0x3B}, kKeyF1},        {{0, 0x44}, kKeyF10},
-    {{0, 0x13}, ExtendedKey(0x13)},   // Alt+R
-    {{0xE0, 0x48}, 0xE0},         // a character key is its character, whatever its scan code
+    {{'a', 0x1E}, 'a'},
+    {{'A', 0x1E}, 'A'},
+    {{13, 0x1C}, kKeyEnter},
+    {{27, 0x01}, kKeyEscape},
+    {{' ', 0x39}, kKeySpace},
+    {{8, 0x0E}, kKeyBackspace},
+    {{0, 0x48}, kKeyUp},
+    {{0, 0x50}, kKeyDown},
+    {{0, 0x4B}, kKeyLeft},
+    {{0, 0x4D}, kKeyRight},
+    {{0, 0x3B}, kKeyF1},
+    {{0, 0x44}, kKeyF10},
+    {{0, 0x13}, ExtendedKey(0x13)},  // Alt+R
+    {{0xE0, 0x48}, 0xE0},            // a character key is its character, whatever its scan code
 };
 
 TEST_F(ProgramInput, KeysAreTheirCharacterOrScanCodeTimes256) {
@@ -101,10 +109,10 @@ TEST_F(ProgramInput, PauseLetsTheClockPassAndKeepsTheKeysTypedMeanwhile) {
     Pause(*m_, 0.25);
     const double passed = SecondsBetween(before, ClockSeconds(*m_));
     EXPECT_GE(passed, 0.25);
-    EXPECT_LT(passed, 0.25 + 0.002);   // a step of the virtual clock, not more
-    EXPECT_GE(console_.presents, 1);   // the front end showed frames meanwhile
+    EXPECT_LT(passed, 0.25 + 0.002);  // a step of the virtual clock, not more
+    EXPECT_GE(console_.presents, 1);  // the front end showed frames meanwhile
     EXPECT_GE(console_.idles, 250);
-    EXPECT_EQ(console_.polls, 0);      // and took no keys from anyone
+    EXPECT_EQ(console_.polls, 0);  // and took no keys from anyone
     EXPECT_EQ(PollKey(*m_), 'q');
 }
 

@@ -17,7 +17,7 @@ struct EndCase {
     const char* what;
     std::function<void(platform::Machine&)> body;
     int code;
-    const char* said;   // the start of what goes to the error stream, "" for nothing
+    const char* said;  // the start of what goes to the error stream, "" for nothing
 };
 
 const EndCase kEnds[] = {

@@ -106,7 +106,7 @@ TEST_F(ProgramMain, TheCommandLinesAnswersComeBeforeTheProgram) {
     EXPECT_EQ(run({"--speed", "0x"}), 64);
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("keys: ", 0), 0u);
     testing::internal::CaptureStderr();
-    { std::ofstream(dir_ / "a-file") << "x"; }   // no folder for snapshots
+    { std::ofstream(dir_ / "a-file") << "x"; }  // no folder for snapshots
     EXPECT_EQ(run({"--headless", "--snapshots", (dir_ / "a-file").string()}), 64);
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("keys: ", 0), 0u);
     EXPECT_TRUE(recorded_.keys.empty());
