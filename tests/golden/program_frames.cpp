@@ -36,7 +36,13 @@ std::string Regenerate(const ProgramFrames& p) {
 
 }  // namespace
 
-std::vector<ProgramFrames> BuiltExamplePrograms() { return {{"star-catcher", BuildDir() + "/example-star-catcher"}}; }
+std::vector<ProgramFrames> BuiltExamplePrograms() {
+#if DORVEN_HAVE_EXAMPLE_PROGRAMS
+    return {{"star-catcher", BuildDir() + "/example-star-catcher"}};
+#else
+    return {};  // a build without the examples
+#endif
+}
 
 std::string ProgramTablePath(const std::string& name) {
     return DORVEN_SOURCE_DIR "/tests/golden/programs/" + name + ".tsv";

@@ -15,7 +15,8 @@ struct ProgramFrames {
     std::string program;  // the program file to run
 };
 
-// The examples of this tree, built in the build folder.
+// The examples of this tree, built in the build folder (none when the
+// build leaves the examples out).
 std::vector<ProgramFrames> BuiltExamplePrograms();
 
 // The table and the reference pictures in the source tree.

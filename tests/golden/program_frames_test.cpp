@@ -8,6 +8,7 @@ namespace dorven::golden {
 namespace {
 
 TEST(ProgramGoldenFrames, EveryExampleSnapshotMatchesItsTable) {
+    if (BuiltExamplePrograms().empty()) GTEST_SKIP() << "this build has no examples (DORVEN_EXAMPLES=OFF)";
     for (const ProgramFrames& p : BuiltExamplePrograms()) EXPECT_EQ(CompareProgramFrames(p), "") << p.name;
 }
 
