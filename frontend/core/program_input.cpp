@@ -41,7 +41,8 @@ double SecondsBetween(double earlier, double later) {
 
 // The idle steps of a key wait, without taking keys: the front end paces,
 // shows frames and keeps its window alive; the virtual clock moves a step
-// each time.
+// each time. The frames are the idle's to show: it does so outside the
+// pacer's reckoning, so a paused program's --stats stay true.
 void Pause(platform::Machine& machine, double seconds) {
     if (!(seconds > 0)) return;
     if (seconds > platform::Clock::kSecondsPerDay / 2) seconds = platform::Clock::kSecondsPerDay / 2;
@@ -49,7 +50,6 @@ void Pause(platform::Machine& machine, double seconds) {
     while (SecondsBetween(start, ClockSeconds(machine)) < seconds) {
         machine.clock.idlePoll();
         if (platform::Console* console = machine.console()) {
-            console->present(machine);
             console->idle(machine);
         }
     }

@@ -19,7 +19,7 @@ using platform::Key;
 // Counts what the machine asks of a front end; hands out its keys at polls.
 class CountingConsole final : public platform::Console {
 public:
-    void present(platform::Machine&) override { ++presents; }
+    void present(platform::Machine&) override {}
     void pollKeys(platform::Machine&, platform::Keyboard& keyboard) override {
         ++polls;
         while (!pending.empty() && keyboard.push(pending.front())) pending.erase(pending.begin());
@@ -29,7 +29,7 @@ public:
     void modeChanged(platform::Machine&, int) override {}
 
     std::vector<Key> pending;
-    int presents = 0, polls = 0, idles = 0;
+    int polls = 0, idles = 0;
 };
 
 class ProgramInput : public ::testing::Test {
@@ -110,9 +110,8 @@ TEST_F(ProgramInput, PauseLetsTheClockPassAndKeepsTheKeysTypedMeanwhile) {
     const double passed = SecondsBetween(before, ClockSeconds(*m_));
     EXPECT_GE(passed, 0.25);
     EXPECT_LT(passed, 0.25 + 0.002);  // a step of the virtual clock, not more
-    EXPECT_GE(console_.presents, 1);  // the front end showed frames meanwhile
-    EXPECT_GE(console_.idles, 250);
-    EXPECT_EQ(console_.polls, 0);  // and took no keys from anyone
+    EXPECT_GE(console_.idles, 250);   // the front end's turns to show frames
+    EXPECT_EQ(console_.polls, 0);     // and took no keys from anyone
     EXPECT_EQ(PollKey(*m_), 'q');
 }
 
