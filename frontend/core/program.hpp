@@ -74,7 +74,8 @@ struct ProgramArguments {
 struct Program {
     /// The program's name as it is called: "dorven-demo". Messages begin
     /// with it, `--help` and `--version` show it, and the window's settings
-    /// are read from $XDG_CONFIG_HOME/dorven/NAME.ini.
+    /// are read from $XDG_CONFIG_HOME/dorven/NAME.ini. "" for the name of the
+    /// program's file.
     std::string name;
     /// The program itself. It returns to end with exit code 0, or calls
     /// `Host::EndProgram(code)`. An untrapped host error ends the run with

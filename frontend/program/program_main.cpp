@@ -1,6 +1,7 @@
 // A program's whole command line: parse, set up the run's files, then the
 // window or the headless runner.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -49,7 +50,11 @@ int RunInWindow(const WindowFrontEnd& window, platform::Machine& machine, const 
 
 }  // namespace
 
-int RunProgramMainOn(int argc, char** argv, const Program& program, const WindowFrontEnd* window) {
+int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFrontEnd* window) {
+    // A program without a name is called by its file's.
+    Program program = given;
+    if (program.name.empty())
+        program.name = argc > 0 && argv[0] && *argv[0] ? std::filesystem::path(argv[0]).filename().string() : "program";
     Options options;
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const int parsed = ParseOptions(program, args, options, std::cout, std::cerr, DefaultConfigPath(program.name));

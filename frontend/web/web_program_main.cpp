@@ -15,8 +15,10 @@
 
 namespace dorven::frontend {
 
-int RunProgramMainOn(int argc, char** argv, const Program& program, const WindowFrontEnd*) {
-    Options options;  // paced, on the real clock, as in the window
+int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFrontEnd*) {
+    Program program = given;
+    if (program.name.empty()) program.name = "program";  // the page's file names nothing
+    Options options;                                     // paced, on the real clock, as in the window
     std::string error;
     if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << program.name << ": " << error << "\n";
     // The query's words (the DOS command tail, /S=N) are the program's words.

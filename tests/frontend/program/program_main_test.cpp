@@ -98,6 +98,14 @@ TEST_F(ProgramMain, ABuildWithoutTheWindowSaysSoAndRunsHeadless) {
               std::string::npos);
 }
 
+TEST_F(ProgramMain, AProgramWithoutANameIsCalledByItsFiles) {
+    program_.name.clear();
+    testing::internal::CaptureStdout();
+    std::vector<char*> argv{const_cast<char*>("/some/where/my-game"), const_cast<char*>("--version"), nullptr};
+    EXPECT_EQ(RunProgramMainOn(2, argv.data(), program_, nullptr), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("my-game ", 0), 0u);
+}
+
 TEST_F(ProgramMain, TheCommandLinesAnswersComeBeforeTheProgram) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help"}), 0);
