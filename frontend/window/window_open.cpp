@@ -71,7 +71,7 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_.reset(SDL_CreateWindow(kWindowProgramName, posX, posY, winW, winH, flags));
+    w->window_.reset(SDL_CreateWindow(settings.title.c_str(), posX, posY, winW, winH, flags));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
