@@ -68,6 +68,7 @@ struct WindowSettings {
     uint32_t customNs = 1000;
     GifRecorder* gif = nullptr;              // where Shift+F12 records (the run's own)
     std::string title = kWindowProgramName;  // the program's; the mode and notes follow
+    std::string program = "dorven-demo";     // before the window's messages on standard error
     ScalePath scalePath = ScalePath::Auto;
     Presenter presenter = Presenter::Auto;
     std::string screenshotDir;  // F12's folder; "" for the working folder

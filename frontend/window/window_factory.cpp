@@ -35,6 +35,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     settings.strictScaling = options.strictScaling;
     settings.pauseOnFocusLoss = options.pauseOnFocusLoss;
     settings.gif = &gif;
+    settings.program = options.programName;
     settings.title = options.windowTitle.empty() ? options.programName : options.windowTitle;
     return WindowConsole::open(machine, settings, error);
 }

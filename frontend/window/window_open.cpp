@@ -182,7 +182,7 @@ void WindowConsole::saveState() {
         settings_.speed == Speed::Custom ? std::to_string(settings_.customNs) : std::string(SpeedWord(settings_.speed));
     std::string error;
     if (!WriteWindowState(settings_.stateFile, state, error))
-        std::cerr << "dorven-demo: the window's state is not kept: " << error << "\n";
+        std::cerr << settings_.program << ": the window's state is not kept: " << error << "\n";
 }
 
 // The handles free the textures, the renderer, the window and SDL's video.
