@@ -15,6 +15,7 @@
 #include <string>
 
 #include "frontend/core/key_script.hpp"
+#include "frontend/demo/demo_program.hpp"
 #include "frontend/files/run_setup.hpp"
 #include "frontend/headless/headless_run.hpp"
 #include "platform/machine.hpp"
@@ -51,7 +52,7 @@ bool Record(const std::string& keys, const std::string& path) {
     std::ostringstream quiet;  // the program's own text is no part of the measurement
     machine->host.setTerminal(quiet, false);
     machine->host.setDiagnostics(&quiet);
-    RunHeadless(*machine, options, setup.recorder(), quiet);
+    RunHeadless(*machine, DemoProgram(), options, setup.recorder(), quiet);
     return fs::exists(path);
 }
 

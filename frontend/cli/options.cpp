@@ -32,6 +32,13 @@ const std::set<std::string>& ValuedOptions() {
     return names;
 }
 
+bool IsValuedOption(const Program& program, const std::string& word) {
+    if (ValuedOptions().count(word)) return true;
+    for (const ProgramOption& o : program.options)
+        if (o.name == word && !o.valueName.empty()) return true;
+    return false;
+}
+
 bool IsOptionWord(const std::string& word) { return word.rfind("--", 0) == 0 || word == "-C" || word == "-h"; }
 
 std::string Absolute(const std::string& path) {
@@ -41,13 +48,13 @@ std::string Absolute(const std::string& path) {
     return ec ? path : p.lexically_normal().string();
 }
 
-// The command tail, the data file, the window's keys, and every exit code
-// from the one table of them.
-std::string Footer() {
+// What the words are for, the data file, the window's keys, and every exit
+// code from the one table of them.
+std::string Footer(const Program& program) {
     std::string speedRound;  // F11's round, in the table's order
     for (const SpeedName& s : kSpeedNames) speedRound += (speedRound.empty() ? "" : ", ") + std::string(s.word);
-    std::string text =
-        "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.\n"
+    std::string text = program.wordsHelp.empty() ? std::string() : program.wordsHelp + "\n";
+    text +=
         "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
         "its installed share/dorven/.\n"
         "\n"
@@ -74,42 +81,54 @@ std::string Footer() {
 }
 
 // What went to standard output must have got there (`>/dev/full`, `>&-`).
-int Printed(std::ostream& out, std::ostream& err) {
+int Printed(const Program& program, std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return 0;
-    err << "dorven-demo: standard output could not be written\n";
+    err << program.name << ": standard output could not be written\n";
     return kExitOutputsLost;
 }
 
-constexpr const char* kUsage = "Usage: dorven-demo [OPTIONS] [/S=MODE]";
+std::string UsageLine(const Program& program) {
+    return "Usage: " + program.name + " [OPTIONS]" + (program.usage.empty() ? "" : " ") + program.usage;
+}
 
-// One usage line, with the DOS switch CLI11 does not know of.
+// One usage line, with the words CLI11 does not know of (the demo's DOS
+// switch, a program's FILE).
 class HelpFormatter : public CLI::Formatter {
 public:
-    std::string make_usage(const CLI::App*, std::string) const override {
-        return std::string(kUsage) + "\n  MODE 8, 9, 10, 11 or 12; 9 by default\n";
-    }
+    explicit HelpFormatter(const Program& program) : program_(program) {}
+    std::string make_usage(const CLI::App*, std::string) const override { return UsageLine(program_) + "\n"; }
+
+private:
+    const Program& program_;
 };
 
-int Usage(std::ostream& err, const std::string& message) {
-    err << "dorven-demo: " << message << "\n"
-        << kUsage << "\n"
-        << "Run 'dorven-demo --help' for the options.\n";
+int Usage(const Program& program, std::ostream& err, const std::string& message) {
+    err << program.name << ": " << message << "\n"
+        << UsageLine(program) << "\n"
+        << "Run '" << program.name << " --help' for the options.\n";
     return kExitUsage;
+}
+
+std::string Description(const Program& program) {
+    if (!program.description.empty()) return program.description;
+    return program.name +
+           ", a program on a stand-in EGA/VGA PC: in a window, or headless with a\n"
+           "key script.";
 }
 
 }  // namespace
 
-std::string DefaultConfigPath() {
+std::string DefaultConfigPath(const std::string& name) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/dorven/dorven-demo.ini";
+    if (xdg && *xdg) return std::string(xdg) + "/dorven/" + name + ".ini";
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.config/dorven/dorven-demo.ini";
+    if (home && *home) return std::string(home) + "/.config/dorven/" + name + ".ini";
     return "";
 }
 
-int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
-                 const std::string& defaultConfig) {
+int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options, std::ostream& out,
+                 std::ostream& err, const std::string& defaultConfig) {
     std::vector<std::string> optionWords;
     std::vector<std::string> tail;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -123,18 +142,15 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
             continue;
         }
         optionWords.push_back(word);
-        if (ValuedOptions().count(word) && i + 1 < args.size()) optionWords.push_back(args[++i]);
+        if (IsValuedOption(program, word) && i + 1 < args.size()) optionWords.push_back(args[++i]);
     }
 
     Options o;
     std::string keys, snapshots, speed, clock, startTime, trace, workDir, font8, font14, font16, record, config,
         maxOutput;
     bool version = false, listKeys = false;
-    CLI::App app{
-        "The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
-        "window, or headless with a key script.",
-        "dorven-demo"};
-    app.formatter(std::make_shared<HelpFormatter>());
+    CLI::App app{Description(program), program.name};
+    app.formatter(std::make_shared<HelpFormatter>(program));
     app.add_flag("--headless", o.headless, "No window: scripted keys, snapshots")->configurable(false);
     auto* keysOption = app.add_option("--keys", keys, "Key script FILE, or the script itself")
                            ->type_name("SCRIPT")
@@ -197,28 +213,45 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         app.add_option("--config", config,
                        "Settings FILE (scale, no-aspect, speed, fullscreen, strict-scaling,\n"
                        "pause-on-focus-loss, screenshots as NAME=VALUE lines), under the command line; default\n"
-                       "$XDG_CONFIG_HOME/dorven/dorven-demo.ini")
+                       "$XDG_CONFIG_HOME/dorven/" +
+                           program.name + ".ini")
             ->type_name("FILE");
     app.add_flag("--list-keys", listKeys, "Print every key name a key script knows")->configurable(false);
     app.add_flag("--version", version, "Print the version")->configurable(false);
-    app.footer(Footer());
+    // The program's own options, after the front ends' (a name taken twice
+    // is the program's fault: said, not run).
+    std::vector<std::string> ownValues(program.options.size());
+    std::vector<CLI::Option*> ownOptions;
+    try {
+        for (size_t i = 0; i < program.options.size(); ++i) {
+            const ProgramOption& po = program.options[i];
+            CLI::Option* opt = po.valueName.empty()
+                                   ? app.add_flag(po.name, po.help)
+                                   : app.add_option(po.name, ownValues[i], po.help)->type_name(po.valueName);
+            ownOptions.push_back(opt->configurable(false));
+        }
+    } catch (const CLI::ConstructionError& e) {
+        err << program.name << ": the program's option cannot be had: " << e.what() << "\n";
+        return kExitInternal;
+    }
+    app.footer(Footer(program));
 
     std::vector<std::string> reversed(optionWords.rbegin(), optionWords.rend());
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        return Printed(out, err);
+        return Printed(program, out, err);
     } catch (const CLI::ParseError& e) {
-        return Usage(err, e.what());
+        return Usage(program, err, e.what());
     }
     if (version) {
-        out << "dorven-demo " << DORVEN_VERSION << "\n";
-        return Printed(out, err);
+        out << program.name << " " << DORVEN_VERSION << "\n";
+        return Printed(program, out, err);
     }
     if (listKeys) {
         for (const KeyName& k : KeyNames()) out << k.word << "\n";
-        return Printed(out, err);
+        return Printed(program, out, err);
     }
 
     // The settings file first, under the command line. A headless run reads
@@ -245,22 +278,22 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         for (const SettingsProblem& p : problems) {
             const std::string where = settingsPath + (p.line ? ":" + std::to_string(p.line) : std::string()) + ": ";
             if (named)
-                err << "dorven-demo: " << where << p.what << "\n";
+                err << program.name << ": " << where << p.what << "\n";
             else
-                err << "dorven-demo: warning: " << where << p.what << " (left out)\n";
+                err << program.name << ": warning: " << where << p.what << " (left out)\n";
         }
         if (named && !problems.empty())
-            return Usage(err, "--config " + settingsPath + ": the settings file is refused");
+            return Usage(program, err, "--config " + settingsPath + ": the settings file is refused");
     }
 
     if (scaleOption->count()) {
-        if (!ParseScaleValue(scale, o.scale)) return Usage(err, "--scale takes 1 to 16, not '" + scale + "'");
+        if (!ParseScaleValue(scale, o.scale)) return Usage(program, err, "--scale takes 1 to 16, not '" + scale + "'");
         o.scaleGiven = true;
     }
     if (maxOutputOption->count()) {
         if (maxOutput.empty() || maxOutput.size() > 7 ||
             maxOutput.find_first_not_of("0123456789") != std::string::npos || std::stoul(maxOutput) == 0)
-            return Usage(err, "--max-output takes a number of MiB from 1 to 9999999, not '" + maxOutput + "'");
+            return Usage(program, err, "--max-output takes a number of MiB from 1 to 9999999, not '" + maxOutput + "'");
         o.maxOutputBytes = uint64_t(std::stoul(maxOutput)) << 20;
     }
     o.fullscreenGiven = o.fullscreenGiven || fullscreenOption->count() > 0;    // the command line or the file
@@ -268,26 +301,26 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
     o.strictScalingGiven = o.strictScalingGiven || strictOption->count() > 0;  // the command line or the file
     if (screenshotsOption->count()) o.screenshotsDir = Absolute(screenshots);
     if (speedOption->count() && !ParseSpeed(speed, o))
-        return Usage(err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
+        return Usage(program, err, "--speed takes " + SpeedChoices() + ", not '" + speed + "'");
     if (clockOption->count()) {
         if (clock == "real")
             o.clock = platform::Clock::Kind::Real;
         else if (clock == "virtual")
             o.clock = platform::Clock::Kind::Virtual;
         else
-            return Usage(err, "--clock takes real or virtual, not '" + clock + "'");
+            return Usage(program, err, "--clock takes real or virtual, not '" + clock + "'");
         o.clockGiven = true;
     }
     if (startOption->count() && !ParseTimeOfDay(startTime, o.startTime))
-        return Usage(err, "--start-time takes HH:MM:SS, not '" + startTime + "'");
+        return Usage(program, err, "--start-time takes HH:MM:SS, not '" + startTime + "'");
     if (keysOption->count()) {
         std::string error;
         bool fromFile = false;
         int line = 0;
-        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error, &fromFile)) return Usage(err, error);
+        if (!ReadKeyScriptArgument(keys, o.keyScriptText, error, &fromFile)) return Usage(program, err, error);
         // A file's fault is told as FILE:LINE, where an editor finds it.
         if (!ParseKeyScript(o.keyScriptText, o.keyScript, error, &line))
-            return Usage(err, fromFile && line > 0 ? keys + ":" + std::to_string(line) + ": " + error : error);
+            return Usage(program, err, fromFile && line > 0 ? keys + ":" + std::to_string(line) + ": " + error : error);
         o.keysScript = keys;
         std::error_code ec;
         if (std::filesystem::is_regular_file(keys, ec)) o.keysFile = Absolute(keys);
@@ -307,18 +340,18 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         const bool madeOrReplaced =
             kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::regular;
         if (!gifName && madeOrReplaced)
-            return Usage(err, "--record writes a GIF: the name must end in .gif, not '" + record + "'");
+            return Usage(program, err, "--record writes a GIF: the name must end in .gif, not '" + record + "'");
         o.recordFile = Absolute(record);
     }
     if (loopOption->count()) {
         if (recordLoop.empty() || recordLoop.size() > 5 ||
             recordLoop.find_first_not_of("0123456789") != std::string::npos || std::stoi(recordLoop) > 65535)
-            return Usage(err, "--record-loop takes 0 (forever) to 65535, not '" + recordLoop + "'");
+            return Usage(program, err, "--record-loop takes 0 (forever) to 65535, not '" + recordLoop + "'");
         o.recordPlays = std::stoi(recordLoop);
     }
     if (recordAspectOption->count()) {
         if (recordAspect != "4:3" && recordAspect != "1:1")
-            return Usage(err, "--record-aspect takes 4:3 or 1:1, not '" + recordAspect + "'");
+            return Usage(program, err, "--record-aspect takes 4:3 or 1:1, not '" + recordAspect + "'");
         o.recordFourByThree = recordAspect == "4:3";
     }
     if (dirOption->count()) o.workDir = workDir;
@@ -330,6 +363,16 @@ int ParseOptions(const std::vector<std::string>& args, Options& options, std::os
         if (i) o.commandTail += ' ';
         o.commandTail += tail[i];
     }
+    for (size_t i = 0; i < program.options.size(); ++i) {
+        if (!ownOptions[i]->count()) continue;
+        const ProgramOption& po = program.options[i];
+        o.programArguments.options[po.name] = po.path ? Absolute(ownValues[i]) : ownValues[i];
+    }
+    o.programArguments.words = tail;
+    if (program.wordsArePaths)
+        for (std::string& w : o.programArguments.words) w = Absolute(w);
+    o.programName = program.name;
+    o.windowTitle = program.windowTitle;
     if (o.headless) UseHeadlessDefaults(o);
     options = std::move(o);
     return kRunProgram;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/core/exit_codes.hpp"
+#include "frontend/core/program.hpp"
 #include "frontend/core/run_options.hpp"
 
 namespace dorven::frontend {
@@ -18,16 +19,19 @@ namespace dorven::frontend {
 // absolute, so -C changes only where BINARY.BIN is looked for.
 constexpr int kRunProgram = -1;
 // Window settings (scale, aspect, speed, full screen, scaling, pause on focus
-// loss) are also read from the settings file (settings_file.hpp), under the
-// command line: `defaultConfig` is its path when --config names none ("" for
-// none); a headless run reads one only when --config names it, so that it
-// stays reproducible. Problems of a file --config named end the parse with
-// kExitUsage; those of the default file are warnings on `err`. A failed
-// write of --help, --version or --list-keys to `out` gives kExitOutputsLost.
-int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out, std::ostream& err,
-                 const std::string& defaultConfig = "");
-
-// $XDG_CONFIG_HOME/dorven/dorven-demo.ini, else ~/.config/dorven/dorven-demo.ini.
-std::string DefaultConfigPath();
+// loss, screenshots) are also read from the settings file (settings_file.hpp),
+// under the command line: `defaultConfig` is its path when --config names
+// none ("" for none); a headless run reads one only when --config names it,
+// so that it stays reproducible. Problems of a file --config named end the
+// parse with kExitUsage; those of the default file are warnings on `err`. A
+// failed write of --help, --version or --list-keys to `out` gives
+// kExitOutputsLost.
+// `program` gives the name, the texts of --help and its own options (its
+// `run` is not needed here); the words and its options it was given land in
+// `options.programArguments`.
+int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options, std::ostream& out,
+                 std::ostream& err, const std::string& defaultConfig = "");
+// $XDG_CONFIG_HOME/dorven/NAME.ini, else ~/.config/dorven/NAME.ini.
+std::string DefaultConfigPath(const std::string& name = "dorven-demo");
 
 }  // namespace dorven::frontend

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/program.hpp"
 #include "platform/clock.hpp"
 
 namespace dorven::frontend {
@@ -43,7 +44,10 @@ struct Options {
     bool recordFourByThree = false;         // --record-aspect 4:3
     std::optional<std::string> workDir;     // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;
-    std::string commandTail;  // the DOS command tail
+    std::string commandTail;             // the DOS command tail
+    std::string programName = "dorven";  // the program's name, before its messages
+    std::string windowTitle;             // "" for the program's name
+    ProgramArguments programArguments;   // the words and options that are the program's
     // The key script itself: the file's contents when --keys named a file.
     // The command line has parsed it, once: keyScript.
     std::string keyScriptText;

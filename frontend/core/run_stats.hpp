@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "frontend/core/pacer.hpp"
 
@@ -13,8 +14,9 @@ namespace dorven::frontend {
 struct RunStats {
     Pacer::Stats paced;  // measured unpaced too (--speed max), never waited for
     bool pacedRun = false;
-    uint64_t frames = 0;    // frames shown (a window's presents; 0 headless)
-    double cpuSeconds = 0;  // the process's processor time
+    uint64_t frames = 0;             // frames shown (a window's presents; 0 headless)
+    double cpuSeconds = 0;           // the process's processor time
+    std::string program = "dorven";  // the name the line begins with
 };
 
 // Processor time of the process so far.

@@ -11,7 +11,6 @@
 #include <iostream>
 #include <vector>
 
-#include "demo/address_setting.hpp"
 #include "fonts/rom_font.hpp"
 #include "frontend/files/old_snapshots.hpp"
 #include "platform/bios.hpp"
@@ -132,7 +131,6 @@ RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
     if (!CheckRunOutputs(options, error)) return false;
-    if (!demo::CheckAddressSetting(error)) return false;
     gif_.setMaxBytes(options.maxOutputBytes);
     trace_.setMaxBytes(options.maxOutputBytes);
     if (!LoadRomFont(machine, options.romFont8, 8, error, std::cerr) ||

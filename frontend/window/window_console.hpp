@@ -39,7 +39,8 @@
 
 namespace dorven::frontend {
 
-// The window's title starts with it.
+// The window's title starts with the program's (WindowSettings::title),
+// the demo's unless told otherwise.
 inline constexpr const char* kWindowProgramName = "DORVEN Demo";
 
 // How the picture is enlarged when it is no exact multiple of the frame.
@@ -65,7 +66,9 @@ struct WindowSettings {
     bool pauseOnFocusLoss = false;
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
-    GifRecorder* gif = nullptr;  // where Shift+F12 records (the run's own)
+    GifRecorder* gif = nullptr;              // where Shift+F12 records (the run's own)
+    std::string title = kWindowProgramName;  // the program's; the mode and notes follow
+    std::string program = "dorven-demo";     // before the window's messages on standard error
     ScalePath scalePath = ScalePath::Auto;
     Presenter presenter = Presenter::Auto;
     std::string screenshotDir;  // F12's folder; "" for the working folder

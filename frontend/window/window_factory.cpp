@@ -17,7 +17,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     WindowState state;
     std::string stateError;
     if (!settings.stateFile.empty() && !ReadWindowState(settings.stateFile, state, stateError))
-        std::cerr << "dorven-demo: " << stateError << "; the window starts afresh\n";
+        std::cerr << options.programName << ": " << stateError << "; the window starts afresh\n";
     ApplyWindowState(state, options);
     if (!options.scaleGiven) {
         settings.width = state.width;
@@ -35,6 +35,8 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     settings.strictScaling = options.strictScaling;
     settings.pauseOnFocusLoss = options.pauseOnFocusLoss;
     settings.gif = &gif;
+    settings.program = options.programName;
+    settings.title = options.windowTitle.empty() ? options.programName : options.windowTitle;
     return WindowConsole::open(machine, settings, error);
 }
 
@@ -42,13 +44,15 @@ int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine) {
     return static_cast<WindowConsole&>(window).holdUntilKeyOrClose(machine);
 }
 
-void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, std::ostream& out) {
+void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, const std::string& program,
+                      std::ostream& out) {
     const auto& w = static_cast<const WindowConsole&>(window);
     RunStats stats;
     stats.pacedRun = w.pacer().enabled();
     stats.paced = w.pacer().stats(machine.busNs());
     stats.frames = w.framesDrawn();
     stats.cpuSeconds = ProcessCpuSeconds();
+    stats.program = program;
     PrintRunStats(out, stats);
 }
 

@@ -138,7 +138,7 @@ void WindowConsole::screenshot(Machine& machine) {
         said = WritePng(square, fourByThree, false, error) ? "saved " + name + " and " + fourByThree
                                                            : "saved " + name + "; not " + error;
     }
-    std::cerr << "dorven-demo: " << said << std::endl;
+    std::cerr << settings_.program << ": " << said << std::endl;
     showMessage(said);
 }
 

@@ -71,7 +71,7 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_.reset(SDL_CreateWindow(kWindowProgramName, posX, posY, winW, winH, flags));
+    w->window_.reset(SDL_CreateWindow(settings.title.c_str(), posX, posY, winW, winH, flags));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -182,7 +182,7 @@ void WindowConsole::saveState() {
         settings_.speed == Speed::Custom ? std::to_string(settings_.customNs) : std::string(SpeedWord(settings_.speed));
     std::string error;
     if (!WriteWindowState(settings_.stateFile, state, error))
-        std::cerr << "dorven-demo: the window's state is not kept: " << error << "\n";
+        std::cerr << settings_.program << ": the window's state is not kept: " << error << "\n";
 }
 
 // The handles free the textures, the renderer, the window and SDL's video.

@@ -27,7 +27,7 @@ void SetUtf8Title(SDL_Window* window, const std::string& title) {
 }  // namespace
 
 std::string WindowConsole::title() const {
-    std::string t = kWindowProgramName;
+    std::string t = settings_.title;
     if (mode_ >= 0) t += " \u2014 mode " + std::to_string(mode_);
     t += std::string(" \u2014 speed ") + SpeedWord(settings_.speed);
     if (paused_) t += " \u2014 paused";

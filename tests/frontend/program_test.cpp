@@ -53,6 +53,16 @@ TEST_F(Program, DataFileFoundBesideTheProgramOrInstalled) {
     }
 }
 
+// The closing page's address is checked before the tour starts and before
+// any output is written.
+TEST_F(Program, AnAddressOutsideTheCodePageIsRefusedBeforeTheRun) {
+    const Result r = run({"--headless", "-C", data(), "--snapshots", (dir_ / "shots").string()},
+                         "env DORVEN_ADDRESS2=" + Quote("\u20AC 5") + " ");
+    EXPECT_EQ(r.code, 64) << r.err;
+    EXPECT_NE(r.err.find("DORVEN_ADDRESS2: U+20AC"), std::string::npos) << r.err;
+    EXPECT_TRUE(pngs(dir_ / "shots").empty());
+}
+
 TEST_F(Program, ModeThatCannotBeShown) {
     for (const std::vector<std::string>& tail :
          {std::vector<std::string>{"/S=99999"}, {"/S="}, {"/s=abc"}, {"/S=0"}, {"/S=-1"}, {"/S", "=", "13"}}) {

@@ -6,7 +6,11 @@
 // control fit common window sizes; the address, the screenshots, the loading
 // indicator and the page without its data file.
 //
+// With --program-site, a program's own page (made by dorven_add_web_page)
+// against the same program run natively (program_check.mjs).
+//
 //   node browser_test.mjs --site BUILD-WEB/site --native BUILD [--screenshot FILE]
+//        [--program-site NAME-site --program-native PROGRAM]
 //   node browser_test.mjs --site BUILD-WEB/site --measure [--viewport 1400x1000]
 //
 // --screenshot writes a picture of the page (for the README); --measure
@@ -18,6 +22,7 @@ import { check, closePage, failed, launchBrowser, openPage, waitForScreen } from
 import { measure } from "./measure.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
+import { checkProgram, nativeProgramRun } from "./program_check.mjs";
 import { checkTour, nativeTour } from "./tour_check.mjs";
 import { serve } from "./serve.mjs";
 
@@ -30,9 +35,13 @@ const native = resolve(option("--native", "build"));
 const screenshot = option("--screenshot", null);
 const measuring = process.argv.includes("--measure");
 const [viewWidth, viewHeight] = option("--viewport", "1400x1000").split("x").map(Number);
+const programSite = option("--program-site", null);
+const programNative = option("--program-native", null);
 
 const MODES = [9, 12];
 const tours = measuring ? [] : MODES.map((mode) => ({ mode, ...nativeTour(native, mode) }));
+
+const programShots = programSite && !measuring ? nativeProgramRun(programNative, native) : null;
 
 // The page without BINARY.BIN beside it.
 const bare = mkdtempSync(join(tmpdir(), "dorven-web-bare-"));
@@ -40,6 +49,7 @@ for (const f of readdirSync(site)) if (f !== "BINARY.BIN") copyFileSync(join(sit
 
 const roots = { "/": site, "/bare/": bare };
 for (const t of tours) roots[`/native-${t.mode}/`] = t.dir;
+if (programShots) Object.assign(roots, { "/program/": resolve(programSite), "/program-native/": programShots });
 const { server, url } = await serve(roots);
 const compressing = measuring ? await serve({ "/": site }, { gzip: true }) : null;
 const browser = await launchBrowser();
@@ -57,6 +67,7 @@ try {
     await checkScreenshots(browser, url);
     await checkLoading(browser, url);
     await checkBare(browser, url);
+    if (programShots) await checkProgram(browser, url, "program/", "program-native/");
   }
   // The README's picture: the page as a visitor gets it.
   if (screenshot) {
@@ -73,6 +84,7 @@ try {
   if (compressing) compressing.server.close();
   for (const t of tours) rmSync(t.dir, { recursive: true, force: true });
   rmSync(bare, { recursive: true, force: true });
+  if (programShots) rmSync(programShots, { recursive: true, force: true });
 }
 
 if (!measuring) console.log(failed() ? `${failed()} check(s) failed` : "all browser checks passed");

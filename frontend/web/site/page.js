@@ -1,6 +1,7 @@
-// The page around the program: the canvas, the keys (the keyboard's, the
+// The page around a program: the canvas, the keys (the keyboard's, the
 // on-screen ones and a tap on the picture), the program's turns, the
-// buttons. The program reaches it as Module.page (frontend/web/page_bridge.cpp).
+// buttons. The program reaches it as Module.page (frontend/web/page_bridge.cpp);
+// index.html names its script, data files and words in window.dorvenPage.
 "use strict";
 
 (function () {
@@ -11,9 +12,12 @@
       name: "demo", title: "DORVEN Demo", script: "dorven-web.js", wasm: "dorven-web.wasm",
       help: "Space bar or a tap on the picture: on to the next screen. Font editor: the arrow keys " +
             "move, Enter chooses, Alt+letters for its special functions; choose QUIT to go on.",
+      data: ["BINARY.BIN"], ended: "The demo has ended",
     },
   ];
-  const program = PROGRAMS[0];
+  // A page made by dorven_add_web_page names its own program (index.html);
+  // its title and help are in the page already.
+  const program = window.dorvenPage || PROGRAMS[0];
 
   // The address's names ignore case, as the program reads them (S=12 is s=12).
   const params = new URLSearchParams();
@@ -151,7 +155,7 @@
 
   function showEnded(code) {
     document.getElementById("ended-text").textContent =
-      code === 0 ? "The demo has ended." : "The demo has ended (exit code " + code + ").";
+      code === 0 ? program.ended + "." : program.ended + " (exit code " + code + ").";
     document.getElementById("ended").hidden = false;
     fit();
     document.getElementById("again").focus();
@@ -239,17 +243,19 @@
     arguments: ["?" + params.toString()],
     print,
     printErr: printError,
-    // BINARY.BIN goes into the program's working folder before it starts; a
-    // missing file is the program's to report.
+    // The data files (BINARY.BIN, ...) go into the program's working folder
+    // before it starts; a missing file is the program's to report.
     preRun: [() => {
-      Module.addRunDependency("BINARY.BIN");
-      fetch("BINARY.BIN", { credentials: "same-origin" })
-        .then((r) => (r.ok ? r.arrayBuffer() : null))
-        .catch(() => null)
-        .then((data) => {
-          if (data) Module.FS.writeFile("/BINARY.BIN", new Uint8Array(data));
-          Module.removeRunDependency("BINARY.BIN");
-        });
+      for (const name of program.data) {
+        Module.addRunDependency(name);
+        fetch(name, { credentials: "same-origin" })
+          .then((r) => (r.ok ? r.arrayBuffer() : null))
+          .catch(() => null)
+          .then((data) => {
+            if (data) Module.FS.writeFile("/" + name, new Uint8Array(data));
+            Module.removeRunDependency(name);
+          });
+      }
     }],
     onRuntimeInitialized() { document.getElementById("loading-text").textContent = "Starting\u2026"; },
     onAbort(what) {
@@ -285,11 +291,13 @@
   document.getElementById("again").addEventListener("click", () => location.reload());
 
   // A build that was not told where its source is shows no such link.
+  const readme = document.getElementById("readme");
+  if (readme && readme.hidden) readme.remove();
   const source = document.getElementById("source");
   const sourceUrl = source.querySelector("a").getAttribute("href");
   if (!sourceUrl || sourceUrl.startsWith("@")) source.hidden = true;
-  document.title = program.title;
-  document.getElementById("help").textContent = program.help;
+  if (program.title) document.title = program.title;
+  if (program.help) document.getElementById("help").textContent = program.help;
   canvas.focus();
 
   // The program's files as the build gzip'd them, unpacked here: a server

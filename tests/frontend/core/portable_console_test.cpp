@@ -14,6 +14,7 @@
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/core/tour.hpp"
+#include "frontend/demo/demo_program.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/keyboard.hpp"

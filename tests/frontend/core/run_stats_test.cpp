@@ -9,6 +9,7 @@ namespace {
 
 TEST(RunStats, PacedRunGivesTimesDriftFramesAndCpu) {
     RunStats s;
+    s.program = "dorven-demo";
     s.pacedRun = true;
     s.paced.busNs = 5'000'000'000;
     s.paced.wallNs = 5'002'500'000;
@@ -21,6 +22,7 @@ TEST(RunStats, PacedRunGivesTimesDriftFramesAndCpu) {
 
 TEST(RunStats, WrittenOffLagIsSaidAndAnUnpacedRunHasNoDrift) {
     RunStats s;
+    s.program = "dorven-demo";
     s.pacedRun = true;
     s.paced.busNs = 1'000'000'000;
     s.paced.wallNs = 1'200'000'000;
@@ -31,6 +33,7 @@ TEST(RunStats, WrittenOffLagIsSaidAndAnUnpacedRunHasNoDrift) {
     // Unpaced, the bus and wall time still, without a drift.
     std::ostringstream unpaced;
     RunStats u;
+    u.program = "dorven-demo";
     u.paced.busNs = 5'000'000'000;
     u.paced.wallNs = 310'000'000;
     PrintRunStats(unpaced, u);

@@ -62,16 +62,6 @@ TEST(RunSetup, AFontLackingCharactersIsTakenWithAWarning) {
 }
 
 // An address the closing page cannot draw is refused before the run.
-TEST(RunSetup, RefusesAnAddressOutsideTheCodePage) {
-    ::setenv("DORVEN_ADDRESS2", "\u20AC 5", 1);
-    auto m = std::make_unique<platform::Machine>();
-    RunSetup setup;
-    std::string error;
-    EXPECT_FALSE(setup.prepare(*m, Options{}, error));
-    ::unsetenv("DORVEN_ADDRESS2");
-    EXPECT_EQ(error.rfind("DORVEN_ADDRESS2: U+20AC", 0), 0u) << error;
-}
-
 TEST(RunSetup, RefusesFontsThatAreNoneOrOfTheWrongHeight) {
     for (const std::string& path : {kFonts + "FullGreek-VGA8.psf.gz", kFonts + "NOTICE", kFonts + "missing.psf"}) {
         auto m = std::make_unique<platform::Machine>();

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "frontend/core/run.hpp"
+#include "frontend/demo/demo_program.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {

@@ -1,10 +1,12 @@
-// dorven-web: the demo on a web page. The page passes its address query as
-// the one argument and has put BINARY.BIN in the working folder.
+// RunProgramMain on a web page: the page passes its address query as the
+// one argument and has put the program's data files in the working folder.
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "frontend/core/program.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/web/page_bridge.hpp"
@@ -12,13 +14,17 @@
 #include "frontend/web/web_console.hpp"
 #include "platform/machine.hpp"
 
-using namespace dorven;
-using namespace dorven::frontend;
+namespace dorven::frontend {
 
-int main(int argc, char** argv) {
-    Options options;  // paced, on the real clock, as in the window
+int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFrontEnd*) {
+    Program program = given;
+    if (program.name.empty()) program.name = "program";  // the page's file names nothing
+    Options options;                                     // paced, on the real clock, as in the window
     std::string error;
-    if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << "dorven-demo: " << error << "\n";
+    if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << program.name << ": " << error << "\n";
+    // The query's words (the DOS command tail, /S=N) are the program's words.
+    std::istringstream words(options.commandTail);
+    for (std::string w; words >> w;) options.programArguments.words.push_back(w);
 
     auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     machine->host.setCommandTail(options.commandTail);
@@ -32,9 +38,11 @@ int main(int argc, char** argv) {
     if (options.keysScript) script = options.keyScript;
     WebConsole console(*machine, options.speed != Speed::Max, recorder, std::move(script));
     machine->attach(&console);
-    const int code = RunDemoToEnd(*machine, recorder, std::cerr);
+    const int code = RunProgramToEnd(*machine, program, options.programArguments, recorder, std::cerr);
     console.drawFrame(*machine);  // the last picture stays on the page
     machine->attach(nullptr);
     page::NoteEnded(code);
     return code;
 }
+
+}  // namespace dorven::frontend
