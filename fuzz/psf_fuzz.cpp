@@ -1,11 +1,12 @@
 // A user's font file, gzip-compressed or plain, through the loader the
-// --rom-font options use: read, parse, and put in code page 437 order.
+// --rom-font options use: read, detect the format, parse, and put in code
+// page 437 order; and a font that parses is written back in every format.
 #include <cstdint>
 #include <string>
 
+#include "fonts/font_files.hpp"
+#include "fonts/rom_font.hpp"
 #include "fuzz/fuzz_scratch.hpp"
-#include "platform/bios.hpp"
-#include "platform/psf_font.hpp"
 
 using namespace dorven;
 
@@ -15,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static const int kHeights[] = {8, 14, 16};
         platform::RomFont font;
         std::string error;
-        platform::LoadPsfRomFont(path, kHeights[size % 3], font, error);
+        fonts::LoadRomFont(path, kHeights[size % 3], font, error);
     }
-    platform::PsfFont parsed;
+    fonts::Font parsed;
     std::string error;
-    if (platform::ParsePsf({data, size}, parsed, error)) {
-        const platform::PsfFont* fonts[] = {&parsed};
-        platform::RomFont out;
-        std::vector<uint8_t> missing;
-        platform::PutInCp437Order(fonts, parsed.height, out, missing);
+    if (fonts::DecodeFont({data, size}, parsed, error)) {
+        std::vector<uint8_t> out;
+        for (auto format : {fonts::FontFormat::Psf1, fonts::FontFormat::Psf2, fonts::FontFormat::Raw,
+                            fonts::FontFormat::Bdf})
+            fonts::EncodeFont(parsed, format, out, error);
     }
     return 0;
 }

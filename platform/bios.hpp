@@ -27,10 +27,6 @@ struct RomFont {
 // The built-in fonts, made at build time from the committed console fonts.
 const RomFont& BuiltInRomFont(int height);
 
-// Reads a PSF (version 1 or 2, plain or gzip-compressed) font of 8-pixel-wide
-// glyphs and the given height into CP437 order. Returns false and says why.
-bool LoadPsfRomFont(const std::string& path, int height, RomFont& out, std::string& error);
-
 class Bios {
 public:
     // Where the ROM fonts sit: C000:xxxx.

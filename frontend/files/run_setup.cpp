@@ -9,6 +9,7 @@
 #include <iostream>
 #include <vector>
 
+#include "fonts/rom_font.hpp"
 #include "platform/bios.hpp"
 
 namespace dorven::frontend {
@@ -20,7 +21,7 @@ bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& p
     if (!path) return true;
     platform::RomFont font;
     std::string why;
-    if (!platform::LoadPsfRomFont(*path, height, font, why)) {
+    if (!fonts::LoadRomFont(*path, height, font, why)) {
         error = "--rom-font" + std::to_string(height) + " " + *path + ": " + why;
         return false;
     }

@@ -13,12 +13,13 @@
 
 #include "platform/bios.hpp"
 #include "platform/cp437.hpp"
-#include "platform/psf_font.hpp"
+#include "fonts/font_files.hpp"
+#include "fonts/rom_font.hpp"
 
 namespace dorven::tools {
 namespace {
 
-using platform::PsfFont;
+using fonts::Font;
 using platform::RomFont;
 
 struct FontSet {
@@ -97,15 +98,13 @@ bool DrawnRows(const DrawnGlyph& g, uint8_t out[8]) {
 }
 
 bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
-    std::vector<PsfFont> loaded(set.files.size());
-    std::vector<const PsfFont*> order;
+    std::vector<Font> loaded(set.files.size());
+    std::vector<const Font*> order;
     for (size_t i = 0; i < set.files.size(); ++i) {
         const std::string path = dir + "/" + set.files[i];
-        std::vector<uint8_t> bytes;
         std::string error;
-        if (!platform::ReadFontFile(path, bytes, error) ||
-            !platform::ParsePsf(bytes, loaded[i], error)) {
-            std::fprintf(stderr, "dorven-romfont-embed: %s: %s\n", path.c_str(), error.c_str());
+        if (!fonts::LoadFont(path, loaded[i], error)) {
+            std::fprintf(stderr, "dorven-romfont-embed: %s\n", error.c_str());
             return false;
         }
         if (loaded[i].width != 8 || loaded[i].height != set.height) {
@@ -116,7 +115,7 @@ bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
         order.push_back(&loaded[i]);
     }
     std::vector<uint8_t> missing;
-    platform::PutInCp437Order(order, set.height, font, missing);
+    fonts::PutInCp437Order(order, set.height, font, missing);
 
     std::vector<uint8_t> stillMissing;
     for (uint8_t code : missing) {

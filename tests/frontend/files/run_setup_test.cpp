@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "fonts/rom_font.hpp"
 #include "platform/address_space.hpp"
 #include "platform/bios.hpp"
 
@@ -26,7 +27,7 @@ TEST(RunSetup, RomFontFromAPsfFileReplacesTheBuiltInOne) {
     std::string error;
     ASSERT_TRUE(setup.prepare(*m, o, error)) << error;
     platform::RomFont font;
-    ASSERT_TRUE(platform::LoadPsfRomFont(*o.romFont16, 16, font, error)) << error;
+    ASSERT_TRUE(fonts::LoadRomFont(*o.romFont16, 16, font, error)) << error;
     const uint32_t base = platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
     for (uint32_t i = 0; i < 256 * 16; ++i) ASSERT_EQ(m->memory.peek(base + i), font.glyphs[i]) << i;
     EXPECT_EQ(m->host.GetCommandLine(), "/S=10");

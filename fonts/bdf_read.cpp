@@ -1,0 +1,256 @@
+// BDF fonts whose glyphs share one cell: every glyph advances as far as the
+// others and lies inside the font's bounding box, which is the cell. A
+// proportional font is refused with the reason. A glyph's bitmap is placed in
+// the cell by its offsets, so a glyph drawn smaller than the cell is kept.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+#include "fonts/bdf_common.hpp"
+#include "fonts/font_codecs.hpp"
+#include "fonts/font_files.hpp"
+
+namespace dorven::fonts {
+
+namespace {
+
+struct Box {
+    long w = 0, h = 0, x = 0, y = 0;
+    bool operator==(const Box&) const = default;
+};
+
+// The file's lines one at a time; a keyword is the first word.
+class Lines {
+public:
+    explicit Lines(std::span<const uint8_t> b) : b_(b) {}
+    bool next() {
+        if (pos_ >= b_.size()) return false;
+        size_t end = pos_;
+        while (end < b_.size() && b_[end] != '\n') ++end;
+        raw.assign(reinterpret_cast<const char*>(b_.data()) + pos_, end - pos_);
+        pos_ = end + 1;
+        ++number;
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        size_t a = 0;
+        while (a < raw.size() && blank(raw[a])) ++a;
+        size_t k = a;
+        while (k < raw.size() && !blank(raw[k])) ++k;
+        keyword.assign(raw, a, k - a);
+        while (k < raw.size() && blank(raw[k])) ++k;
+        size_t e = raw.size();
+        while (e > k && blank(raw[e - 1])) --e;
+        rest.assign(raw, k, e - k);
+        return true;
+    }
+    std::string raw;       // as in the file
+    std::string keyword;
+    std::string rest;      // after the keyword, without the blanks around it
+    long number = 0;
+
+private:
+    std::span<const uint8_t> b_;
+    size_t pos_ = 0;
+};
+
+bool ReadNumbers(Lines& in, int n, long* out) {
+    std::istringstream w(in.rest);
+    for (int i = 0; i < n; ++i) {
+        std::string t;
+        if (!(w >> t)) return false;
+        char* end = nullptr;
+        errno = 0;
+        out[i] = std::strtol(t.c_str(), &end, 10);
+        if (errno || *end || end == t.c_str() || out[i] < -1000000 || out[i] > 1000000) return false;
+    }
+    return true;
+}
+
+std::string Unquoted(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+int HexDigit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+bool HexBytes(const std::string& hex, std::vector<uint8_t>& out) {
+    if (hex.size() % 2) return false;
+    out.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out.push_back(uint8_t(hi << 4 | lo));
+    }
+    return true;
+}
+
+struct Reader {
+    Lines in;
+    Font f;
+    Box cell;
+    bool haveCell = false;
+    std::string registry;
+    long advance = -1;
+    std::string advanceGlyph;
+    bool tableProperty = false;   // DORVEN_UNICODE_TABLE given
+    std::string error;
+
+    explicit Reader(std::span<const uint8_t> b) : in(b) {}
+
+    bool fail(const std::string& why) {
+        error = "line " + std::to_string(in.number) + ": " + why;
+        return false;
+    }
+
+    bool property() {
+        const std::string& k = in.keyword;
+        const std::string v = Unquoted(in.rest);
+        std::vector<uint8_t> hex;
+        if (k == "CHARSET_REGISTRY") registry = v;
+        else if (k == bdf::kUnicodeTable) tableProperty = true, f.hasUnicodeTable = v == "1";
+        else if (k == bdf::kPsf2Extra || k == bdf::kPsfTrailing) {
+            if (!HexBytes(v, hex)) return fail(k + " is not hexadecimal");
+            (k == bdf::kPsf2Extra ? f.psf.psf2Extra : f.psf.trailing) = hex;
+        } else if (k == bdf::kPsfVersion || k == bdf::kPsf1Mode || k == bdf::kPsf2Version || k == bdf::kPsf2Flags) {
+            const unsigned long long u = std::strtoull(v.c_str(), nullptr, 10);
+            if (k == bdf::kPsfVersion) f.psf.version = u == 1 ? 1 : 2;
+            else if (k == bdf::kPsf1Mode) f.psf.psf1Mode = uint8_t(u);
+            else if (k == bdf::kPsf2Version) f.psf.psf2Version = uint32_t(u);
+            else f.psf.psf2Flags = uint32_t(u);
+        }
+        return true;
+    }
+
+    bool header() {
+        if (!in.next() || in.keyword != "STARTFONT") return fail("not a BDF font (no STARTFONT)");
+        bool inProperties = false;
+        do {
+            if (in.keyword == "CHARS") {
+                long n;
+                if (!ReadNumbers(in, 1, &n) || n < 0) return fail("CHARS is not a count");
+                if (size_t(n) > kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
+                if (!haveCell) return fail("no FONTBOUNDINGBOX before the glyphs");
+                return true;
+            }
+            f.bdf.lines.push_back(in.raw);
+            if (in.keyword == "STARTPROPERTIES") inProperties = true;
+            else if (in.keyword == "ENDPROPERTIES") inProperties = false;
+            else if (inProperties && !property()) return false;
+            else if (in.keyword == "FONTBOUNDINGBOX") {
+                long v[4];
+                if (!ReadNumbers(in, 4, v)) return fail("FONTBOUNDINGBOX needs four numbers");
+                cell = {v[0], v[1], v[2], v[3]};
+                if (!CheckGlyphSize(cell.w, cell.h, error)) return fail("the cell: " + error);
+                haveCell = true;
+            }
+        } while (in.next());
+        return fail("the file ends before CHARS");
+    }
+
+    // Copies a bitmap of box `b` into glyph `g` at its place in the cell.
+    bool place(size_t g, const Box& b, const std::vector<std::vector<uint8_t>>& rows) {
+        const long dx = b.x - cell.x;
+        const long dy = (cell.y + cell.h) - (b.y + b.h);
+        if (b == cell) {   // the whole cell, padding bits included
+            for (long r = 0; r < b.h; ++r)
+                std::copy(rows[size_t(r)].begin(), rows[size_t(r)].begin() + f.rowBytes(),
+                          f.glyph(g).begin() + r * f.rowBytes());
+            return true;
+        }
+        for (long r = 0; r < b.h; ++r)
+            for (long c = 0; c < b.w; ++c)
+                if ((rows[size_t(r)][size_t(c / 8)] >> (7 - c % 8)) & 1) f.setPixel(g, int(dx + c), int(dy + r), true);
+        return true;
+    }
+
+    bool glyph() {
+        const size_t g = f.glyphCount();
+        if (g >= kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
+        const std::string name = in.rest;
+        f.setGlyphCount(g + 1);
+        f.bdf.glyphNames.resize(g + 1);
+        f.bdf.glyphNames[g] = name;
+        f.bdf.glyphLines.resize(g + 1);
+        Box box = cell;
+        long encoding = -1;
+        bool haveComment = false;
+        for (;;) {
+            if (!in.next()) return fail("the file ends inside glyph \"" + name + "\"");
+            const std::string& k = in.keyword;
+            if (k == "BITMAP") break;
+            if (k == "ENDCHAR") return fail("glyph \"" + name + "\" has no BITMAP");
+            f.bdf.glyphLines.back().push_back(in.raw);
+            long v[4];
+            if (k == "ENCODING") {
+                if (!ReadNumbers(in, 1, v)) return fail("ENCODING is not a number");
+                encoding = v[0];
+            } else if (k == "DWIDTH") {
+                if (!ReadNumbers(in, 2, v)) return fail("DWIDTH needs two numbers");
+                if (advance < 0) advance = v[0], advanceGlyph = name;
+                else if (v[0] != advance)
+                    return fail("a proportional font: glyph \"" + name + "\" advances " + std::to_string(v[0]) +
+                                " pixels, glyph \"" + advanceGlyph + "\" " + std::to_string(advance) +
+                                "; only fonts whose glyphs share one cell are taken");
+            } else if (k == "BBX") {
+                if (!ReadNumbers(in, 4, v)) return fail("BBX needs four numbers");
+                box = {v[0], v[1], v[2], v[3]};
+                const long dx = box.x - cell.x, dy = (cell.y + cell.h) - (box.y + box.h);
+                if (box.w < 0 || box.h < 0 || dx < 0 || dy < 0 || dx + box.w > cell.w || dy + box.h > cell.h)
+                    return fail("glyph \"" + name + "\" lies outside the font's bounding box: not a font of one cell");
+            } else if (in.raw.rfind(bdf::kUnicodeComment, 0) == 0) {
+                if (!bdf::ParseUnicode(in.raw.substr(std::string(bdf::kUnicodeComment).size()), f.unicode[g]))
+                    return fail("a malformed Unicode comment");
+                haveComment = true;
+            }
+        }
+        const size_t rowBytes = size_t(box.w + 7) / 8;
+        std::vector<std::vector<uint8_t>> rows;
+        for (long r = 0; r < box.h; ++r) {
+            std::vector<uint8_t> row;
+            if (!in.next() || !HexBytes(in.keyword, row) || row.size() < rowBytes)
+                return fail("glyph \"" + name + "\": a bitmap row of " + std::to_string(rowBytes) +
+                            " hexadecimal bytes expected");
+            row.resize(std::max(rowBytes, size_t(f.rowBytes())));
+            rows.push_back(std::move(row));
+        }
+        if (!in.next() || in.keyword != "ENDCHAR") return fail("glyph \"" + name + "\": ENDCHAR expected");
+        if (!haveComment && f.hasUnicodeTable && encoding >= 0 && encoding <= 0x10FFFF)
+            f.unicode[g].values.push_back(char32_t(encoding));
+        return place(g, box, rows);
+    }
+
+    bool read() {
+        if (!header()) return false;
+        f.width = int(cell.w);
+        f.height = int(cell.h);
+        f.origin = FontFormat::Bdf;
+        if (!tableProperty) f.hasUnicodeTable = registry == "ISO10646";
+        while (in.next()) {
+            if (in.keyword == "ENDFONT") {
+                if (f.glyphCount() == 0) return fail("a font without glyphs");
+                return true;
+            }
+            if (in.keyword == "STARTCHAR") {
+                if (!glyph()) return false;
+            } else if (!in.keyword.empty() && in.keyword != "COMMENT") {
+                return fail("STARTCHAR or ENDFONT expected, not " + in.keyword.substr(0, 40));
+            }
+        }
+        return fail("the file ends before ENDFONT");
+    }
+};
+
+}  // namespace
+
+bool ReadBdf(std::span<const uint8_t> bytes, Font& out, std::string& error) {
+    Reader r(bytes);
+    if (!r.read()) {
+        error = r.error;
+        return false;
+    }
+    out = std::move(r.f);
+    return true;
+}
+
+}  // namespace dorven::fonts

@@ -1,0 +1,118 @@
+// Which format a file is, by its contents or by its name, and the raw
+// format: 256 glyphs 8 pixels wide, one byte a row, nothing else.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "fonts/font_codecs.hpp"
+#include "fonts/font_files.hpp"
+
+namespace dorven::fonts {
+
+bool CheckGlyphSize(long width, long height, std::string& error) {
+    if (width >= 1 && width <= kMaxGlyphWidth && height >= 1 && height <= kMaxGlyphHeight) return true;
+    error = "glyphs of " + std::to_string(width) + " x " + std::to_string(height) + " pixels (1 to " +
+            std::to_string(kMaxGlyphWidth) + " wide and 1 to " + std::to_string(kMaxGlyphHeight) +
+            " high are taken)";
+    return false;
+}
+
+bool CheckFont(const Font& font, std::string& error) {
+    if (!CheckGlyphSize(font.width, font.height, error)) return false;
+    if (font.bits.size() % font.glyphBytes() != 0) {
+        error = "the glyph bits are not a whole number of glyphs";
+        return false;
+    }
+    if (font.glyphCount() > kMaxGlyphs) {
+        error = "more than " + std::to_string(kMaxGlyphs) + " glyphs";
+        return false;
+    }
+    if (font.unicode.size() != font.glyphCount()) {
+        error = "the Unicode table does not have one entry a glyph";
+        return false;
+    }
+    return true;
+}
+
+bool ReadRaw(std::span<const uint8_t> bytes, Font& out, std::string& error) {
+    if (bytes.empty() || bytes.size() % 256 != 0 || bytes.size() / 256 > size_t(kMaxGlyphHeight)) {
+        error = "not a font: no PSF or BDF header, and " + std::to_string(bytes.size()) +
+                " bytes are not 256 glyphs of 1 to " + std::to_string(kMaxGlyphHeight) + " lines";
+        return false;
+    }
+    Font f = MakeBlankFont(8, int(bytes.size() / 256), 256, FontFormat::Raw);
+    f.bits.assign(bytes.begin(), bytes.end());
+    out = std::move(f);
+    return true;
+}
+
+bool WriteRaw(const Font& font, std::vector<uint8_t>& out, std::string& error) {
+    if (!CheckFont(font, error)) return false;
+    if (font.width != 8 || font.glyphCount() != 256) {
+        error = "a raw font has 256 glyphs 8 pixels wide, not " + std::to_string(font.glyphCount()) + " of " +
+                std::to_string(font.width);
+        return false;
+    }
+    out = font.bits;
+    return true;
+}
+
+bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error) {
+    std::vector<uint8_t> plain;
+    bool compressed = false;
+    if (!Decompress(bytes, plain, compressed, error)) return false;
+    Font f;
+    static const std::string kBdf = "STARTFONT";
+    const bool psf = (plain.size() >= 2 && plain[0] == 0x36 && plain[1] == 0x04) ||
+                     (plain.size() >= 4 && plain[0] == 0x72 && plain[1] == 0xB5 && plain[2] == 0x4A && plain[3] == 0x86);
+    const bool bdf = plain.size() >= kBdf.size() && std::equal(kBdf.begin(), kBdf.end(), plain.begin());
+    const bool ok = psf ? ReadPsf(plain, f, error) : bdf ? ReadBdf(plain, f, error) : ReadRaw(plain, f, error);
+    if (!ok) return false;
+    f.compressed = compressed;
+    out = std::move(f);
+    return true;
+}
+
+bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, std::string& error) {
+    switch (format) {
+    case FontFormat::Psf1:
+    case FontFormat::Psf2: return WritePsf(font, format, out, error);
+    case FontFormat::Raw: return WriteRaw(font, out, error);
+    case FontFormat::Bdf: return WriteBdf(font, out, error);
+    }
+    error = "unknown font format";
+    return false;
+}
+
+namespace {
+
+std::string LowerName(const std::string& path) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+bool CompressedName(const std::string& path) { return EndsWith(LowerName(path), ".gz"); }
+
+FontFormat FormatForName(const std::string& path, const Font& font) {
+    std::string name = LowerName(path);
+    if (EndsWith(name, ".gz")) name.resize(name.size() - 3);
+    if (EndsWith(name, ".psf") || EndsWith(name, ".psfu")) {
+        // A PSF1 font that has outgrown version 1 goes on as version 2.
+        const size_t n = font.glyphCount();
+        const bool fitsPsf1 = font.width == 8 && (n == 256 || n == 512);
+        return font.psf.version == 1 && fitsPsf1 ? FontFormat::Psf1 : FontFormat::Psf2;
+    }
+    if (EndsWith(name, ".bdf")) return FontFormat::Bdf;
+    for (const char* raw : {".raw", ".fnt", ".rom", ".f08", ".f14", ".f16"})
+        if (EndsWith(name, raw)) return FontFormat::Raw;
+    return font.origin;
+}
+
+}  // namespace dorven::fonts

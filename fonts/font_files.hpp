@@ -1,0 +1,65 @@
+// Reading and writing font files: PSF 1 and 2, raw (256 glyphs 8 pixels wide,
+// file size / 256 lines) and BDF fonts of one cell, each plain or gzip
+// compressed. Errors come back as false and a message, never an exception.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fonts/font.hpp"
+
+namespace dorven::fonts {
+
+// A font file, compressed or not, may be no larger than this, and a gzip
+// file may not expand beyond it: the largest font of 65536 glyphs of 16 x 32
+// is 4 MiB.
+constexpr size_t kMaxFontFileBytes = size_t(16) << 20;
+
+// --- In memory (also for the web page: its files come and go as bytes) ---
+
+// Decompresses a gzip image (one or more members); any other bytes are
+// copied as they are. `compressed` says which it was. False with the reason
+// on damaged data or an expansion beyond kMaxFontFileBytes.
+bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool& compressed, std::string& error);
+// A gzip image of `bytes`.
+std::vector<uint8_t> Compress(std::span<const uint8_t> bytes);
+
+// Reads a font from its file's bytes (gzip or not), the format found from
+// its contents: PSF1, PSF2, BDF, else raw. False with the reason.
+bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error);
+// One format only, on uncompressed bytes.
+bool ReadPsf(std::span<const uint8_t> bytes, Font& out, std::string& error);
+bool ReadRaw(std::span<const uint8_t> bytes, Font& out, std::string& error);
+bool ReadBdf(std::span<const uint8_t> bytes, Font& out, std::string& error);
+
+// The file's bytes in `format`, uncompressed. False with the reason when the
+// font does not fit the format (PSF1: 8 wide, 256 or 512 glyphs; raw: 8 wide,
+// 256 glyphs).
+bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, std::string& error);
+
+// The format a file of this name is written in: .psf/.psfu (PSF1 when the
+// font came from PSF1, else PSF2), .bdf, .raw/.fnt/.rom/.f08/.f14/.f16 (raw);
+// any other name, the font's origin. A final .gz is looked through.
+FontFormat FormatForName(const std::string& path, const Font& font);
+// True when a file of this name is written compressed (it ends in .gz).
+bool CompressedName(const std::string& path);
+
+// --- Files ---
+
+// Reads a regular file (never a folder, FIFO or device) of at most
+// kMaxFontFileBytes. False with the reason ("cannot open: ...", "a folder,
+// not a font file", "not a regular file", "too big ..."); the caller names
+// the file.
+bool ReadFontFileBytes(const std::string& path, std::vector<uint8_t>& out, std::string& error);
+// ReadFontFileBytes then DecodeFont. False with "PATH: reason"; `out` is
+// left as it was.
+bool LoadFont(const std::string& path, Font& out, std::string& error);
+// Encodes in FormatForName(path), compressed when the name ends in .gz, and
+// writes the file whole or not at all (an old file is kept on failure).
+// False with "cannot write PATH: reason".
+bool SaveFont(const std::string& path, const Font& font, std::string& error);
+
+}  // namespace dorven::fonts

@@ -1,0 +1,19 @@
+// Saving goes through the atomic file helper: a failed save keeps the old
+// file.
+#include "fonts/font_files.hpp"
+#include "png/atomic_file.hpp"
+
+namespace dorven::fonts {
+
+bool SaveFont(const std::string& path, const Font& font, std::string& error) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (!EncodeFont(font, FormatForName(path, font), bytes, why)) {
+        error = "cannot write " + path + ": " + why;
+        return false;
+    }
+    if (CompressedName(path)) bytes = Compress(bytes);
+    return png::WriteFileAtomically(path, bytes, error);
+}
+
+}  // namespace dorven::fonts
