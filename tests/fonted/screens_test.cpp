@@ -96,10 +96,10 @@ TEST_F(ScreenTest, MonochromeModesShowTheEditedGlyphInverted) {
 
 TEST_F(ScreenTest, Pictures) {
     if (!std::getenv("DORVEN_FONTED_PICTURES")) GTEST_SKIP() << "DORVEN_FONTED_PICTURES not set";
-    Save("wide.psf", PatternFont(16, 32, 300));
-    const Keys keys = Join({kEdit, {kRight, kRight, kEnter, kDown, kRight, kIns, kEsc, kEsc}, kQuit});
+    std::filesystem::copy_file(DORVEN_SOURCE_DIR "/tests/data/fonts/Uni2-VGA16-doubled.psf.gz", "wide.psf.gz");
+    const Keys keys = Join({kEdit, {Ch('g'), kEnter, kDown, kRight, kIns, kEsc, kPgDn, kEsc}, kQuit});
     for (int mode : {9, 12}) {
-        for (const std::string file : {"", "wide.psf"}) {
+        for (const std::string file : {"", "wide.psf.gz"}) {
             m = std::make_unique<platform::Machine>();
             m->attach(&console);
             console.typed = 0;
