@@ -35,6 +35,18 @@ fonts::Font RomFontAsFont(const platform::RomFont& rom) {
     return font;
 }
 
+// A font with no glyph has nothing to show or edit.
+bool LoadEditable(const std::string& path, fonts::Font& font, std::string& error) {
+    fonts::Font read;
+    if (!fonts::LoadFont(path, read, error)) return false;
+    if (read.glyphCount() == 0) {
+        error = path + ": a font without glyphs";
+        return false;
+    }
+    font = std::move(read);
+    return true;
+}
+
 }  // namespace
 
 bool FontEditorModeSupported(int mode) { return mode == 9 || mode == 10 || mode == 11 || mode == 12; }
@@ -55,7 +67,7 @@ void FontEditorProgram::Run() {
 
     std::string error;
     fonts::Font font;
-    if (!settings_.file.empty() && fonts::LoadFont(settings_.file, font, error)) {
+    if (!settings_.file.empty() && LoadEditable(settings_.file, font, error)) {
         OpenFont(std::move(font), settings_.file, ShownName(settings_.file));
     } else {
         OpenFont(RomFontAsFont(m_.bios.romFont(romHeight)), "", "ROM 8 x " + std::to_string(romHeight));
@@ -122,7 +134,7 @@ void FontEditorProgram::Load() {
     if (!AskLine("Load: type the font file's name, TAB Completes, ENTER Loads", path, true)) return;
     fonts::Font font;
     std::string error;
-    if (!fonts::LoadFont(path, font, error)) return Report(error);
+    if (!LoadEditable(path, font, error)) return Report(error);
     OpenFont(std::move(font), path, ShownName(path));
 }
 

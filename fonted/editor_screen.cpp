@@ -138,7 +138,7 @@ void FontEditorProgram::DrawSample() {
     const int y = layout_.sampleY;
     FillBox(2, y, 637, y + font_.height - 1, 0);
     int x = layout_.sampleX;
-    const int last = font_.width > 8 ? 622 : 630;   // the last cell ends inside the frame
+    const int last = font_.width > 8 ? 622 : 630;  // the last cell ends inside the frame
     for (const char* p = kSampleText; *p && x <= last; ++p, x += font_.width) {
         const auto code = uint8_t(*p);
         long glyph = font_.hasUnicodeTable ? font_.find(char32_t(code)) : long(code);

@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
         "ROM fonts 8 x 8, 8 x 14 and 8 x 16, Save writes to the font's file (a ROM font asks for a name; "
         "saved as .f08/.f14/.f16 or .psf it loads with dorven-demo --rom-font8/14/16).";
     p.usage = "[FILE]";
-    p.wordsHelp = "FILE is the font to open (PSF, BDF or raw; .gz too); without it the ROM font of the mode's "
-                  "text height opens.";
+    p.wordsHelp =
+        "FILE is the font to open (PSF, BDF or raw; .gz too); without it the ROM font of the mode's "
+        "text height opens.";
     p.wordsArePaths = true;
     p.options = {{"--mode", "N", "Screen mode: 9 or 10 (640 x 350), 11 or 12 (640 x 480, the default)", false}};
     p.headlessKeys =

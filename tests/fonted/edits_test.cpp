@@ -1,6 +1,7 @@
 // The editor's edits by scripted keys, checked in the file it saves against
 // the same font changed here by hand: a glyph inverted, a row set, a glyph
 // copied to another code, and the history undone back to the original.
+#include <cstdio>
 #include <filesystem>
 
 #include "editor/character_rows.hpp"
@@ -171,9 +172,29 @@ TEST_F(EditsTest, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
     EXPECT_TRUE(std::filesystem::is_directory("d/f.psf"));
 }
 
-TEST_F(EditsTest, AFileThatCannotBeReadIsReportedAndTheRomFontOpens) {
-    run(Join({{kSpace}, kQuit}), "missing.psf");
-    EXPECT_NE(errors.str().find("missing.psf"), std::string::npos) << errors.str();
+TEST_F(EditsTest, FilesThatCannotBeEditedAreReportedAndTheRomFontOpens) {
+    std::filesystem::create_directory("folder.psf");
+    // A PSF2 header that claims no glyph at all.
+    const std::vector<uint8_t> empty = {0x72, 0xB5, 0x4A, 0x86, 0,  0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
+                                        0,    0,    0,    0,    16, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0};
+    FILE* f = std::fopen("empty.psf", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(empty.data(), 1, empty.size(), f);
+    std::fclose(f);
+    for (const char* name : {"missing.psf", "folder.psf", "empty.psf"}) {
+        errors.str("");
+        m = std::make_unique<platform::Machine>();
+        m->attach(&console);
+        // Space clears the report; the ROM font opens, so glyph 0 can be edited
+        // and saving asks for a name.
+        run(Join({{kSpace}, kEdit, {kEnter, Alt('s'), kEnter, kEsc}, kSave, Typed("rom.psf"), {kEnter, kSpace}, kQuit}),
+            name);
+        EXPECT_NE(errors.str().find(name), std::string::npos) << errors.str();
+        const fonts::Font saved = Load("rom.psf");
+        EXPECT_EQ(saved.height, 16) << name;
+        EXPECT_EQ(saved.glyphCount(), 256u) << name;
+        std::filesystem::remove("rom.psf");
+    }
 }
 
 }  // namespace
