@@ -9,6 +9,7 @@
 
 #include "editor/edit_keys.hpp"
 #include "fonted/font_editor_program.hpp"
+#include "fonted/page_files.hpp"
 #include "fonts/font_files.hpp"
 #include "lib/dorven.hpp"
 #include "platform/bios.hpp"
@@ -131,7 +132,15 @@ void FontEditorProgram::Report(const std::string& error) {
 void FontEditorProgram::Load() {
     if (!DropOrSaveChanges()) return;
     std::string path;
-    if (!AskLine("Load: type the font file's name, TAB Completes, ENTER Loads", path, true)) return;
+    if (OnWebPage()) {
+        m_.host.setScreenName("prompt");
+        Message("Load: choose the font file in the browser's window.", "Esc = Back");
+        const bool chosen = ChooseFileOnPage(m_, path);
+        ClearMessageBox();
+        if (!chosen) return;
+    } else if (!AskLine("Load: type the font file's name, TAB Completes, ENTER Loads", path, true)) {
+        return;
+    }
     fonts::Font font;
     std::string error;
     if (!LoadEditable(path, font, error)) return Report(error);
@@ -168,7 +177,8 @@ bool FontEditorProgram::Save() {
     name_ = ShownName(path);
     savedBits_ = font_.bits;
     DrawTitle();
-    WaitForSpace("Saved " + name_ + ".");
+    if (OnWebPage()) DownloadFromPage(path);   // the browser keeps the visitor's copy
+    WaitForSpace("Saved " + name_ + (OnWebPage() ? ": the browser downloads it." : "."));
     return true;
 }
 
