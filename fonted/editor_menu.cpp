@@ -177,7 +177,7 @@ bool FontEditorProgram::Save() {
     name_ = ShownName(path);
     savedBits_ = font_.bits;
     DrawTitle();
-    if (OnWebPage()) DownloadFromPage(path);   // the browser keeps the visitor's copy
+    if (OnWebPage()) DownloadFromPage(path);  // the browser keeps the visitor's copy
     WaitForSpace("Saved " + name_ + (OnWebPage() ? ": the browser downloads it." : "."));
     return true;
 }

@@ -63,6 +63,7 @@ int FontEditorProgram::AskChoice(std::string_view line1, std::string_view line2,
 }
 
 void FontEditorProgram::WaitForSpace(std::string_view line1) {
+    m_.host.setScreenName("notice");
     Message(line1, "Press SPACE BAR To Continue.");
     for (int k = 0; k != editor::key::kSpace;) k = GetKey();
     ClearMessageBox();

@@ -11,35 +11,46 @@ EM_JS(void, dorven_fonted_open_chooser, (), {
     var input = document.createElement("input");
     input.type = "file";
     input.accept = ".psf,.psfu,.gz,.bdf,.raw,.fnt,.rom,.f08,.f14,.f16";
-    input.addEventListener("cancel", function() { Module.fontedChoosing = false; });
-    input.addEventListener("change", function() {
-        var file = input.files && input.files[0];
-        if (!file) {
-            Module.fontedChoosing = false;
-            return;
-        }
-        file.arrayBuffer().then(function(buffer) {
-            try { FS.mkdir("/chosen"); } catch (e) {}
-            var name = "/chosen/" + file.name.replace(/[^A-Za-z0-9._+-]/g, "_");
-            FS.writeFile(name, new Uint8Array(buffer));
-            Module.fontedChosen = name;
-            Module.fontedChoosing = false;
-        }, function() { Module.fontedChoosing = false; });
-    });
+    input.addEventListener(
+        "cancel", function() { Module.fontedChoosing = false; });
+    input.addEventListener(
+        "change", function() {
+            var file = input.files && input.files[0];
+            if (!file) {
+                Module.fontedChoosing = false;
+                return;
+            }
+            file.arrayBuffer().then(
+                function(buffer) {
+                    try {
+                        FS.mkdir("/chosen");
+                    } catch (e) {
+                    }
+                    var name = "/chosen/" + file.name.replace(/ [^A - Za - z0 - 9._ + -] / g, "_");
+                    FS.writeFile(name, new Uint8Array(buffer));
+                    Module.fontedChosen = name;
+                    Module.fontedChoosing = false;
+                },
+                function() { Module.fontedChoosing = false; });
+        });
     input.click();
 });
 EM_JS(int, dorven_fonted_choosing, (), { return Module.fontedChoosing ? 1 : 0; });
 EM_JS(void, dorven_fonted_chosen, (char* buffer, int size), { stringToUTF8(Module.fontedChosen || "", buffer, size); });
 EM_JS(void, dorven_fonted_download, (const char* path), {
     var name = UTF8ToString(path);
-    var blob = new Blob([FS.readFile(name)], {type: "application/octet-stream"});
+    var blob = new Blob([FS.readFile(name)], {
+        type:
+            "application/octet-stream"
+    });
     var link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
     link.download = name.split("/").pop();
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+    setTimeout(
+        function() { URL.revokeObjectURL(link.href); }, 10000);
 });
 
 namespace dorven::fonted {
