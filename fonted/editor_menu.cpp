@@ -55,7 +55,10 @@ bool FontEditorModeSupported(int mode) { return mode == 9 || mode == 10 || mode 
 void RunFontEditor(platform::Machine& m, const FontEditorSettings& settings) { FontEditorProgram(m, settings).Run(); }
 
 FontEditorProgram::FontEditorProgram(platform::Machine& m, const FontEditorSettings& settings)
-    : m_(m), settings_(settings), colours_(ColoursForMode(settings.mode)) {}
+    : m_(m), settings_(settings) {
+    if (!FontEditorModeSupported(settings_.mode)) settings_.mode = 12;
+    colours_ = ColoursForMode(settings_.mode);
+}
 
 void FontEditorProgram::Run() {
     m_.host.SetScreenMode(settings_.mode);

@@ -16,7 +16,7 @@ struct FontEditorSettings {
     // The font to open at the start ("" for the machine's ROM font of the
     // mode's text height, with no file yet).
     std::string file;
-    // 9, 10, 11 or 12.
+    // 9, 10, 11 or 12 (any other is taken as 12).
     int mode = 12;
     // Where failed loads and saves are also reported (nullptr: the screen only).
     std::ostream* errors = nullptr;
