@@ -43,10 +43,10 @@ void BM_Dline(benchmark::State& state) {
         int16_t x1, y1, x2, y2;
     };
     static const Line kLines[] = {
-        {0, 100, 639, 100},   // horizontal, full width
-        {320, 0, 320, 349},   // vertical, full height
-        {0, 0, 639, 100},     // shallow
-        {0, 0, 100, 349},     // steep
+        {0, 100, 639, 100},  // horizontal, full width
+        {320, 0, 320, 349},  // vertical, full height
+        {0, 0, 639, 100},    // shallow
+        {0, 0, 100, 349},    // steep
     };
     const Line& l = kLines[state.range(0)];
     auto m = MakeMachine();
@@ -75,8 +75,7 @@ void BM_Dget(benchmark::State& state) {
     auto m = MakeMachine();
     FillPattern(*m);
     m->adapter.resetCounters();
-    for (auto _ : state)
-        dorven::lib::DGET(*m, 101, 110, 321, 250, kBufferSegment, 0, 0, kVideoSegment);
+    for (auto _ : state) dorven::lib::DGET(*m, 101, 110, 321, 250, kBufferSegment, 0, 0, kVideoSegment);
     Report(state, *m);
 }
 BENCHMARK(BM_Dget);
@@ -99,8 +98,7 @@ void BM_DimageLogo(benchmark::State& state) {
     m->adapter.resetCounters();
     for (auto _ : state) dorven::lib::DIMAGE(*m, 100, 100, 0, kBufferSegment, offset, 0, kVideoSegment);
     Report(state, *m);
-    state.counters["runs/call"] = double(m->adapter.counters().graphicsWrites[0]) /
-                                      double(state.iterations()) - 2;
+    state.counters["runs/call"] = double(m->adapter.counters().graphicsWrites[0]) / double(state.iterations()) - 2;
     state.SetLabel(logo ? "BINARY.BIN logo" : "439x141 pattern");
 }
 BENCHMARK(BM_DimageLogo);
@@ -126,8 +124,7 @@ void BM_CreateImage225x141(benchmark::State& state) {
     m->host.DrawLine(5, 0xFFFF, dorven::platform::Host::kFilledBox);
     m->adapter.resetCounters();
     size_t size = 0;
-    for (auto _ : state)
-        size = dorven::lib::CreateImage(*m, 150, 150, 374, 290, kBufferSegment, 0, 15, 60000);
+    for (auto _ : state) size = dorven::lib::CreateImage(*m, 150, 150, 374, 290, kBufferSegment, 0, 15, 60000);
     Report(state, *m);
     state.counters["bytes"] = double(size);
 }

@@ -43,8 +43,7 @@ void BM_Dchar(benchmark::State& state) {
     for (auto _ : state) {
         const int cell = i % 78;
         const int row = (i / 78) % 24;
-        DCHAR(*m, int16_t('!' + i % 90), int16_t(cell * 8 + shift), int16_t(row * 14), 14, 1, 0,
-              kVideoSegment);
+        DCHAR(*m, int16_t('!' + i % 90), int16_t(cell * 8 + shift), int16_t(row * 14), 14, 1, 0, kVideoSegment);
         ++i;
     }
     Report(state, *m, state.iterations());

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "demo/demo.hpp"
-#include "platform/frame_convert.hpp"
 #include "frontend/window/window_console.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 
@@ -51,7 +51,7 @@ void BM_ConvertFrame(benchmark::State& state) {
     auto m = std::make_unique<Machine>();
     FillRandom(*m, int(state.range(0)));
     int w, h;
-    FrameConverter::FrameSize(*m, w, h);
+    FrameConverter::frameSize(*m, w, h);
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
     FrameConverter converter;
     for (auto _ : state) {
@@ -72,7 +72,7 @@ std::unique_ptr<WindowConsole> OpenWindow(Machine& m, bool paced, std::string& d
     settings.scalePath = path;
     settings.aspect = aspect;
     std::string error;
-    auto w = WindowConsole::Open(m, settings, error);
+    auto w = WindowConsole::open(m, settings, error);
     if (!w) std::cerr << "bench_window: " << error << "\n";
     const char* d = SDL_GetCurrentVideoDriver();
     driver = d ? d : "?";
@@ -232,7 +232,7 @@ bool ToDataFolder(benchmark::State& state) {
 std::unique_ptr<Machine> PacedMachine() {
     auto m = std::make_unique<Machine>();
     m->host.setTerminal(std::cout, false);
-    m->costs = dorven::platform::BusCosts::Period();
+    m->costs = dorven::platform::BusCosts::period();
     m->clock.configure(dorven::platform::Clock::Kind::Real, 0);
     return m;
 }

@@ -16,8 +16,8 @@ std::string AddressLine(const char* value, std::string_view fallback) {
 }
 
 void ReadAddressSetting(Demo& d) {
-    d.AddressLine1 = AddressLine(std::getenv("DORVEN_ADDRESS1"), kDefaultAddress1);
-    d.AddressLine2 = AddressLine(std::getenv("DORVEN_ADDRESS2"), kDefaultAddress2);
+    d.addressLine1 = AddressLine(std::getenv("DORVEN_ADDRESS1"), kDefaultAddress1);
+    d.addressLine2 = AddressLine(std::getenv("DORVEN_ADDRESS2"), kDefaultAddress2);
 }
 
 }  // namespace dorven::demo

@@ -22,7 +22,7 @@ constexpr int kAddressWidth = 80 - kAddressIndent;
 // kAddressWidth, so the page keeps its 22 rows whatever the setting holds.
 std::string AddressLine(const char* value, std::string_view fallback);
 
-// Sets d.AddressLine1 and d.AddressLine2 from the environment.
+// Sets d.addressLine1 and d.addressLine2 from the environment.
 void ReadAddressSetting(Demo& d);
 
 }  // namespace dorven::demo

@@ -7,14 +7,12 @@ namespace dorven::demo {
 void SetColorRoles(Demo& d, int mode) {
     if (mode == 11) {
         d.ColorBlack = 0;
-        d.ColorBlue = d.ColorGreen = d.ColorCyan = d.ColorRed = d.ColorMagenta = d.ColorBrown =
-            d.ColorWhite = 1;
+        d.ColorBlue = d.ColorGreen = d.ColorCyan = d.ColorRed = d.ColorMagenta = d.ColorBrown = d.ColorWhite = 1;
         d.ColorGray = 0;
         d.ColorLightBlue = d.ColorLightRed = d.ColorYellow = d.ColorBrightWhite = 1;
     } else if (mode == 10) {
         d.ColorBlack = 0;
-        d.ColorBlue = d.ColorGreen = d.ColorCyan = d.ColorRed = d.ColorMagenta = d.ColorBrown =
-            d.ColorWhite = 1;
+        d.ColorBlue = d.ColorGreen = d.ColorCyan = d.ColorRed = d.ColorMagenta = d.ColorBrown = d.ColorWhite = 1;
         d.ColorGray = 0;
         d.ColorLightBlue = d.ColorLightRed = 1;
         d.ColorYellow = d.ColorBrightWhite = 5;

@@ -22,25 +22,25 @@ struct Demo {
 
     int16_t ScreenMode = 9;
     // Colour roles: the colour each role is drawn in (monochrome modes differ).
-    int16_t ColorBlack = 0, ColorBlue = 1, ColorGreen = 2, ColorCyan = 3, ColorRed = 4,
-            ColorMagenta = 5, ColorBrown = 6, ColorWhite = 7, ColorGray = 8,
-            ColorLightBlue = 9, ColorLightRed = 12, ColorYellow = 14, ColorBrightWhite = 15;
+    int16_t ColorBlack = 0, ColorBlue = 1, ColorGreen = 2, ColorCyan = 3, ColorRed = 4, ColorMagenta = 5,
+            ColorBrown = 6, ColorWhite = 7, ColorGray = 8, ColorLightBlue = 9, ColorLightRed = 12, ColorYellow = 14,
+            ColorBrightWhite = 15;
 
     std::string ProceedPrompt;
     std::string PreparingNotice;
-    std::array<int16_t, 6> MessageColors{};      // entries 1..5
-    std::array<std::string, 6> MessageLines{};   // entries 1..5
+    std::array<int16_t, 6> MessageColors{};     // entries 1..5
+    std::array<std::string, 6> MessageLines{};  // entries 1..5
 
     // DataBuffer in conventional memory; its layout is data_buffer_layout.hpp.
     static constexpr uint32_t kDataBufferWords = platform::data_buffer::kWords;
     static constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
-    uint16_t DataBufferSegment = 0;
+    uint16_t dataBufferSegment = 0;
 
-    platform::DataBlocks data;   // the main demo's blocks, in their order
+    platform::DataBlocks data;  // the main demo's blocks, in their order
 
     // The postal address lines of the closing page (a setting).
-    std::string AddressLine1 = "                        ";
-    std::string AddressLine2 = "                        ";
+    std::string addressLine1 = "                        ";
+    std::string addressLine2 = "                        ";
 };
 
 // The main routine: start-up, the screen sequence, EndProgram. Ends by

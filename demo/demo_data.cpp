@@ -23,6 +23,9 @@ std::vector<DataItem> FigureData() {
 
 }  // namespace
 
+// The blocks keep the program's own layout, one data line a line (the
+// formatter would put one item a line).
+// clang-format off
 platform::DataBlocks MainDemoData(const std::string& addressLine1, const std::string& addressLine2) {
     platform::DataBlocks b;
 
@@ -234,5 +237,6 @@ platform::DataBlocks FontEditorData() {
     });
     return b;
 }
+// clang-format on
 
 }  // namespace dorven::demo

@@ -16,20 +16,18 @@ uint16_t RowOffset(int code, int row) {
 void SelectDemoFont(Demo& d) {
     platform::Registers in, out;
     in.ax = 0x1121;
-    in.bx = 0;                      // BL 0: the rows come from DL
-    in.cx = kDemoFontHeight;        // bytes a glyph
-    in.dx = 25;                     // character rows on the screen
-    in.es = d.DataBufferSegment;
+    in.bx = 0;                // BL 0: the rows come from DL
+    in.cx = kDemoFontHeight;  // bytes a glyph
+    in.dx = 25;               // character rows on the screen
+    in.es = d.dataBufferSegment;
     in.bp = kDemoFontByte;
     d.host.CallInterrupt(0x10, in, out);
 }
 
-uint8_t DemoFontRow(Demo& d, int code, int row) {
-    return d.m.memory.read8(d.DataBufferSegment, RowOffset(code, row));
-}
+uint8_t DemoFontRow(Demo& d, int code, int row) { return d.m.memory.read8(d.dataBufferSegment, RowOffset(code, row)); }
 
 void SetDemoFontRow(Demo& d, int code, int row, uint8_t value) {
-    d.m.memory.write8(d.DataBufferSegment, RowOffset(code, row), value);
+    d.m.memory.write8(d.dataBufferSegment, RowOffset(code, row), value);
 }
 
 }  // namespace dorven::demo

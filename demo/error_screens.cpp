@@ -56,8 +56,7 @@ void ShowModeError(Demo& d) {
     if (d.ScreenMode == 9)
         ShowStartError(d, "ERROR!  Unable to access EGA graphics mode (QuickBasic SCREEN 9). ",
                        "        This demo requires at least an EGA graphics card to run.");
-    ShowStartError(d, "ERROR!  Unable to access requested screen mode.  Try the default",
-                   "        screen mode.");
+    ShowStartError(d, "ERROR!  Unable to access requested screen mode.  Try the default", "        screen mode.");
 }
 
 }  // namespace dorven::demo

@@ -12,8 +12,7 @@ void ShowMessages(Demo& d, bool clear) {
     }
     lib::DFONT(d.m, 8);
     for (size_t i = 1; i <= 5; ++i) {
-        lib::DPRINT(d.m, d.MessageLines[i], 24, int16_t(265 + 10 * i), d.MessageColors[i],
-                    d.ColorGray);
+        lib::DPRINT(d.m, d.MessageLines[i], 24, int16_t(265 + 10 * i), d.MessageColors[i], d.ColorGray);
         // A colour set for one showing applies to that showing only.
         d.MessageColors[i] = d.ColorGreen;
         d.MessageLines[i].clear();

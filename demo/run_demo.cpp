@@ -7,7 +7,7 @@ namespace dorven::demo {
 
 void RunDemo(Machine& machine) {
     Demo d(machine);
-    ReadAddressSetting(d);   // the closing page's address, before the data blocks are made
+    ReadAddressSetting(d);  // the closing page's address, before the data blocks are made
     StartDemo(d);
     RunScreenSequence(d);
 }

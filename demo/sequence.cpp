@@ -19,13 +19,13 @@ void ShowFontPage2(Demo& d) {
 }
 
 struct Step {
-    const char* name;   // nullptr: part of the screen before, under its name
+    const char* name;  // nullptr: part of the screen before, under its name
     void (*screen)(Demo&);
 };
 
 constexpr Step kSequence[] = {
     {"title", ShowTitleScreen},
-    {nullptr, DrawScreenFrame},   // drawn once; later screens clear and reuse its panels
+    {nullptr, DrawScreenFrame},  // drawn once; later screens clear and reuse its panels
     {"introduction", ShowIntroduction},
     {"text-features", TextFeaturesScreen},
     {"text-effects", TextEffectsScreen},
@@ -40,7 +40,7 @@ constexpr Step kSequence[] = {
 
 // Screens run from inside another one (RunInnerScreen).
 constexpr Step kInnerScreens[] = {
-    {"line-image", LineImageScreen},   // inside image-handling
+    {"line-image", LineImageScreen},  // inside image-handling
 };
 
 }  // namespace

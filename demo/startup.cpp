@@ -31,7 +31,7 @@ std::optional<int16_t> ReadScreenModeSwitch(std::string_view commandLine) {
         return RoundToInteger(ParseNumber(number));
     } catch (const HostError& e) {
         if (e.code() != platform::kOverflow) throw;
-        return std::nullopt;   // no mode number is that large
+        return std::nullopt;  // no mode number is that large
     }
 }
 
@@ -42,29 +42,31 @@ void StartDemo(Demo& d) {
     d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
     d.PreparingNotice = "                       Preparing Demonstration Screen...";
 
-    d.DataBufferSegment = lib::PrepareDataBuffer(m);
+    d.dataBufferSegment = lib::PrepareDataBuffer(m);
 
     const std::optional<int16_t> requested = ReadScreenModeSwitch(host.GetCommandLine());
     // A number beyond 16 bits names no mode: it must not read as the default 9.
     d.ScreenMode = requested ? *requested : int16_t{0};
 
     int loadError = 0;
-    host.SetErrorHandler([&] { ShowDataFileError(d, loadError); }, [&] {
-        try {
-            lib::LoadDataFile(m, kDataFileName);
-        } catch (const HostError& e) {
-            loadError = e.code();
-            throw;
-        }
-    });
+    host.SetErrorHandler([&] { ShowDataFileError(d, loadError); },
+                         [&] {
+                             try {
+                                 lib::LoadDataFile(m, kDataFileName);
+                             } catch (const HostError& e) {
+                                 loadError = e.code();
+                                 throw;
+                             }
+                         });
 
-    host.SetErrorHandler([&d] { ShowModeError(d); }, [&] {
-        // Every screen draws in graphics: text mode (also what a switch with
-        // no number reads as) would run the demo blind.
-        if (!requested || d.ScreenMode == 0)
-            throw HostError(platform::kIllegalFunctionCall, "SetScreenMode");
-        host.SetScreenMode(d.ScreenMode);
-    });
+    host.SetErrorHandler([&d] { ShowModeError(d); },
+                         [&] {
+                             // Every screen draws in graphics: text mode (also what a switch with
+                             // no number reads as) would run the demo blind.
+                             if (!requested || d.ScreenMode == 0)
+                                 throw HostError(platform::kIllegalFunctionCall, "SetScreenMode");
+                             host.SetScreenMode(d.ScreenMode);
+                         });
 
     SetColorRoles(d, d.ScreenMode);
 
@@ -73,8 +75,8 @@ void StartDemo(Demo& d) {
         d.MessageLines[i].clear();
     }
 
-    d.data = MainDemoData(d.AddressLine1, d.AddressLine2);
-    host.UseData(d.data);
+    d.data = MainDemoData(d.addressLine1, d.addressLine2);
+    host.useData(d.data);
 }
 
 }  // namespace dorven::demo

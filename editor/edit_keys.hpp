@@ -12,8 +12,8 @@ namespace key {
 constexpr int kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32;
 constexpr int kUp = 0x4800, kLeft = 0x4B00, kRight = 0x4D00, kDown = 0x5000;
 constexpr int kHome = 0x4700, kEnd = 0x4F00, kInsert = 0x5200, kDelete = 0x5300;
-constexpr int kAltR = 0x1300, kAltU = 0x1600, kAltI = 0x1700, kAltS = 0x1F00, kAltD = 0x2000,
-              kAltF = 0x2100, kAltL = 0x2600, kAltC = 0x2E00, kAltM = 0x3200;
+constexpr int kAltR = 0x1300, kAltU = 0x1600, kAltI = 0x1700, kAltS = 0x1F00, kAltD = 0x2000, kAltF = 0x2100,
+              kAltL = 0x2600, kAltC = 0x2E00, kAltM = 0x3200;
 }  // namespace key
 
 // In the selection: Down and Up step a table row, Right and Tab, Left a

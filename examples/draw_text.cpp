@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     using namespace dorven::lib;
     dorven::platform::Machine m;
-    m.host.SetScreenMode(9);   // 640 x 350, 16 colours
+    m.host.SetScreenMode(9);  // 640 x 350, 16 colours
 
     uint16_t data = 0;
     try {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
     // Bitmap text at any pixel, in the ROM fonts.
     DSIZEDTEXT(m, "Text at any pixel, in any size", 20, 180, kYellow, kBlue, 16);
-    for (int16_t c = 0; c < 16; ++c)   // a band of the 16 colours
+    for (int16_t c = 0; c < 16; ++c)  // a band of the 16 colours
         for (int16_t i = 0; i < 36; ++i)
             DLINE(m, int16_t(20 + 36 * c + i), 212, int16_t(20 + 36 * c + i), 240, c, kReplace, kVideoSegment);
     DFONT(m, 14);
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     // A stroke-font string, twice the size, drawn through the host's lines.
     int16_t x = 20, y = 320;
     DSTROKETEXT(m, "Stroke fonts scale", x, y, kLightGreen, kRight, 2.0f, 2.0f);
-    DLINE(m, 20, 330, x, 330, kLightRed, kReplace, kVideoSegment);   // x is now past the text
+    DLINE(m, 20, 330, x, 330, kLightRed, kReplace, kVideoSegment);  // x is now past the text
 
     std::string error;
     if (!WriteScreenPng(m, argv[1], error)) {

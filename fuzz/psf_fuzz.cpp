@@ -12,7 +12,7 @@ using namespace dorven;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteScratch("font.psf", data, size);
-    {   // one height an input: the file is read once
+    {  // one height an input: the file is read once
         static const int kHeights[] = {8, 14, 16};
         platform::RomFont font;
         std::string error;

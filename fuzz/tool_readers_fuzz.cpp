@@ -30,8 +30,8 @@ void Png(const std::vector<uint8_t>& bytes) {
 void LineImage(const std::vector<uint8_t>& bytes) {
     const DecodedLineImage image = DecodeLineImage(bytes);
     Check(image.bytes <= bytes.size());
-    const DecodedLineImage again = DecodeLineImage(EncodeLineImage(image.picture, image.header.x1, image.header.y1,
-                                                                   image.header.transparent));
+    const DecodedLineImage again =
+        DecodeLineImage(EncodeLineImage(image.picture, image.header.x1, image.header.y1, image.header.transparent));
     Check(again.picture == image.picture);
 }
 
@@ -51,7 +51,7 @@ void StrokeSource(const std::vector<uint8_t>& bytes) {
         const CompiledStrokeFont compiled = CompileStrokeFont(font);
         const DecodedStrokeFont back = DecodeStrokeFont(compiled.region, compiled.figure);
         Check(SameFont(back.font, font));
-    } catch (const InputError&) {   // a font too big for its place
+    } catch (const InputError&) {  // a font too big for its place
     }
 }
 
@@ -94,12 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> bytes(data + 1, data + size);
     try {
         switch (data[0] % 6) {
-            case 0: Png(bytes); break;
-            case 1: LineImage(bytes); break;
-            case 2: StrokeSource(bytes); break;
-            case 3: StrokeRegion(bytes); break;
-            case 4: FontArt(bytes); break;
-            default: MemoryImageFile(bytes); break;
+        case 0: Png(bytes); break;
+        case 1: LineImage(bytes); break;
+        case 2: StrokeSource(bytes); break;
+        case 3: StrokeRegion(bytes); break;
+        case 4: FontArt(bytes); break;
+        default: MemoryImageFile(bytes); break;
         }
     } catch (const InputError&) {
         // refused with a message: what a reader must do with bad input

@@ -46,8 +46,7 @@ void ChangeRows(Machine& m, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
-              int16_t plane) {
+void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t plane) {
     if (!Accepted(x1, y1, x2, y2)) return;
     Out(m, vga::kSetReset, uint8_t(colour));
     Out(m, vga::kEnableSetReset, vga::kAllPlanes);
@@ -57,8 +56,7 @@ void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
     vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kBitMask});
 }
 
-void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour,
-              int16_t oldColour) {
+void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour, int16_t oldColour) {
     if (!Accepted(x1, y1, x2, y2)) return;
     const uint8_t old = uint8_t(oldColour);
     Out(m, vga::kSetReset, uint8_t(newColour));
@@ -66,12 +64,12 @@ void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
     Out(m, vga::kDataRotate, vga::DataRotateValue(vga::kReplace));
     Out(m, vga::kMode, vga::ModeValue(1, 0));
     if (old > 15)
-        Out(m, vga::kColourDontCare, 0x00);   // every pixel matches
+        Out(m, vga::kColourDontCare, 0x00);  // every pixel matches
     else
         Out(m, vga::kColourCompare, old);
     ChangeRows(m, x1, y1, x2, y2);
-    vga::Rest(m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kMode,
-                  vga::kColourDontCare, vga::kBitMask});
+    vga::Rest(
+        m, {vga::kSetReset, vga::kEnableSetReset, vga::kDataRotate, vga::kMode, vga::kColourDontCare, vga::kBitMask});
 }
 
 }  // namespace dorven::lib

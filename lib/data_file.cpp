@@ -6,8 +6,7 @@ namespace dorven::lib {
 
 uint16_t PrepareDataBuffer(Machine& m) {
     if (m.host.dataBufferSegment() == 0 || m.host.dataBufferWords() < kDataBufferWords)
-        m.host.setDataBuffer(m.host.ReallocateArray(m.host.dataBufferSegment(), kDataBufferBytes),
-                             kDataBufferWords);
+        m.host.setDataBuffer(m.host.ReallocateArray(m.host.dataBufferSegment(), kDataBufferBytes), kDataBufferWords);
     return m.host.dataBufferSegment();
 }
 

@@ -47,10 +47,10 @@ constexpr uint16_t kVideoSegment = 0xA000;
 
 /// How drawn pixels combine with the screen (the adapter's function).
 enum Mode : int16_t {
-    kReplace = 0,   ///< the drawn colour replaces the screen's
-    kAnd = 1,       ///< screen AND colour
-    kOr = 2,        ///< screen OR colour
-    kXor = 3,       ///< screen XOR colour: drawing twice restores the screen
+    kReplace = 0,  ///< the drawn colour replaces the screen's
+    kAnd = 1,      ///< screen AND colour
+    kOr = 2,       ///< screen OR colour
+    kXor = 3,      ///< screen XOR colour: drawing twice restores the screen
 };
 
 /// The 16 EGA colours; any colour argument also takes the plain number.
@@ -79,19 +79,19 @@ enum Colour : int16_t {
 /// Flags of DTEXT; combine them with `|`.
 enum TextFlags : int16_t {
     kNoFlags = 0,
-    kLowerCase = 1,            ///< draw A..Z as a..z (ASCII letters only)
-    kUpperCase = 2,            ///< draw a..z as A..Z
-    kDropTrailingBlanks = 4,   ///< leave out trailing blanks and NULs
-    kDropLeadingBlanks = 8,    ///< leave out leading blanks and NULs (after 4)
+    kLowerCase = 1,           ///< draw A..Z as a..z (ASCII letters only)
+    kUpperCase = 2,           ///< draw a..z as A..Z
+    kDropTrailingBlanks = 4,  ///< leave out trailing blanks and NULs
+    kDropLeadingBlanks = 8,   ///< leave out leading blanks and NULs (after 4)
 };
 
 /// How DROTATE turns each character. Only the low byte counts, taken
 /// modulo 4, and a non-zero multiple of 4 acts as kTurnClockwise.
 enum Rotation : int16_t {
     kUpright = 0,
-    kTurnCounterClockwise = 1,   ///< reads from bottom to top
+    kTurnCounterClockwise = 1,  ///< reads from bottom to top
     kUpsideDown = 2,
-    kTurnClockwise = 3,          ///< reads from top to bottom
+    kTurnClockwise = 3,  ///< reads from top to bottom
 };
 
 /// The direction in which DSTROKETEXT moves its pen. The characters
@@ -119,8 +119,8 @@ enum Direction : int16_t {
 /// @param mode combination mode (Mode)
 /// @param videoSegment kVideoSegment
 /// The caller keeps x at most 632 and the cell's rows on the screen.
-void DCHAR(Machine& m, int16_t code, int16_t x, int16_t y, int16_t foreground, int16_t background,
-           int16_t mode, uint16_t videoSegment);
+void DCHAR(Machine& m, int16_t code, int16_t x, int16_t y, int16_t foreground, int16_t background, int16_t mode,
+           uint16_t videoSegment);
 
 /// Draws a string in replace mode, both colours always written (their bits
 /// 0..3 count), one cell every 8 pixels from (x, y).
@@ -129,8 +129,7 @@ void DCHAR(Machine& m, int16_t code, int16_t x, int16_t y, int16_t foreground, i
 /// @param x,y top left pixel of the first cell; negative draws nothing
 /// @param foreground,background colours 0..15
 /// The caller keeps the last cell, x + 8 * length - 1, at most 639.
-void DPRINT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-            int16_t background);
+void DPRINT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background);
 
 /// Draws a string with a length, a combination mode, transparent colours and
 /// flags.
@@ -144,8 +143,8 @@ void DPRINT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t for
 /// @param flags TextFlags combined with `|`; blanks dropped by 4 or 8 are
 ///        not drawn and take no cell, so a text of blanks draws nothing
 /// @param videoSegment kVideoSegment
-void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y,
-           int16_t foreground, int16_t background, int16_t mode, int16_t flags, uint16_t videoSegment);
+void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y, int16_t foreground,
+           int16_t background, int16_t mode, int16_t flags, uint16_t videoSegment);
 
 /// Draws a string with every character turned by a multiple of 90 degrees.
 /// Cells follow each other to the right whatever the rotation; a turned
@@ -162,9 +161,8 @@ void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t
 /// @param videoSegment kVideoSegment
 /// Works with fonts of 8, 14 and 16 rows. With 14 rows each turned row
 /// writes 16 columns; the next character writes over the two extra ones.
-void DROTATE(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y,
-             int16_t foreground, int16_t background, int16_t rotation, int16_t mode,
-             uint16_t videoSegment);
+void DROTATE(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y, int16_t foreground,
+             int16_t background, int16_t rotation, int16_t mode, uint16_t videoSegment);
 
 /// Selects a ROM font through the BIOS: 8 (8 x 8), 14 (8 x 14) or 16 (8 x 16)
 /// rows, by the low byte of `height`. Any other height changes nothing.
@@ -181,8 +179,8 @@ void DFONT(Machine& m, int16_t height);
 /// @param x,y top left pixel; negative draws nothing
 /// @param foreground,background colours 0..15
 /// @param height font height in rows
-void DSIZEDTEXT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-                int16_t background, int16_t height);
+void DSIZEDTEXT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background,
+                int16_t height);
 /// @}
 
 /// @name Bit-plane images
@@ -199,8 +197,8 @@ void DSIZEDTEXT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t
 /// @param planeMask planes to store, bit p for plane p; 0 stores all four
 /// @param videoSegment kVideoSegment
 /// Arguments are not checked.
-void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment,
-          uint16_t bufferOffset, int16_t planeMask, uint16_t videoSegment);
+void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment, uint16_t bufferOffset,
+          int16_t planeMask, uint16_t videoSegment);
 
 /// Draws a captured buffer with its top left at (x, y).
 /// @param m the machine
@@ -212,8 +210,8 @@ void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t b
 /// @param videoSegment kVideoSegment
 /// Pixels outside the image never change. Arguments are not checked: the
 /// caller keeps the image on the screen.
-void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t bufferOffset,
-          int16_t mode, int16_t planeMask, uint16_t videoSegment);
+void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t bufferOffset, int16_t mode,
+          int16_t planeMask, uint16_t videoSegment);
 /// @}
 
 /// @name Horizontal-line images
@@ -235,9 +233,8 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
 /// @return the bytes written: the image's size, 14 + 3 * ceil(runs / 2),
 ///         or `capacity` when the image did not fit (then the buffer holds
 ///         its first `capacity` bytes). Runs longer than 255 pixels are split.
-size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                   uint16_t bufferSegment, uint16_t bufferOffset, int16_t markerColour,
-                   size_t capacity);
+size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment,
+                   uint16_t bufferOffset, int16_t markerColour, size_t capacity);
 
 /// Draws a horizontal-line image with its top left at (x, y); runs in the
 /// image's transparent colour are skipped.
@@ -249,8 +246,8 @@ size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
 /// @param videoSegment kVideoSegment
 /// Damaged run data (runs of length 0, rows never completed) stops after
 /// W * H runs at most.
-void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegment,
-            uint16_t bufferOffset, int16_t mode, uint16_t videoSegment);
+void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegment, uint16_t bufferOffset, int16_t mode,
+            uint16_t videoSegment);
 /// @}
 
 /// @name Colour changing
@@ -265,16 +262,14 @@ void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegme
 /// @param x1,y1,x2,y2 corners, included
 /// @param colour the new colour 0..15
 /// @param plane the plane tested, 0..3
-void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
-              int16_t plane);
+void DCHANGE1(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t plane);
 
 /// Pixels of the rectangle of colour `oldColour` become `newColour`.
 /// @param m the machine
 /// @param x1,y1,x2,y2 corners, included
 /// @param newColour the new colour 0..15
 /// @param oldColour the colour changed; a transparent one matches every pixel
-void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour,
-              int16_t oldColour);
+void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t newColour, int16_t oldColour);
 /// @}
 
 /// @name Lines
@@ -288,8 +283,8 @@ void DCHANGE2(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_
 /// @param colour colour 0..15
 /// @param mode combination mode (Mode)
 /// @param videoSegment kVideoSegment
-void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
-           int16_t mode, uint16_t videoSegment);
+void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t mode,
+           uint16_t videoSegment);
 /// @}
 
 /// @name Stroke fonts
@@ -307,8 +302,7 @@ void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t c
 /// @param colour colour 0..15
 /// @param xscale,yscale scale factors; a character is about 9 x 14 units;
 ///        a negative factor mirrors about the origin
-void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour, float xscale,
-                 float yscale);
+void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour, float xscale, float yscale);
 
 /// Draws a string of stroke characters.
 /// @param m the machine
@@ -319,8 +313,8 @@ void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour,
 /// @param rotation Direction the pen moves: 9 * |xscale| across or
 ///        14 * |yscale| down a character
 /// @param xscale,yscale scale factors as for DSTROKECHAR
-void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int16_t colour,
-                 int16_t rotation, float xscale, float yscale);
+void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int16_t colour, int16_t rotation,
+                 float xscale, float yscale);
 /// @}
 
 /// @name The data file
@@ -335,11 +329,14 @@ constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
 inline constexpr const char* kDataFileName = "BINARY.BIN";
 
 /// Where the data file's regions lie in the data buffer, in bytes.
-constexpr uint16_t kTestImageOffset = platform::data_buffer::kTestImageOffset; ///< the test image (horizontal-line image)
-constexpr uint16_t kLogoOffset = platform::data_buffer::kLogoOffset; ///< the logo (horizontal-line image)
-constexpr uint16_t kStrokeFontOffset = platform::data_buffer::kStrokeFont.offset; ///< the stroke font: 256 offset words, then records
-constexpr uint16_t kFigureOffset = platform::data_buffer::kFigure.offset; ///< the stroke screen's figure
-constexpr uint16_t kDemoFontOffset = platform::data_buffer::kDemoFontOffset; ///< the demo font: 256 characters of 14 rows
+constexpr uint16_t kTestImageOffset =
+    platform::data_buffer::kTestImageOffset;                          ///< the test image (horizontal-line image)
+constexpr uint16_t kLogoOffset = platform::data_buffer::kLogoOffset;  ///< the logo (horizontal-line image)
+constexpr uint16_t kStrokeFontOffset =
+    platform::data_buffer::kStrokeFont.offset;  ///< the stroke font: 256 offset words, then records
+constexpr uint16_t kFigureOffset = platform::data_buffer::kFigure.offset;  ///< the stroke screen's figure
+constexpr uint16_t kDemoFontOffset =
+    platform::data_buffer::kDemoFontOffset;  ///< the demo font: 256 characters of 14 rows
 
 /// Gives the machine a data buffer of kDataBufferWords words in conventional
 /// memory when it has none yet (zero-filled).

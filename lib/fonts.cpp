@@ -30,8 +30,8 @@ void SelectRomFont(Machine& m, int16_t height) {
 
 void DFONT(Machine& m, int16_t height) { SelectRomFont(m, height); }
 
-void DSIZEDTEXT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-                int16_t background, int16_t height) {
+void DSIZEDTEXT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background,
+                int16_t height) {
     // Only the old height is kept: a font of the caller's own comes back as
     // the ROM font of its height.
     const uint16_t oldHeight = detail::CurrentFont(m).height;

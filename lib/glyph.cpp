@@ -4,8 +4,8 @@
 
 namespace dorven::lib {
 
-void DCHAR(Machine& m, int16_t code, int16_t x, int16_t y, int16_t foreground, int16_t background,
-           int16_t mode, uint16_t videoSegment) {
+void DCHAR(Machine& m, int16_t code, int16_t x, int16_t y, int16_t foreground, int16_t background, int16_t mode,
+           uint16_t videoSegment) {
     if (x >= 0 && y >= 0) {
         const detail::Font font = detail::CurrentFont(m);
         detail::SetUpTextRegisters(m, mode);

@@ -20,8 +20,7 @@ void Vertical(Machine& m, uint16_t segment, int x, int y1, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     Out(m, vga::kBitMask, uint8_t(0x80 >> (x & 7)));
     uint16_t address = vga::ByteAddress(x, y1);
-    for (int y = y1; y <= y2; ++y, address = uint16_t(address + kBytesPerRow))
-        Update(m, segment, address);
+    for (int y = y1; y <= y2; ++y, address = uint16_t(address + kBytesPerRow)) Update(m, segment, address);
 }
 
 void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
@@ -79,8 +78,8 @@ void Bresenham(Machine& m, uint16_t segment, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour,
-           int16_t mode, uint16_t videoSegment) {
+void DLINE(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t colour, int16_t mode,
+           uint16_t videoSegment) {
     Out(m, vga::kSetReset, uint8_t(colour));
     Out(m, vga::kEnableSetReset, vga::kAllPlanes);
     Out(m, vga::kDataRotate, vga::DataRotateValue(mode));

@@ -16,14 +16,13 @@ namespace {
 namespace layout = platform::line_image;
 using vga::Out;
 
-constexpr uint8_t kNoColour = 16;   // matches no run
+constexpr uint8_t kNoColour = 16;  // matches no run
 constexpr uint32_t kSegmentBytes = 0x10000;
 
 }  // namespace
 
-size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                   uint16_t bufferSegment, uint16_t bufferOffset, int16_t markerColour,
-                   size_t capacity) {
+size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment,
+                   uint16_t bufferOffset, int16_t markerColour, size_t capacity) {
     RunEncoder encoder;
     for (int y = y1; y <= y2; ++y) {
         // The XOR marker over the row above shows the progress; drawn twice,
@@ -55,20 +54,17 @@ size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
     return end;
 }
 
-void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegment,
-            uint16_t bufferOffset, int16_t mode, uint16_t videoSegment) {
+void DIMAGE(Machine& m, int16_t x, int16_t y, int16_t rows, uint16_t bufferSegment, uint16_t bufferOffset, int16_t mode,
+            uint16_t videoSegment) {
     auto byte = [&](uint32_t at) { return m.memory.read8(bufferSegment, uint16_t(bufferOffset + at)); };
-    auto word = [&](uint32_t at) {
-        return int16_t(m.memory.read16(bufferSegment, uint16_t(bufferOffset + at)));
-    };
+    auto word = [&](uint32_t at) { return int16_t(m.memory.read16(bufferSegment, uint16_t(bufferOffset + at))); };
     const int16_t x1 = word(layout::kX1), y1 = word(layout::kY1);
     const int16_t x2 = word(layout::kX2), y2 = word(layout::kY2);
     const int width = int16_t(x2 - x1 + 1);
     // More rows than the image has would read past its run data.
     const int imageHeight = int16_t(y2 - y1 + 1);
     const int height = rows != 0 ? std::min<int>(rows, imageHeight) : imageHeight;
-    const uint8_t skipped =
-        byte(layout::kTransparentFlag) != 0 ? byte(layout::kTransparentColour) : kNoColour;
+    const uint8_t skipped = byte(layout::kTransparentFlag) != 0 ? byte(layout::kTransparentColour) : kNoColour;
 
     Out(m, vga::kSetReset, 0x00);
     Out(m, vga::kEnableSetReset, vga::kAllPlanes);

@@ -26,20 +26,18 @@ struct Buffer {
     uint8_t get(uint32_t at) const { return m.memory.read8(segment, uint16_t(offset + at)); }
     void put(uint32_t at, uint8_t v) const { m.memory.write8(segment, uint16_t(offset + at), v); }
     int16_t word(uint32_t at) const { return int16_t(m.memory.read16(segment, uint16_t(offset + at))); }
-    void putWord(uint32_t at, int16_t v) const {
-        m.memory.write16(segment, uint16_t(offset + at), uint16_t(v));
-    }
+    void putWord(uint32_t at, int16_t v) const { m.memory.write16(segment, uint16_t(offset + at), uint16_t(v)); }
 };
 
 }  // namespace
 
-void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment,
-          uint16_t bufferOffset, int16_t planeMask, uint16_t videoSegment) {
+void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment, uint16_t bufferOffset,
+          int16_t planeMask, uint16_t videoSegment) {
     const uint8_t planes = Planes(planeMask);
     const int16_t width = int16_t(x2 - x1 + 1), height = int16_t(y2 - y1 + 1);
     const int16_t span = int16_t(x2 - x1);
     const int n = (span >> 3) + 1;
-    const uint8_t last = vga::RightMask(span);   // the image's bits of a plane-row's last byte
+    const uint8_t last = vga::RightMask(span);  // the image's bits of a plane-row's last byte
     const int shift = x1 & 7;
     const Buffer buffer{m, bufferSegment, bufferOffset};
     buffer.putWord(0, width);
@@ -65,18 +63,18 @@ void DGET(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t b
     }
 }
 
-void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t bufferOffset,
-          int16_t mode, int16_t planeMask, uint16_t videoSegment) {
+void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t bufferOffset, int16_t mode,
+          int16_t planeMask, uint16_t videoSegment) {
     const uint8_t planes = Planes(planeMask);
     const Buffer buffer{m, bufferSegment, bufferOffset};
     const int16_t width = buffer.word(0), height = buffer.word(2);
     const int16_t widthLessOne = int16_t(width - 1);
     const int n = (widthLessOne >> 3) + 1;
-    const uint8_t last = vga::RightMask(widthLessOne);   // as in DGET
+    const uint8_t last = vga::RightMask(widthLessOne);  // as in DGET
     const int s = x & 7;
 
     Out(m, vga::kDataRotate, vga::DataRotateValue(mode));
-    Out(m, vga::kMode, vga::ModeValue(1, 0));   // read mode 1: every read returns FFh
+    Out(m, vga::kMode, vga::ModeValue(1, 0));  // read mode 1: every read returns FFh
     Out(m, vga::kColourDontCare, 0x00);
     Out(m, vga::kBitMask, 0xFF);
     uint8_t bitMask = 0xFF;
@@ -121,8 +119,7 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
         }
     }
 
-    vga::Rest(m, {vga::kMapMask, vga::kDataRotate, vga::kMode, vga::kColourDontCare,
-                  vga::kBitMask});
+    vga::Rest(m, {vga::kMapMask, vga::kDataRotate, vga::kMode, vga::kColourDontCare, vga::kBitMask});
 }
 
 }  // namespace dorven::lib

@@ -57,9 +57,8 @@ TurnedGlyph QuarterTurn(Machine& m, const detail::Font& font, uint8_t code, int 
 
 }  // namespace
 
-void DROTATE(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y,
-             int16_t foreground, int16_t background, int16_t rotation, int16_t mode,
-             uint16_t videoSegment) {
+void DROTATE(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y, int16_t foreground,
+             int16_t background, int16_t rotation, int16_t mode, uint16_t videoSegment) {
     detail::SetUpTextRegisters(m, mode);
     const std::string_view drawn = detail::Leading(text, length);
     if (!drawn.empty() && x >= 0 && y >= 0) {

@@ -7,7 +7,7 @@ void RunEncoder::beginRow() {
         finished_ = false;
         runs_ = 0;
     }
-    open_ = false;   // the run is closed lazily, once the next colour is known
+    open_ = false;  // the run is closed lazily, once the next colour is known
 }
 
 void RunEncoder::add(uint8_t colour) {

@@ -17,16 +17,14 @@ constexpr uint8_t ApplyCase(uint8_t code, int flags) {
 
 }  // namespace
 
-void DPRINT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-            int16_t background) {
+void DPRINT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background) {
     detail::SetUpTextRegisters(m, 0);
     detail::PrintString(m, text, x, y, foreground, background);
     detail::RestTextRegisters(m);
 }
 
-void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y,
-           int16_t foreground, int16_t background, int16_t mode, int16_t flags,
-           uint16_t videoSegment) {
+void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y, int16_t foreground,
+           int16_t background, int16_t mode, int16_t flags, uint16_t videoSegment) {
     detail::SetUpTextRegisters(m, mode);
     std::string_view drawn = detail::Leading(text, length);
     if (!drawn.empty() && x >= 0 && y >= 0) {

@@ -40,7 +40,7 @@ private:
 };
 
 int16_t RoundToInt16(float v) {
-    const float r = std::nearbyint(v);   // halves to the even neighbour
+    const float r = std::nearbyint(v);  // halves to the even neighbour
     if (!(r >= -32768.0f)) return std::numeric_limits<int16_t>::min();
     if (!(r <= 32767.0f)) return std::numeric_limits<int16_t>::max();
     return int16_t(r);
@@ -48,8 +48,7 @@ int16_t RoundToInt16(float v) {
 
 }  // namespace
 
-void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour, float xscale,
-                 float yscale) {
+void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour, float xscale, float yscale) {
     if (code == 32 || code < 0 || code > 255) return;
     const FontReader element(m);
     auto& host = m.host;
@@ -85,15 +84,15 @@ void DSTROKECHAR(Machine& m, int16_t x, int16_t y, int16_t code, int16_t colour,
     }
 }
 
-void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int16_t colour,
-                 int16_t rotation, float xscale, float yscale) {
+void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int16_t colour, int16_t rotation,
+                 float xscale, float yscale) {
     // The remainder takes the sign of rotation: -1 and -2 run downward.
     float dx = 0, dy = 0;
     switch (rotation % 4) {
-        case 0: dx = 9 * std::fabs(xscale); break;
-        case 1: dy = -14 * std::fabs(yscale); break;
-        case 2: dx = -9 * std::fabs(xscale); break;
-        default: dy = 14 * std::fabs(yscale); break;
+    case 0: dx = 9 * std::fabs(xscale); break;
+    case 1: dy = -14 * std::fabs(yscale); break;
+    case 2: dx = -9 * std::fabs(xscale); break;
+    default: dy = 14 * std::fabs(yscale); break;
     }
     for (const char c : text) {
         DSTROKECHAR(m, x, y, int16_t(uint8_t(c)), colour, xscale, yscale);

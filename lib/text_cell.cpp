@@ -26,8 +26,8 @@ void RestTextRegisters(Machine& m) {
     vga::Rest(m, {vga::kBitMask, vga::kMode, vga::kDataRotate, vga::kColourDontCare});
 }
 
-CellWriter::CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground,
-                       int16_t background, bool transparent)
+CellWriter::CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground, int16_t background,
+                       bool transparent)
     : m_(m),
       segment_(segment),
       foreground_(uint8_t(foreground)),
@@ -133,8 +133,7 @@ std::string_view Leading(std::string_view text, int16_t length) {
     return text.substr(0, size_t(length));
 }
 
-void PrintString(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-                 int16_t background) {
+void PrintString(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background) {
     if (text.empty() || x < 0 || y < 0) return;
     CellWriter writer(m, platform::AddressSpace::kVideoSegment, x, foreground, background, false);
     uint16_t address = CellAddress(x, y);

@@ -25,10 +25,8 @@ using platform::Machine;
 struct Font {
     uint16_t segment = 0;
     uint16_t offset = 0;
-    uint16_t height = 0;   // the row count; its low byte is the glyph size
-    uint16_t glyphOffset(uint8_t code) const {
-        return uint16_t(offset + code * (height & 0xFF));
-    }
+    uint16_t height = 0;  // the row count; its low byte is the glyph size
+    uint16_t glyphOffset(uint8_t code) const { return uint16_t(offset + code * (height & 0xFF)); }
 };
 Font CurrentFont(Machine& m);
 
@@ -49,8 +47,7 @@ constexpr bool Opaque(int16_t colour) { return uint8_t(colour) <= 15; }
 // colours are always written (only their bits 0..3 reach the screen).
 class CellWriter {
 public:
-    CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground, int16_t background,
-               bool transparent);
+    CellWriter(Machine& m, uint16_t segment, int16_t x, int16_t foreground, int16_t background, bool transparent);
 
     // Starts writing at another x (DROTATE's cells are not all 8 wide).
     void setShift(int16_t x);
@@ -69,7 +66,7 @@ private:
     Machine& m_;
     uint16_t segment_;
     uint8_t shift_ = 0;
-    uint8_t keep_ = 0;   // K: the high `shift_` bits
+    uint8_t keep_ = 0;  // K: the high `shift_` bits
     uint8_t foreground_;
     uint8_t background_;
     bool drawForeground_;
@@ -82,7 +79,6 @@ std::string_view Leading(std::string_view text, int16_t length);
 
 // The string cell writer of DPRINT and DSIZEDTEXT: replace mode, both colours
 // written, cells 8 pixels apart in the A000h segment.
-void PrintString(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground,
-                 int16_t background);
+void PrintString(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t foreground, int16_t background);
 
 }  // namespace dorven::lib::detail

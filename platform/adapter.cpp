@@ -78,9 +78,9 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
         break;
     case vga::kBitMask.index:
         gc_.bitMask = v;
-        bitMaskLanes_ = Spread(v);
+        bitMaskLanes_ = spread(v);
         break;
-    default: break;   // Miscellaneous: memory map and chaining, fixed here
+    default: break;  // Miscellaneous: memory map and chaining, fixed here
     }
 }
 
@@ -105,8 +105,7 @@ void Adapter::otherWrite(uint16_t offset, uint8_t value) {
     uint32_t bitMask = bitMaskLanes_;
     switch (writeMode_) {
     case 0:
-        data = (Spread(RotateRight(value, rotate_)) & ~enableSetResetLanes_) |
-               (setResetLanes_ & enableSetResetLanes_);
+        data = (spread(rotateRight(value, rotate_)) & ~enableSetResetLanes_) | (setResetLanes_ & enableSetResetLanes_);
         break;
     case 1:
         // Latches straight back into the planes: no ALU, no Bit Mask.
@@ -117,7 +116,7 @@ void Adapter::otherWrite(uint16_t offset, uint8_t value) {
         // Write mode 3: Set/Reset is the data, the rotated CPU byte ANDs the
         // Bit Mask.
         data = setResetLanes_;
-        bitMask &= Spread(RotateRight(value, rotate_));
+        bitMask &= spread(rotateRight(value, rotate_));
         break;
     }
     if (writeMode_ != 1) {
@@ -226,10 +225,17 @@ void Adapter::updateStretch(uint16_t offset, uint32_t count) {
         for (uint32_t i = 0; i < count; ++i) first[i] ^= (fixed ^ first[i]) & mask;
         return;
     }
-    const Stretch s{readMode_ != 0, readShift_, compareLanes_, dontCareLanes_,
+    const Stretch s{readMode_ != 0,
+                    readShift_,
+                    compareLanes_,
+                    dontCareLanes_,
                     writePath_ == kMode2Replace || writePath_ == kMode2Function,
                     writePath_ == kMode0Function || writePath_ == kMode2Function,
-                    cpuLanes_, fixedLanes_, andKeep_, orLatch_, xorLatch_};
+                    cpuLanes_,
+                    fixedLanes_,
+                    andKeep_,
+                    orLatch_,
+                    xorLatch_};
     uint32_t lanes = latches_;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t& cell = cells[uint16_t(offset + i)];
@@ -240,10 +246,17 @@ void Adapter::updateStretch(uint16_t offset, uint32_t count) {
 }
 
 void Adapter::changeStretch(uint16_t offset, uint32_t count) {
-    const Stretch s{readMode_ != 0, readShift_, compareLanes_, dontCareLanes_,
+    const Stretch s{readMode_ != 0,
+                    readShift_,
+                    compareLanes_,
+                    dontCareLanes_,
                     writePath_ == kMode2Replace || writePath_ == kMode2Function,
                     writePath_ == kMode0Function || writePath_ == kMode2Function,
-                    cpuLanes_, fixedLanes_, andKeep_, orLatch_, xorLatch_};
+                    cpuLanes_,
+                    fixedLanes_,
+                    andKeep_,
+                    orLatch_,
+                    xorLatch_};
     uint32_t* const cells = planes_->cell;
     const uint32_t mapMask = mapMaskLanes_;
     uint32_t lanes = latches_;
@@ -253,11 +266,11 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
         lanes = cell;
         bitMask = s.read(lanes);
         // The second read finds the cell and the latches as the first left them.
-        cell = s.write(lanes, s.read(lanes), Spread(bitMask) & mapMask, kColourLanes);
+        cell = s.write(lanes, s.read(lanes), spread(bitMask) & mapMask, kColourLanes);
     }
     latches_ = lanes;
     gc_.bitMask = bitMask;
-    bitMaskLanes_ = Spread(bitMask);
+    bitMaskLanes_ = spread(bitMask);
     counters_.reads += 2 * uint64_t(count);
     counters_.writes += count;
     counters_.graphicsWrites[vga::kBitMask.index] += count;

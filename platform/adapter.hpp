@@ -54,7 +54,7 @@ struct BusCounters {
 
 class Adapter {
 public:
-    static constexpr uint32_t kAddresses = 0x10000;   // 64 KiB per plane
+    static constexpr uint32_t kAddresses = 0x10000;  // 64 KiB per plane
 
     Adapter();
 
@@ -134,8 +134,8 @@ private:
                 if (c & (1 << p)) t[c] |= 0xFFu << (8 * p);
         return t;
     }();
-    static constexpr uint32_t Spread(uint8_t byte) { return uint32_t(byte) * 0x01010101u; }
-    static constexpr uint8_t RotateRight(uint8_t v, unsigned n) {
+    static constexpr uint32_t spread(uint8_t byte) { return uint32_t(byte) * 0x01010101u; }
+    static constexpr uint8_t rotateRight(uint8_t v, unsigned n) {
         n &= 7;
         return n == 0 ? v : uint8_t((v >> n) | (v << (8 - n)));
     }
@@ -165,7 +165,7 @@ private:
     // every access comes here.
     void event(AccessKind kind, uint16_t where, uint8_t value);
     uint8_t readEvent(uint16_t where, uint8_t value);
-    void lineAndTick(AccessKind kind, uint16_t where, uint8_t value);   // both in one
+    void lineAndTick(AccessKind kind, uint16_t where, uint8_t value);  // both in one
     // Write modes 1 and 3, and write mode 0 with a rotate count: the write
     // and its count.
     [[gnu::noinline]] void otherWrite(uint16_t offset, uint8_t value);
@@ -179,7 +179,7 @@ private:
     // A register's new value into the lane masks below: only what it feeds.
     void setGraphics(uint8_t index, uint8_t value);
     void deriveWritePath();
-    void deriveAll();   // after a mode set or at power-on
+    void deriveAll();  // after a mode set or at power-on
 
     std::unique_ptr<Planes> planes_;
     // Registers expanded to lane masks (one byte per plane), so that a CPU
@@ -211,17 +211,17 @@ private:
     uint32_t latches_ = 0;
     // Not beside the register total: the compiler would pair the two in one
     // vector store, and the next access's load of this would wait for it.
-    uint64_t untilEvent_ = 4096;   // accesses to the next event
+    uint64_t untilEvent_ = 4096;  // accesses to the next event
     GraphicsRegisters gc_;
     SequencerRegisters seq_;
     DisplayMode mode_;
     BusCounters counters_;
     uint64_t registerWrites_ = 0;
-    uint64_t untilTick_ = 4096;    // accesses to the next tick, while tracing
+    uint64_t untilTick_ = 4096;  // accesses to the next tick, while tracing
     uint64_t tickEvery_ = 4096;
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
-    TraceBuffer* traceBuffer_ = nullptr;   // trace_'s own buffer, if it has one
+    TraceBuffer* traceBuffer_ = nullptr;  // trace_'s own buffer, if it has one
 };
 
 // The hot paths, inline: the library makes one of these per video byte.
@@ -252,10 +252,10 @@ inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
     if (path == kMode2Replace) {
         data = kColourLanes[value & 0x0F];
     } else if (path == kMode0Replace) {
-        data = (Spread(value) & cpuLanes_) | fixedLanes_;
+        data = (spread(value) & cpuLanes_) | fixedLanes_;
     } else if (path != kWriteOther) {
         const uint32_t l = latches_;
-        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (Spread(value) & cpuLanes_) | fixedLanes_;
+        data = path == kMode2Function ? kColourLanes[value & 0x0F] : (spread(value) & cpuLanes_) | fixedLanes_;
         data = ((data & (l | andKeep_)) | (l & orLatch_)) ^ (l & xorLatch_);
     } else [[unlikely]] {
         otherWrite(offset, value);
@@ -279,13 +279,13 @@ inline void Adapter::out16(uint16_t port, uint16_t value) {
 }
 
 inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
-    if (index != vga::kBitMask.index) {   // the one the library loads per byte
+    if (index != vga::kBitMask.index) {  // the one the library loads per byte
         writeOtherGraphics(index, value);
         return;
     }
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
-    bitMaskLanes_ = Spread(gc_.bitMask = value);
+    bitMaskLanes_ = spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
 }
 

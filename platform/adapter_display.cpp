@@ -3,8 +3,8 @@
 #include "platform/adapter.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -84,12 +84,11 @@ void Adapter::renderGraphics(uint8_t* out) const {
         return;
     }
     const uint64_t* bits = Pixels().bits;
-    const size_t bytes = pixels / 8;   // 80 bytes a row, rows follow each other
+    const size_t bytes = pixels / 8;  // 80 bytes a row, rows follow each other
     const uint32_t* src = planes_->cell;
     // Eight pixels' plane bits at once, one pixel a byte.
     auto planeBits = [bits](uint32_t w) {
-        return bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) | (bits[(w >> 16) & 0xFF] << 2) |
-               (bits[w >> 24] << 3);
+        return bits[w & 0xFF] | (bits[(w >> 8) & 0xFF] << 1) | (bits[(w >> 16) & 0xFF] << 2) | (bits[w >> 24] << 3);
     };
     const std::array<uint8_t, 16> shown = ShownColours(mode_.number);
     bool planesAreColours = true;

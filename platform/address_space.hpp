@@ -15,7 +15,7 @@ class AddressSpace {
 public:
     static constexpr uint32_t kSize = 1u << 20;
     static constexpr uint16_t kVideoSegment = 0xA000;
-    static constexpr uint16_t kTextSegment = 0xB800;   // 80 x 25 cells, char + attribute
+    static constexpr uint16_t kTextSegment = 0xB800;  // 80 x 25 cells, char + attribute
 
     explicit AddressSpace(Adapter& adapter);
 

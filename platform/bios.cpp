@@ -21,8 +21,7 @@ int FontIndex(int height) {
     }
 }
 
-constexpr uint16_t kFontOffsets[3] = {Bios::kFont8Offset, Bios::kFont14Offset,
-                                      Bios::kFont16Offset};
+constexpr uint16_t kFontOffsets[3] = {Bios::kFont8Offset, Bios::kFont14Offset, Bios::kFont16Offset};
 
 // Rows for AX = 11xxh: BL = 0 takes DL, 1 14 rows, 2 25, 3 43; others leave
 // the count alone. The byte holds rows - 1.
@@ -77,15 +76,14 @@ void Bios::selectFontForMode(int mode) {
     case 8: height = 8; break;
     case 9:
     case 10: height = 14; break;
-    case 0:   // text: the 8 x 16 font draws its cells
+    case 0:  // text: the 8 x 16 font draws its cells
     case 11:
     case 12: height = 16; break;
     default: return;
     }
     selectRomFont(height);
     DisplayMode m;
-    if (LookUpDisplayMode(mode, m))
-        memory_.poke(kTextRowsByte, uint8_t(m.text ? 25 - 1 : m.height / height - 1));
+    if (LookUpDisplayMode(mode, m)) memory_.poke(kTextRowsByte, uint8_t(m.text ? 25 - 1 : m.height / height - 1));
 }
 
 void Bios::interrupt(uint8_t number, const Registers& in, Registers& out) {
@@ -123,9 +121,18 @@ void Bios::interrupt(uint8_t number, const Registers& in, Registers& out) {
         memory_.poke16(kFontHeightWord, in.cx);
         SetRows(memory_, bl, dl);
         break;
-    case 0x22: selectRomFont(14); SetRows(memory_, bl, dl); break;
-    case 0x23: selectRomFont(8); SetRows(memory_, bl, dl); break;
-    case 0x24: selectRomFont(16); SetRows(memory_, bl, dl); break;
+    case 0x22:
+        selectRomFont(14);
+        SetRows(memory_, bl, dl);
+        break;
+    case 0x23:
+        selectRomFont(8);
+        SetRows(memory_, bl, dl);
+        break;
+    case 0x24:
+        selectRomFont(16);
+        SetRows(memory_, bl, dl);
+        break;
     default: break;
     }
 }

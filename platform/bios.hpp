@@ -21,7 +21,7 @@ struct Registers {
 // A ROM font: 256 glyphs in code page 437 order, `height` bytes each.
 struct RomFont {
     int height = 0;
-    std::vector<uint8_t> glyphs;   // 256 * height
+    std::vector<uint8_t> glyphs;  // 256 * height
 };
 
 // The built-in fonts, made at build time from the committed console fonts.
@@ -35,15 +35,15 @@ public:
     static constexpr uint16_t kFont14Offset = 0x2000;
     static constexpr uint16_t kFont16Offset = 0x3000;
     static constexpr uint32_t kInt43Vector = 0x010C;
-    static constexpr uint32_t kFontHeightWord = 0x0485;   // 0040:0085
-    static constexpr uint32_t kTextRowsByte = 0x0484;     // 0040:0084, rows - 1
+    static constexpr uint32_t kFontHeightWord = 0x0485;  // 0040:0085
+    static constexpr uint32_t kTextRowsByte = 0x0484;    // 0040:0084, rows - 1
 
     explicit Bios(AddressSpace& memory);
 
     // Copies the ROM fonts into the ROM area (at start-up, or after a
     // replacement font was loaded) and selects the 8 x 14 font.
     void install();
-    void replaceRomFont(const RomFont& font);   // by its height: 8, 14 or 16
+    void replaceRomFont(const RomFont& font);  // by its height: 8, 14 or 16
 
     // INT n with the register record; only INT 10h does anything: AX = 1121h
     // to 1124h (graphics fonts, with the rows byte from BL and DL) and AH = 00h
@@ -59,7 +59,7 @@ public:
     // The font a graphics mode starts with: 8 lines in mode 8, 14 in 9 and
     // 10, 16 in 11 and 12.
     void selectFontForMode(int mode);
-    void selectRomFont(int height);   // 8, 14 or 16
+    void selectRomFont(int height);  // 8, 14 or 16
 
     // The ROM font of a height as installed (8, 14 or 16; else an empty font).
     const RomFont& romFont(int height) const;

@@ -8,14 +8,12 @@
 
 namespace dorven::platform {
 
-uint64_t BusCosts::of(const BusCounters& c) const {
-    return of(c.reads, c.writes, c.registerWrites());
-}
+uint64_t BusCosts::of(const BusCounters& c) const { return of(c.reads, c.writes, c.registerWrites()); }
 
 void Clock::configure(Kind kind, double startSecondsOfDay) {
     kind_ = kind;
     double s = std::fmod(startSecondsOfDay, kSecondsPerDay);
-    if (!(s >= 0.0)) s = s < 0.0 ? s + kSecondsPerDay : 0.0;   // negative or NaN
+    if (!(s >= 0.0)) s = s < 0.0 ? s + kSecondsPerDay : 0.0;  // negative or NaN
     start_ = s;
     idleNs_ = 0;
 }

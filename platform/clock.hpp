@@ -14,8 +14,8 @@ struct BusCosts {
     uint32_t readNs = 1000;
     uint32_t writeNs = 1000;
     uint32_t registerNs = 1000;
-    static BusCosts Period() { return {1000, 1000, 1000}; }   // 8 MHz ISA EGA/VGA
-    static BusCosts Clone() { return {625, 375, 375}; }       // fast 16-bit card
+    static BusCosts period() { return {1000, 1000, 1000}; }  // 8 MHz ISA EGA/VGA
+    static BusCosts clone() { return {625, 375, 375}; }      // fast 16-bit card
     uint64_t of(const BusCounters& counters) const;
     uint64_t of(uint64_t reads, uint64_t writes, uint64_t registerWrites) const {
         return reads * readNs + writes * writeNs + registerWrites * registerNs;
@@ -26,7 +26,7 @@ class Clock {
 public:
     enum class Kind { Real, Virtual };
     static constexpr double kSecondsPerDay = 86400.0;
-    static constexpr uint64_t kIdleStepNs = 1'000'000;   // one idle poll: 1 ms
+    static constexpr uint64_t kIdleStepNs = 1'000'000;  // one idle poll: 1 ms
     // DOS ticks: 1193180 / 65536 Hz, about 18.2 a second.
     static constexpr double kTickSeconds = 65536.0 / 1193180.0;
 

@@ -8,6 +8,8 @@ namespace dorven::platform {
 
 namespace {
 
+// Eight codes a line, sixteen lines a block of 80h (kept by hand).
+// clang-format off
 constexpr std::array<char32_t, 256> kCp437 = {
     // 00h
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -53,6 +55,7 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Other names fonts file the same shape under.
 struct Alternative {
@@ -60,16 +63,16 @@ struct Alternative {
     char32_t unicode;
 };
 constexpr Alternative kAlternatives[] = {
-    {0x10, 0x25B6},   // black right-pointing triangle
-    {0x11, 0x25C0},   // black left-pointing triangle
-    {0xE1, 0x03B2},   // beta
-    {0xE6, 0x03BC},   // mu
-    {0xEA, 0x2126},   // ohm sign
-    {0xED, 0x03D5},   // phi symbol
-    {0xEE, 0x2208},   // element of
-    {0xF9, 0x00B7},   // bullet operator drawn as middle dot
-    {0xFA, 0x2219},   // middle dot drawn as bullet operator
-    {0xFF, 0x0020},   // no-break space as a space
+    {0x10, 0x25B6},  // black right-pointing triangle
+    {0x11, 0x25C0},  // black left-pointing triangle
+    {0xE1, 0x03B2},  // beta
+    {0xE6, 0x03BC},  // mu
+    {0xEA, 0x2126},  // ohm sign
+    {0xED, 0x03D5},  // phi symbol
+    {0xEE, 0x2208},  // element of
+    {0xF9, 0x00B7},  // bullet operator drawn as middle dot
+    {0xFA, 0x2219},  // middle dot drawn as bullet operator
+    {0xFF, 0x0020},  // no-break space as a space
 };
 
 struct Table {
@@ -111,10 +114,17 @@ char32_t DecodeUtf8(const uint8_t*& p, const uint8_t* end) {
     int extra;
     char32_t c;
     if (b < 0x80) return b;
-    if ((b & 0xE0) == 0xC0) { extra = 1; c = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { extra = 2; c = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { extra = 3; c = b & 0x07; }
-    else return 0xFFFD;
+    if ((b & 0xE0) == 0xC0) {
+        extra = 1;
+        c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2;
+        c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        extra = 3;
+        c = b & 0x07;
+    } else
+        return 0xFFFD;
     for (int i = 0; i < extra; ++i) {
         if (p == end || (*p & 0xC0) != 0x80) return 0xFFFD;
         c = (c << 6) | (*p++ & 0x3F);

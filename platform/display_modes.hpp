@@ -24,7 +24,7 @@ struct DisplayMode {
     int width = 640;
     int height = 350;
     bool text = false;
-    bool monochrome = false;   // modes 10 and 11
+    bool monochrome = false;  // modes 10 and 11
 };
 
 // Returns false for a mode number the adapter cannot show.

@@ -16,7 +16,7 @@ struct Frame {
     int mode = 0;
     int width = 640;
     int height = 350;
-    std::vector<uint8_t> pixels;   // width * height palette indices
+    std::vector<uint8_t> pixels;  // width * height palette indices
 };
 
 // Graphics modes from the planes; text mode 0 (and the DOS screen before the

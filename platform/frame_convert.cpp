@@ -39,13 +39,12 @@ FrameConverter::FrameConverter() {
                 left |= ((key >> (2 * p + 1)) & 1) << p;
                 right |= ((key >> (2 * p)) & 1) << p;
             }
-            planes_[size_t(mode)][size_t(key)] =
-                PairOf(ShownColour(mode, left), ShownColour(mode, right));
+            planes_[size_t(mode)][size_t(key)] = PairOf(ShownColour(mode, left), ShownColour(mode, right));
         }
     }
 }
 
-void FrameConverter::FrameSize(const Machine& machine, int& w, int& h) {
+void FrameConverter::frameSize(const Machine& machine, int& w, int& h) {
     const DisplayMode& mode = machine.adapter.mode();
     if (mode.text || machine.host.onDosScreen()) {
         w = 640;
@@ -56,20 +55,18 @@ void FrameConverter::FrameSize(const Machine& machine, int& w, int& h) {
     }
 }
 
-void FrameConverter::convertIndices(const uint8_t* indices, int w, int h, void* pixels,
-                                    int pitch) const {
+void FrameConverter::convertIndices(const uint8_t* indices, int w, int h, void* pixels, int pitch) const {
     auto* row = static_cast<uint8_t*>(pixels);
     for (int y = 0; y < h; ++y, row += pitch, indices += w) {
         uint8_t* out = row;
         int x = 0;
         for (; x + 8 <= w; x += 8, out += 32) {
-            uint64_t v;   // eight indices, one a byte
+            uint64_t v;  // eight indices, one a byte
             std::memcpy(&v, indices + x, 8);
             v &= 0x0F0F0F0F0F0F0F0Full;
             // Pairs of nibbles: byte k holds index 2k | index 2k+1 << 4.
             const uint64_t p = (v | (v >> 4)) & 0x00FF00FF00FF00FFull;
-            Store(out, pairs_[p & 0xFF], pairs_[(p >> 16) & 0xFF], pairs_[(p >> 32) & 0xFF],
-                  pairs_[(p >> 48) & 0xFF]);
+            Store(out, pairs_[p & 0xFF], pairs_[(p >> 16) & 0xFF], pairs_[(p >> 32) & 0xFF], pairs_[(p >> 48) & 0xFF]);
         }
         for (; x < w; ++x, out += 4) {
             const uint32_t c = uint32_t(pairs_[indices[x] & 0x0F]);
@@ -98,8 +95,7 @@ const PairBits kPairBits;
 
 }  // namespace
 
-void FrameConverter::convertPlanes(const Adapter& adapter, const PairTable& table,
-                                   void* pixels, int pitch) const {
+void FrameConverter::convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels, int pitch) const {
     const DisplayMode& mode = adapter.mode();
     const int bytesPerRow = mode.width / 8;
     const uint64_t* t = table.data();
@@ -110,8 +106,8 @@ void FrameConverter::convertPlanes(const Adapter& adapter, const PairTable& tabl
         uint8_t* out = row;
         for (int x = 0; x < bytesPerRow; ++x, ++offset, out += 32) {
             const uint32_t w = adapter.packed(uint16_t(offset));
-            const uint32_t keys = bits[w & 0xFF] | bits[(w >> 8) & 0xFF] << 2 |
-                                  bits[(w >> 16) & 0xFF] << 4 | bits[w >> 24] << 6;
+            const uint32_t keys =
+                bits[w & 0xFF] | bits[(w >> 8) & 0xFF] << 2 | bits[(w >> 16) & 0xFF] << 4 | bits[w >> 24] << 6;
             Store(out, t[keys & 0xFF], t[(keys >> 8) & 0xFF], t[(keys >> 16) & 0xFF], t[keys >> 24]);
         }
     }

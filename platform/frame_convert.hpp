@@ -22,10 +22,10 @@ public:
 
     // The size of what convert() writes now: the graphics mode's pixels, or
     // the text screen (also the DOS screen before the first mode set).
-    static void FrameSize(const Machine& machine, int& w, int& h);
+    static void frameSize(const Machine& machine, int& w, int& h);
 
     // Writes the screen as the program has drawn it so far into `pixels`
-    // (FrameSize rows of `pitch` bytes).
+    // (frameSize rows of `pitch` bytes).
     void convert(const Machine& machine, void* pixels, int pitch);
 
     // One frame of indices into rows of 32-bit pixels.
@@ -33,8 +33,7 @@ public:
 
 private:
     using PairTable = std::array<uint64_t, 256>;
-    void convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels,
-                       int pitch) const;
+    void convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels, int pitch) const;
 
     // Two neighbouring indices (first | second << 4) -> both pixels, the
     // first in the low word: one 64-bit store for two pixels.
@@ -44,7 +43,7 @@ private:
     // the right pixel.
     static constexpr int kModeNumbers = 13;
     std::array<PairTable, kModeNumbers> planes_{};
-    Frame text_;   // text mode
+    Frame text_;  // text mode
 };
 
 }  // namespace dorven::platform

@@ -72,8 +72,7 @@ std::filesystem::path FindFile(const std::string& name) {
 
 // The file is read and checked whole before a byte reaches memory, so a
 // refused file leaves the destination as it was.
-void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset,
-                           uint32_t maxBytes) {
+void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16_t offset, uint32_t maxBytes) {
     namespace fs = std::filesystem;
     constexpr const char* kRoutine = "LoadMemoryImage";
     constexpr size_t kHeader = 7;
@@ -109,19 +108,17 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
     bytes.resize(size_t(in.gcount()));
 
     auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-    if (bytes.size() < kHeader)
-        refuse(kBadFileMode, "shorter than a memory image's 7-byte header");
+    if (bytes.size() < kHeader) refuse(kBadFileMode, "shorter than a memory image's 7-byte header");
     if (byte(0) != 0xFD) refuse(kBadFileMode, "no memory image (the first byte is not the marker FDh)");
     const uint32_t length = uint32_t(byte(5) | (byte(6) << 8));
     if (bytes.size() - kHeader < length)
         refuse(kBadFileMode, "length: announces " + std::to_string(length) + " bytes, holds " +
                                  std::to_string(bytes.size() - kHeader));
     if (length > maxBytes)
-        refuse(kBadFileMode, "length: " + std::to_string(length) + " bytes, more than the " +
-                                 std::to_string(maxBytes) + " it is loaded into");
+        refuse(kBadFileMode, "length: " + std::to_string(length) + " bytes, more than the " + std::to_string(maxBytes) +
+                                 " it is loaded into");
     fileRefusal_.clear();
-    for (uint32_t i = 0; i < length; ++i)
-        m_.memory.write8(segment, uint16_t(offset + i), byte(kHeader + i));
+    for (uint32_t i = 0; i < length; ++i) m_.memory.write8(segment, uint16_t(offset + i), byte(kHeader + i));
 }
 
 // First fit among the paragraphs 1000h..9FFFh; blocks are kept sorted.

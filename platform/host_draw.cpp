@@ -59,8 +59,7 @@ void Host::SetViewport(int x1, int y1, int x2, int y2, int fill, int border) {
     const DisplayMode& mode = m_.adapter.mode();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    if (x1 < 0 || y1 < 0 || x2 >= mode.width || y2 >= mode.height)
-        throw HostError(kIllegalFunctionCall, "SetViewport");
+    if (x1 < 0 || y1 < 0 || x2 >= mode.width || y2 >= mode.height) throw HostError(kIllegalFunctionCall, "SetViewport");
     const uint8_t fillPlanes = fill >= 0 ? planesOf(fill, "SetViewport") : 0;
     const uint8_t borderPlanes = border >= 0 ? planesOf(border, "SetViewport") : 0;
     viewportSet_ = true;
@@ -107,8 +106,7 @@ void Host::fillRectangle(int x1, int y1, int x2, int y2, uint8_t planes) {
     for (int y = y1; y <= y2; ++y) painter.span(y, x1, x2);
 }
 
-void Host::drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style,
-                       bool clipToScreen) {
+void Host::drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t style, bool clipToScreen) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (style != kSolid) {
@@ -120,8 +118,7 @@ void Host::drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t 
         return;
     }
     const DisplayMode& mode = m_.adapter.mode();
-    const Rect clip = clipToScreen ? Rect{0, 0, mode.width - 1, mode.height - 1}
-                                   : Rect{vx1_, vy1_, vx2_, vy2_};
+    const Rect clip = clipToScreen ? Rect{0, 0, mode.width - 1, mode.height - 1} : Rect{vx1_, vy1_, vx2_, vy2_};
     SetResetPainter painter(m_.adapter, planes);
     const int left = std::max(x1, clip.x1), right = std::min(x2, clip.x2);
     auto row = [&](int y) {
@@ -129,8 +126,7 @@ void Host::drawOutline(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t 
     };
     auto column = [&](int x) {
         if (x < clip.x1 || x > clip.x2) return;
-        for (int y = std::max(y1 + 1, clip.y1); y <= std::min(y2 - 1, clip.y2); ++y)
-            painter.plot(x, y);
+        for (int y = std::max(y1 + 1, clip.y1); y <= std::min(y2 - 1, clip.y2); ++y) painter.plot(x, y);
         painter.flush();
     };
     row(y1);
@@ -184,11 +180,14 @@ void Host::drawSegment(int x1, int y1, int x2, int y2, uint8_t planes, uint16_t 
     const int64_t lowMinor = xMajor ? clip.y1 : clip.x1, highMinor = xMajor ? clip.y2 : clip.x2;
     const int64_t needFrom = minorDirection > 0 ? lowMinor - minorStart : minorStart - highMinor;
     const int64_t needTo = minorDirection > 0 ? highMinor - minorStart : minorStart - lowMinor;
-    auto firstStepWith = [&](int64_t atLeast) {   // the first k >= first with n(k) >= atLeast
+    auto firstStepWith = [&](int64_t atLeast) {  // the first k >= first with n(k) >= atLeast
         int64_t lo = first, hi = last + 1;
         while (lo < hi) {
             const int64_t mid = lo + (hi - lo) / 2;
-            if (minorSteps(mid) >= atLeast) hi = mid; else lo = mid + 1;
+            if (minorSteps(mid) >= atLeast)
+                hi = mid;
+            else
+                lo = mid + 1;
         }
         return lo;
     };
@@ -211,9 +210,9 @@ void Host::DrawLine(int colour, int style, int shape) {
     const int toX = secondX_ + vx1_, toY = secondY_ + vy1_;
     const uint16_t pattern = uint16_t(style);
     switch (shape) {
-        case kLine: drawSegment(fromX, fromY, toX, toY, planes, pattern); break;
-        case kBox: drawOutline(fromX, fromY, toX, toY, planes, pattern, false); break;
-        default: fillRectangle(fromX, fromY, toX, toY, planes); break;
+    case kLine: drawSegment(fromX, fromY, toX, toY, planes, pattern); break;
+    case kBox: drawOutline(fromX, fromY, toX, toY, planes, pattern, false); break;
+    default: fillRectangle(fromX, fromY, toX, toY, planes); break;
     }
     lastX_ = secondX_;
     lastY_ = secondY_;

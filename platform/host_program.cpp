@@ -34,8 +34,6 @@ void Host::setScreenName(std::string_view name) {
     if (Console* console = m_.console()) console->screenChanged(m_, screenName_.c_str());
 }
 
-void Host::CallInterrupt(uint8_t number, const Registers& in, Registers& out) {
-    m_.bios.interrupt(number, in, out);
-}
+void Host::CallInterrupt(uint8_t number, const Registers& in, Registers& out) { m_.bios.interrupt(number, in, out); }
 
 }  // namespace dorven::platform

@@ -76,9 +76,12 @@ void Host::ClearScreen() {
 }
 
 void Host::PrintText(std::string_view text) {
-    if (dosScreen_) writeTerminalLine(text);
-    else if (m_.adapter.mode().text) printOnTextScreen(text);
-    else printOnGraphics(text);
+    if (dosScreen_)
+        writeTerminalLine(text);
+    else if (m_.adapter.mode().text)
+        printOnTextScreen(text);
+    else
+        printOnGraphics(text);
 }
 
 void Host::writeTerminalLine(std::string_view text) {
@@ -165,8 +168,7 @@ void Host::drawGlyph(int row, int column, uint8_t code) {
     SetResetPainter painter(m_.adapter, planesOf(foreground_, "PrintText"));
     for (int r = 0; r < rows; ++r) painter.paint(vga::ByteAddress(column * 8, top + r), glyph[r]);
     painter.colour(0);
-    for (int r = 0; r < rows; ++r)
-        painter.paint(vga::ByteAddress(column * 8, top + r), uint8_t(~glyph[r]));
+    for (int r = 0; r < rows; ++r) painter.paint(vga::ByteAddress(column * 8, top + r), uint8_t(~glyph[r]));
 }
 
 // Moves the screen up by `lines` pixel rows, plane by plane, and clears the
@@ -197,7 +199,7 @@ void Host::printOnGraphics(std::string_view text) {
             cursorRow_ = rows - 1;
         }
     };
-    if (cursorRow_ >= rows) cursorRow_ = rows - 1;   // the font grew since the last line
+    if (cursorRow_ >= rows) cursorRow_ = rows - 1;  // the font grew since the last line
     for (char c : text) {
         if (cursorColumn_ >= kTextColumns) nextRow();
         drawGlyph(cursorRow_, cursorColumn_, uint8_t(c));

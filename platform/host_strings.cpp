@@ -152,9 +152,12 @@ double ParseNumber(std::string_view s) {
         for (;;) {
             const char c = peek();
             int d = -1;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (base == 16 && c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (base == 16 && c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
             if (d < 0 || d >= base) break;
             v = v * uint64_t(base) + uint64_t(d);
             if (v > 0xFFFFFFFFu) throw HostError(kOverflow, "ParseNumber");

@@ -7,8 +7,7 @@ SetResetPainter::SetResetPainter(Adapter& adapter, uint8_t planes)
     : a_(adapter), colour_(planes & vga::kAllPlanes), bitMask_(adapter.graphics().bitMask) {
     // Registers are at rest between drawings; only ones that are not are set.
     if (a_.graphics().mode != vga::kMode.rest) a_.write(vga::kMode, vga::kMode.rest);
-    if (a_.graphics().dataRotate != vga::kDataRotate.rest)
-        a_.write(vga::kDataRotate, vga::kDataRotate.rest);
+    if (a_.graphics().dataRotate != vga::kDataRotate.rest) a_.write(vga::kDataRotate, vga::kDataRotate.rest);
     if (a_.sequencer().mapMask != vga::kMapMask.rest) a_.write(vga::kMapMask, vga::kMapMask.rest);
     a_.write(vga::kSetReset, colour_);
     a_.write(vga::kEnableSetReset, vga::kAllPlanes);

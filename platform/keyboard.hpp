@@ -8,7 +8,7 @@
 namespace dorven::platform {
 
 struct Key {
-    uint8_t character = 0;   // 0 for extended keys (arrows, Alt+letter, F-keys)
+    uint8_t character = 0;  // 0 for extended keys (arrows, Alt+letter, F-keys)
     uint8_t scanCode = 0;
     bool operator==(const Key&) const = default;
 };
@@ -17,7 +17,7 @@ class Keyboard {
 public:
     static constexpr int kCapacity = 15;
 
-    bool push(Key key);          // false when the buffer was full
+    bool push(Key key);  // false when the buffer was full
     bool pop(Key& key);
     bool empty() const { return count_ == 0; }
     bool full() const { return count_ == kCapacity; }

@@ -22,11 +22,10 @@ inline constexpr uint32_t kX1 = 0, kY1 = 2, kX2 = 4, kY2 = 6;
 inline constexpr uint32_t kTransparentFlag = 8;
 inline constexpr uint32_t kTransparentColour = 9;
 inline constexpr uint32_t kReservedBytes = 4;
-inline constexpr uint32_t kHeaderBytes = 14;   // where the run groups start
+inline constexpr uint32_t kHeaderBytes = 14;  // where the run groups start
 inline constexpr uint32_t kGroupBytes = 3;
 
-static_assert(kTransparentColour + 1 + kReservedBytes == kHeaderBytes,
-              "the reserved bytes end the header");
+static_assert(kTransparentColour + 1 + kReservedBytes == kHeaderBytes, "the reserved bytes end the header");
 
 // Size in bytes of an image of `runs` runs: the header and ceil(runs / 2) groups.
 constexpr size_t ImageBytes(size_t runs) { return kHeaderBytes + kGroupBytes * ((runs + 1) / 2); }

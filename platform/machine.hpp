@@ -25,7 +25,7 @@ public:
     Bios bios{memory};
     Keyboard keyboard;
     Clock clock;
-    BusCosts costs = BusCosts::Period();
+    BusCosts costs = BusCosts::period();
     Host host{*this};
 
     // Bus time so far, by the configured costs.

@@ -29,12 +29,12 @@ public:
 class TraceBuffer : public TraceSink {
 public:
     static constexpr size_t kSize = size_t(1) << 16;
-    static constexpr size_t kLongestLine = 64;   // what room() promises
+    static constexpr size_t kLongestLine = 64;  // what room() promises
 
     void line(std::string_view text) final {
         if (text.size() + 1 > size_t(kSize - used_)) {
             drain();
-            if (text.size() + 1 > kSize) {   // longer than the buffer: on its own
+            if (text.size() + 1 > kSize) {  // longer than the buffer: on its own
                 write(text.data(), text.size());
                 write("\n", 1);
                 return;

@@ -29,8 +29,8 @@ inline constexpr uint16_t kGraphicsPort = 0x3CE;
 struct Register {
     uint16_t port;
     uint8_t index;
-    uint8_t width;   // the bits it really has; the others read back as 0
-    uint8_t rest;    // its value after a mode set, and after every drawing
+    uint8_t width;  // the bits it really has; the others read back as 0
+    uint8_t rest;   // its value after a mode set, and after every drawing
 };
 
 inline constexpr Register kSetReset{kGraphicsPort, 0, 0x0F, 0x00};
@@ -46,9 +46,9 @@ inline constexpr Register kMapMask{kSequencerPort, 2, 0x0F, 0x0F};
 
 // The Graphics Controller's registers by index.
 inline constexpr int kGraphicsCount = 9;
-inline constexpr Register kGraphicsRegisters[kGraphicsCount] = {
-    kSetReset, kEnableSetReset, kColourCompare, kDataRotate, kReadMapSelect,
-    kMode,     kMiscellaneous,  kColourDontCare, kBitMask};
+inline constexpr Register kGraphicsRegisters[kGraphicsCount] = {kSetReset,      kEnableSetReset, kColourCompare,
+                                                                kDataRotate,    kReadMapSelect,  kMode,
+                                                                kMiscellaneous, kColourDontCare, kBitMask};
 
 // Data Rotate: how the ALU combines the data with the latches.
 enum Function : uint8_t { kReplace = 0, kAnd = 1, kOr = 2, kXor = 3 };

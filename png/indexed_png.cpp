@@ -30,7 +30,7 @@ void InsertPhys(std::vector<uint8_t>& png, uint32_t across, uint32_t down) {
     std::memcpy(&chunk[4], "pHYs", 4);
     PutBig32(chunk, 8, across);
     PutBig32(chunk, 12, down);
-    chunk[16] = 0;   // unit unknown: an aspect ratio only
+    chunk[16] = 0;  // unit unknown: an aspect ratio only
     PutBig32(chunk, 17, uint32_t(crc32(0, &chunk[4], 4 + 9)));
     png.insert(png.begin() + long(kAfterIhdr), chunk.begin(), chunk.end());
 }
@@ -172,7 +172,8 @@ bool DecodePngAsRgba(std::span<const uint8_t> file, int maxSide, RgbaPicture& pi
     // Every chunk must lie within the file: libpng would step through a
     // chunk it skips for as long as its length says, file or no file.
     for (size_t at = 8; at + 8 <= file.size();) {
-        const size_t length = size_t(file[at]) << 24 | size_t(file[at + 1]) << 16 | size_t(file[at + 2]) << 8 | file[at + 3];
+        const size_t length =
+            size_t(file[at]) << 24 | size_t(file[at + 1]) << 16 | size_t(file[at + 2]) << 8 | file[at + 3];
         const std::string type(file.begin() + long(at) + 4, file.begin() + long(at) + 8);
         if (length > file.size() - at - 8 || file.size() - at - 8 - length < 4) {
             error = "not a readable PNG (chunk " + type + " of " + std::to_string(length) +

@@ -15,8 +15,8 @@ namespace dorven::png {
 struct IndexedPicture {
     int width = 0;
     int height = 0;
-    std::span<const uint8_t> pixels;       // width * height indices below palette.size()
-    std::span<const uint32_t> palette;     // 1..16 colours, 0xRRGGBB
+    std::span<const uint8_t> pixels;    // width * height indices below palette.size()
+    std::span<const uint32_t> palette;  // 1..16 colours, 0xRRGGBB
     // The pixel's shape as a pHYs chunk: pixels per unit across and down (the
     // ratio of a pixel's height to its width). 0: no chunk.
     uint32_t pixelsAcross = 0, pixelsDown = 0;

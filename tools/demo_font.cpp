@@ -38,7 +38,7 @@ std::vector<uint8_t> ParseFontArt(const std::string& text) {
             ++row;
             continue;
         }
-        if (line.empty() || line[0] == ';') continue;   // blank lines and remarks between blocks
+        if (line.empty() || line[0] == ';') continue;  // blank lines and remarks between blocks
         std::istringstream words(line);
         std::string keyword, number;
         words >> keyword >> number;
@@ -64,7 +64,8 @@ std::vector<uint8_t> ParseFontArt(const std::string& text) {
 
 std::string FormatFontArt(const std::vector<uint8_t>& font) {
     if (font.size() != kDemoFontBytes)
-        throw InputError("a demo font is " + std::to_string(kDemoFontBytes) + " bytes, not " + std::to_string(font.size()));
+        throw InputError("a demo font is " + std::to_string(kDemoFontBytes) + " bytes, not " +
+                         std::to_string(font.size()));
     std::string out;
     for (int c = 0; c < 256; ++c) {
         if (c > 0) out += "\n";

@@ -11,8 +11,8 @@
 namespace dorven::tools {
 
 // Inputs are small; a cap keeps a device or a wrong file from filling memory.
-inline constexpr size_t kMaxTextInput = 1u << 20;         // sources and text art
-inline constexpr size_t kMaxDataInput = 1u << 17;         // regions, images, fonts
+inline constexpr size_t kMaxTextInput = 1u << 20;  // sources and text art
+inline constexpr size_t kMaxDataInput = 1u << 17;  // regions, images, fonts
 
 // The file's bytes; an InputError when it cannot be read, is a folder or is
 // longer than `maxBytes`.
@@ -48,8 +48,6 @@ inline void PutWord(std::vector<uint8_t>& out, int value) {
 inline int GetWord(const std::vector<uint8_t>& in, size_t at) {
     return int(int16_t(uint16_t(in[at] | (in[at + 1] << 8))));
 }
-inline int GetUWord(const std::vector<uint8_t>& in, size_t at) {
-    return int(uint16_t(in[at] | (in[at + 1] << 8)));
-}
+inline int GetUWord(const std::vector<uint8_t>& in, size_t at) { return int(uint16_t(in[at] | (in[at + 1] << 8))); }
 
 }  // namespace dorven::tools

@@ -16,7 +16,7 @@ std::vector<uint8_t> EncodeLineImage(const Picture& picture, int x1, int y1, std
     int x2 = x1 + picture.width - 1, y2 = y1 + picture.height - 1;
     if (x1 < 0 || y1 < 0 || x2 > 32767 || y2 > 32767) throw InputError("corners out of range");
     std::vector<uint8_t> out;
-    PutWord(out, x1);   // the header's fields in their order
+    PutWord(out, x1);  // the header's fields in their order
     PutWord(out, y1);
     PutWord(out, x2);
     PutWord(out, y2);
@@ -68,7 +68,10 @@ DecodedLineImage DecodeLineImage(const std::vector<uint8_t>& data) {
         for (int k = 0; k < length; ++k) image.picture.pixels[size_t(y) * width + x + k] = colour;
         x += length;
         ++image.runs;
-        if (x == width) { x = 0; ++y; }
+        if (x == width) {
+            x = 0;
+            ++y;
+        }
         if (second) at += layout::kGroupBytes;
         second = !second;
     }

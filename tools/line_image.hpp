@@ -12,7 +12,7 @@ namespace dorven::tools {
 
 struct LineImageHeader {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::optional<uint8_t> transparent;   // the colour DIMAGE leaves undrawn
+    std::optional<uint8_t> transparent;  // the colour DIMAGE leaves undrawn
 };
 
 // Encodes the whole picture; x2 and y2 follow from x1, y1 and its size.
@@ -23,7 +23,7 @@ struct DecodedLineImage {
     LineImageHeader header;
     Picture picture;
     size_t runs = 0;
-    size_t bytes = 0;   // line_image::ImageBytes(runs): where the image ends
+    size_t bytes = 0;  // line_image::ImageBytes(runs): where the image ends
 };
 
 // Decodes an image that starts at byte 0 of `data` (bytes after its end are

@@ -57,9 +57,7 @@ Placement TestImagePlacement(std::vector<uint8_t> bytes) {
     return CheckedLineImage(kTestImagePlace, std::move(bytes), true);
 }
 
-Placement LogoPlacement(std::vector<uint8_t> bytes) {
-    return CheckedLineImage(kLogoPlace, std::move(bytes), false);
-}
+Placement LogoPlacement(std::vector<uint8_t> bytes) { return CheckedLineImage(kLogoPlace, std::move(bytes), false); }
 
 Placement StrokeFontPlacement(std::vector<uint8_t> bytes) {
     DecodedStrokeFont font;
@@ -73,7 +71,8 @@ Placement StrokeFontPlacement(std::vector<uint8_t> bytes) {
     for (const StrokeRecordPlace& r : font.records) {
         int code = 0;
         while (font.font.glyphOf[size_t(code)] != r.glyph) ++code;
-        p.used.push_back({size_t(r.first) * 2, size_t(r.first + r.words) * 2, "record of code " + std::to_string(code)});
+        p.used.push_back(
+            {size_t(r.first) * 2, size_t(r.first + r.words) * 2, "record of code " + std::to_string(code)});
     }
     return p;
 }
@@ -89,19 +88,22 @@ Placement DemoFontPlacement(std::vector<uint8_t> bytes) {
     if (bytes.size() > kDemoFontPlace.limit - kDemoFontPlace.offset) return At(kDemoFontPlace, std::move(bytes));
     if (bytes.size() != data_buffer::kDemoFontBytes)
         throw InputError("the demo font is 256 glyphs of 14 bytes (" + std::to_string(data_buffer::kDemoFontBytes) +
-                         " bytes), not " + std::to_string(bytes.size()) +
-                         " bytes");
+                         " bytes), not " + std::to_string(bytes.size()) + " bytes");
     return At(kDemoFontPlace, std::move(bytes));
 }
 
 std::vector<uint8_t> BuildMemoryImage(const std::vector<Placement>& placements, uint16_t segment, uint16_t offset) {
-    struct Owner { int placement = -1; size_t used = 0; };
+    struct Owner {
+        int placement = -1;
+        size_t used = 0;
+    };
     size_t end = 0;
     for (const Placement& p : placements) {
         size_t last = p.offset + p.bytes.size();
         if (last > p.limit)
-            throw InputError("the " + p.name + " is " + std::to_string(p.bytes.size()) + " bytes and does not fit its place, " +
-                             Bytes(p.offset, p.limit) + " (" + std::to_string(p.limit - p.offset) + " bytes)");
+            throw InputError("the " + p.name + " is " + std::to_string(p.bytes.size()) +
+                             " bytes and does not fit its place, " + Bytes(p.offset, p.limit) + " (" +
+                             std::to_string(p.limit - p.offset) + " bytes)");
         end = std::max(end, last);
     }
     if (end > kDataBufferBytes)

@@ -25,8 +25,8 @@ inline constexpr RegionPlace kFigurePlace = platform::data_buffer::kFigure;
 inline constexpr RegionPlace kDemoFontPlace = platform::data_buffer::kDemoFont;
 
 struct UsedBytes {
-    size_t first = 0, end = 0;   // relative to the region's start, end excluded
-    std::string what;            // for messages: "offset table", "record of code 65"
+    size_t first = 0, end = 0;  // relative to the region's start, end excluded
+    std::string what;           // for messages: "offset table", "record of code 65"
 };
 
 struct Placement {
@@ -34,7 +34,7 @@ struct Placement {
     size_t offset = 0;
     size_t limit = SIZE_MAX;
     std::vector<uint8_t> bytes;
-    std::vector<UsedBytes> used;   // empty: all of `bytes`
+    std::vector<UsedBytes> used;  // empty: all of `bytes`
 };
 
 // Each of these checks the data against its format and its place's rules

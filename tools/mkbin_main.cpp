@@ -14,28 +14,41 @@ int main(int argc, char** argv) {
     CLI::App app{"Writes BINARY.BIN, a memory image of the demo's data buffer: the test image at byte " +
                      to_string(layout::kTestImage.offset) + ", the logo at " + to_string(layout::kLogo.offset) +
                      ", the stroke font at " + to_string(layout::kStrokeFont.offset) + " (around the figure at " +
-                     to_string(layout::kFigure.offset) + ") and the demo font at " + to_string(layout::kDemoFont.offset) +
-                     ".",
+                     to_string(layout::kFigure.offset) + ") and the demo font at " +
+                     to_string(layout::kDemoFont.offset) + ".",
                  "dorven-mkbin"};
     std::string testImage, logo, strokeFont, figure, demoFont, output;
     std::vector<std::string> extras;
     unsigned segment = 0, offset = 0;
     app.add_option("--test-image", testImage,
                    "horizontal-line image, colours 0..3, at most " +
-                       to_string(layout::kTestImage.limit - layout::kTestImage.offset) + " bytes")->type_name("FILE")
+                       to_string(layout::kTestImage.limit - layout::kTestImage.offset) + " bytes")
+        ->type_name("FILE")
         ->required();
     app.add_option("--logo", logo,
-                   "horizontal-line image, at most " + to_string(layout::kLogo.limit - layout::kLogo.offset) + " bytes")->type_name("FILE")
+                   "horizontal-line image, at most " + to_string(layout::kLogo.limit - layout::kLogo.offset) + " bytes")
+        ->type_name("FILE")
         ->required();
-    app.add_option("--stroke-font", strokeFont, "stroke font region (from dorven-strokec)")->type_name("FILE")->required();
-    app.add_option("--figure", figure, "figure, " + to_string(layout::kFigure.limit - layout::kFigure.offset) +
-                                           " bytes (from dorven-strokec)")->type_name("FILE")
+    app.add_option("--stroke-font", strokeFont, "stroke font region (from dorven-strokec)")
+        ->type_name("FILE")
         ->required();
-    app.add_option("--demo-font", demoFont, "demo font, " + to_string(layout::kDemoFontBytes) + " bytes (from dorven-fontc)")->type_name("FILE")
+    app.add_option(
+           "--figure", figure,
+           "figure, " + to_string(layout::kFigure.limit - layout::kFigure.offset) + " bytes (from dorven-strokec)")
+        ->type_name("FILE")
         ->required();
-    app.add_option("--place", extras, "further data as OFFSET:FILE (byte offset in the data buffer)")->type_name("OFFSET:FILE");
-    app.add_option("--segment", segment, "segment word of the header, 0 to 65535")->type_name("N")->check(CLI::Range(0, 0xFFFF).description(""));
-    app.add_option("--offset", offset, "offset word of the header, 0 to 65535")->type_name("N")->check(CLI::Range(0, 0xFFFF).description(""));
+    app.add_option("--demo-font", demoFont,
+                   "demo font, " + to_string(layout::kDemoFontBytes) + " bytes (from dorven-fontc)")
+        ->type_name("FILE")
+        ->required();
+    app.add_option("--place", extras, "further data as OFFSET:FILE (byte offset in the data buffer)")
+        ->type_name("OFFSET:FILE");
+    app.add_option("--segment", segment, "segment word of the header, 0 to 65535")
+        ->type_name("N")
+        ->check(CLI::Range(0, 0xFFFF).description(""));
+    app.add_option("--offset", offset, "offset word of the header, 0 to 65535")
+        ->type_name("N")
+        ->check(CLI::Range(0, 0xFFFF).description(""));
     app.add_option("-o,--output", output, "file to write")->type_name("FILE")->required();
 
     return RunTool(app, argc, argv, [&] {

@@ -25,8 +25,14 @@ void Picture::line(int x1, int y1, int x2, int y2, uint8_t colour) {
         set(x1, y1, colour);
         if (x1 == x2 && y1 == y2) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
     }
 }
 
@@ -58,8 +64,8 @@ Picture FromRgba(const png::RgbaPicture& rgba, const std::string& path) {
                 throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) +
                                  " is not opaque (alpha " + std::to_string(p[3]) + ")");
             if (index < 0)
-                throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) +
-                                 " has colour " + ColourText(rgb) + ", which is not one of the 16 EGA colours");
+                throw InputError(path + ": pixel " + std::to_string(x) + "," + std::to_string(y) + " has colour " +
+                                 ColourText(rgb) + ", which is not one of the 16 EGA colours");
             picture.pixels[size_t(y) * picture.width + x] = uint8_t(index);
         }
     }

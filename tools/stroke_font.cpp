@@ -65,8 +65,8 @@ StrokeFont ParseStrokeSource(const std::string& text) {
             if (penUp) Fail(line, "record ends with 'up': a pen-up must be followed by a point");
         }
         if (body == Body::Figure && font.figure.size() != kFigurePoints)
-            Fail(headerLine, "the figure needs a start point and ten moves (11 points), not " +
-                                 std::to_string(font.figure.size()));
+            Fail(headerLine,
+                 "the figure needs a start point and ten moves (11 points), not " + std::to_string(font.figure.size()));
         body = Body::None;
         penUp = false;
     };
@@ -187,13 +187,12 @@ std::string FormatStrokeSource(const StrokeFont& font) {
 
 int RecordWords(const StrokeGlyph& glyph) {
     int pairs = 0;
-    for (size_t s = 0; s < glyph.strokes.size(); ++s)
-        pairs += int(glyph.strokes[s].size()) - 1 + (s == 0 ? 0 : 2);
+    for (size_t s = 0; s < glyph.strokes.size(); ++s) pairs += int(glyph.strokes[s].size()) - 1 + (s == 0 ? 0 : 2);
     return 3 + 2 * pairs;
 }
 
 static void EncodeRecord(const StrokeGlyph& glyph, std::vector<int>& words) {
-    words.push_back((RecordWords(glyph) - 3) / 2 + 1);   // N: the start point and every pair
+    words.push_back((RecordWords(glyph) - 3) / 2 + 1);  // N: the start point and every pair
     StrokePoint at = glyph.strokes[0][0];
     words.push_back(at.x);
     words.push_back(at.y);
@@ -279,8 +278,8 @@ DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std
         if (glyphAt[size_t(offset)] < 0) {
             int n = word(offset);
             if (n < 1 || offset + 1 + 2 * n > total)
-                throw InputError("code " + std::to_string(c) + ": record at " + std::to_string(offset) + " with N = " +
-                                 std::to_string(n) + " runs past the region");
+                throw InputError("code " + std::to_string(c) + ": record at " + std::to_string(offset) +
+                                 " with N = " + std::to_string(n) + " runs past the region");
             StrokeGlyph g;
             const std::string what = "code " + std::to_string(c);
             StrokePoint at = checked({word(offset + 1), word(offset + 2)}, what);
@@ -323,7 +322,7 @@ Picture RenderStrokePreview(const StrokeFont& font, int scale) {
     const int cellW = 9 * scale + 6, cellH = 14 * scale + 10;
     Picture pic(16 * cellW + 4, 16 * cellH + 4, 0);
     for (int c = 0; c < 256; ++c) {
-        int ox = 2 + (c % 16) * cellW + 3, oy = 2 + (c / 16) * cellH + 3 + 11 * scale;   // origin: the baseline
+        int ox = 2 + (c % 16) * cellW + 3, oy = 2 + (c / 16) * cellH + 3 + 11 * scale;  // origin: the baseline
         // The 9 x 14 cell, its baseline and its top, in grey.
         pic.line(ox, oy, ox + 9 * scale - 1, oy, 8);
         pic.line(ox, oy - 11 * scale, ox, oy + 3 * scale - 1, 8);
@@ -333,8 +332,10 @@ Picture RenderStrokePreview(const StrokeFont& font, int scale) {
         for (const Stroke& stroke : font.glyphs[size_t(g)].strokes) {
             for (size_t k = 0; k < stroke.size(); ++k) {
                 int x = ox + stroke[k].x * scale, y = oy - stroke[k].y * scale;
-                if (k == 0) pic.set(x, y, colour);
-                else pic.line(ox + stroke[k - 1].x * scale, oy - stroke[k - 1].y * scale, x, y, colour);
+                if (k == 0)
+                    pic.set(x, y, colour);
+                else
+                    pic.line(ox + stroke[k - 1].x * scale, oy - stroke[k - 1].y * scale, x, y, colour);
             }
         }
     }

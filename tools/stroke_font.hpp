@@ -40,19 +40,19 @@ struct StrokePoint {
 using Stroke = std::vector<StrokePoint>;
 
 struct StrokeGlyph {
-    std::vector<Stroke> strokes;   // never empty; the first point is the start point
+    std::vector<Stroke> strokes;  // never empty; the first point is the start point
     bool operator==(const StrokeGlyph&) const = default;
 };
 
 struct StrokeFont {
-    std::vector<StrokeGlyph> glyphs;            // the distinct records
-    std::array<int, 256> glyphOf{};             // record index of each code
-    std::vector<StrokePoint> figure;            // 11 points (start and ten moves), or none
+    std::vector<StrokeGlyph> glyphs;  // the distinct records
+    std::array<int, 256> glyphOf{};   // record index of each code
+    std::vector<StrokePoint> figure;  // 11 points (start and ten moves), or none
 };
 
 // Where the records may go, in words from the region's start.
 struct StrokeLayout {
-    int firstRecord = 256;   // after the offset table
+    int firstRecord = 256;  // after the offset table
     // The figure's words.
     int holeFirst = data_buffer::kFigureElement - kStrokeFontElement;
     int holeLast = holeFirst + data_buffer::kFigureWords - 1;
@@ -62,14 +62,14 @@ struct StrokeLayout {
 
 struct StrokeRecordPlace {
     int glyph = 0;
-    int first = 0;   // words from the region's start
+    int first = 0;  // words from the region's start
     int words = 0;
 };
 
 struct CompiledStrokeFont {
-    std::vector<uint8_t> region;                 // offset table and records; the figure's words left 0
+    std::vector<uint8_t> region;  // offset table and records; the figure's words left 0
     std::vector<StrokeRecordPlace> records;
-    std::vector<uint8_t> figure;                 // 44 bytes, or empty when the source has none
+    std::vector<uint8_t> figure;  // 44 bytes, or empty when the source has none
 };
 
 StrokeFont ParseStrokeSource(const std::string& text);
@@ -83,8 +83,7 @@ struct DecodedStrokeFont {
     StrokeFont font;
     std::vector<StrokeRecordPlace> records;
 };
-DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region,
-                                   const std::vector<uint8_t>& figure = {});
+DecodedStrokeFont DecodeStrokeFont(const std::vector<uint8_t>& region, const std::vector<uint8_t>& figure = {});
 
 // Preview: all 256 codes, 16 to a row, each in its 9 x 14 cell at `scale`.
 Picture RenderStrokePreview(const StrokeFont& font, int scale = 3);

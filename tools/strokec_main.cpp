@@ -9,9 +9,10 @@
 using namespace dorven::tools;
 
 int main(int argc, char** argv) {
-    CLI::App app{"Compiles a stroke font source (one record per code, strokes as point lists, 'up' for pen-ups) "
-                 "to the stroke font region of BINARY.BIN, and decodes a region back to source.",
-                 "dorven-strokec"};
+    CLI::App app{
+        "Compiles a stroke font source (one record per code, strokes as point lists, 'up' for pen-ups) "
+        "to the stroke font region of BINARY.BIN, and decodes a region back to source.",
+        "dorven-strokec"};
     app.require_subcommand(1);
     std::string input, output, figureFile, preview, figurePreview;
 
@@ -19,11 +20,16 @@ int main(int argc, char** argv) {
     compile->add_option("input", input, "stroke font source")->type_name("FILE")->required();
     const std::string figureElements = std::to_string(data_buffer::kFigureElement) + ".." +
                                        std::to_string(data_buffer::kFigureElement + data_buffer::kFigureWords - 1);
-    compile->add_option("-o,--output", output,
-                        "region to write (starts at element " + std::to_string(kStrokeFontElement) + ")")->type_name("FILE")
+    compile
+        ->add_option("-o,--output", output,
+                     "region to write (starts at element " + std::to_string(kStrokeFontElement) + ")")
+        ->type_name("FILE")
         ->required();
-    compile->add_option("--figure", figureFile,
-                        "figure to write (" + std::to_string(kFigureBytes) + " bytes, for elements " + figureElements + ")")->type_name("FILE");
+    compile
+        ->add_option(
+            "--figure", figureFile,
+            "figure to write (" + std::to_string(kFigureBytes) + " bytes, for elements " + figureElements + ")")
+        ->type_name("FILE");
     compile->add_option("--preview", preview, "PNG of all 256 codes")->type_name("FILE");
     compile->add_option("--figure-preview", figurePreview, "PNG of the figure wheel")->type_name("FILE");
 

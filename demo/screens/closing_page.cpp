@@ -16,7 +16,7 @@ void ShowClosingPage(Demo& d) {
         host.PrintText(line);
         // On the real machine the page stayed on the screen above the DOS
         // prompt; the terminal the program was started from keeps it here.
-        host.PrintOnTerminal(line);
+        host.printOnTerminal(line);
     }
 }
 

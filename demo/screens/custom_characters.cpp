@@ -37,8 +37,7 @@ void Captions(Demo& d) {
 }
 
 void Char(Demo& d, int code, int x, int y, int colour) {
-    lib::DCHAR(d.m, int16_t(code), int16_t(x), int16_t(y), int16_t(colour), kTransparent, 0,
-               kVideoSegment);
+    lib::DCHAR(d.m, int16_t(code), int16_t(x), int16_t(y), int16_t(colour), kTransparent, 0, kVideoSegment);
 }
 
 void TypeStyles(Demo& d) {
@@ -48,8 +47,7 @@ void TypeStyles(Demo& d) {
     lib::DPRINT(d.m, Codes(198, 203) + " " + Codes(204, 207), 296, 133, d.ColorYellow, 0);
     lib::DPRINT(d.m, "789:;<=>?", 416, 133, d.ColorLightBlue, 0);
     // A narrow face: cells 6 pixels apart, overlapping by 2.
-    static constexpr int kNarrow[15] = {186, 32, 187, 188, 189, 32, 190, 191,
-                                        192, 193, 32, 194, 195, 196, 197};
+    static constexpr int kNarrow[15] = {186, 32, 187, 188, 189, 32, 190, 191, 192, 193, 32, 194, 195, 196, 197};
     for (int r = 1; r <= 15; ++r) Char(d, kNarrow[r - 1], 6 * r + 518, 137, d.ColorBrightWhite);
 }
 

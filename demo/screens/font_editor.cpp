@@ -26,9 +26,9 @@ int TableY(int code) { return 19 * (code / 32) + 140; }
 
 }  // namespace
 
-void FontEditorDemo(Demo& d) { FontEditorScreen(d).Run(); }
+void FontEditorDemo(Demo& d) { FontEditorScreen(d).run(); }
 
-void FontEditorScreen::Run() {
+void FontEditorScreen::run() {
     ShowPrompt(d_, d_.PreparingNotice);
     ClearDemoPanel(d_);
 
@@ -56,14 +56,13 @@ void FontEditorScreen::Run() {
     for (int item = 0; item != kQuit;) {
         item = MenuSelect();
         if (item == 1) SelectCharacter(CurrentChar);
-        if (item >= 2 && item <= 4) ShowNotAvailable(kFeatures[item - 2]);
+        if (item >= 2 && item <= 4) showNotAvailable(kFeatures[item - 2]);
     }
     lib::DFONT(d_.m, 8);
 }
 
-void FontEditorScreen::ShowNotAvailable(std::string_view feature) {
-    PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15,
-            d_.ColorGreen, 0);
+void FontEditorScreen::showNotAvailable(std::string_view feature) {
+    PrintAt(std::string("DORVEN Font Editor Offers Option of ") + std::string(feature), 22, 15, d_.ColorGreen, 0);
     PrintAt("Feature Not Available in Demo.  Press SPACE BAR To Continue.", 23, 15, d_.ColorGreen, 0);
     WaitForSpaceBar(d_);
     ClearMessageBox();
@@ -81,8 +80,8 @@ int FontEditorScreen::MenuSelect() {
         const int key = GetKey(d_);
         if (key == editor::key::kEnter) break;
         const int step = key == editor::key::kRight || key == editor::key::kTab ? 1
-                         : key == editor::key::kLeft                           ? -1
-                                                                               : 0;
+                         : key == editor::key::kLeft                            ? -1
+                                                                                : 0;
         if (step == 0) continue;
         mark(item, false);
         item += step;
@@ -104,8 +103,8 @@ void FontEditorScreen::DrawCharTable() {
 // The whole cell, background included, so it replaces what was there.
 void FontEditorScreen::DrawCharInTable(int code, int fg, int bg) {
     SelectDemoFont(d_);
-    lib::DPRINT(d_.m, std::string(1, char(code)), int16_t(TableX(code)), int16_t(TableY(code)),
-                int16_t(fg), int16_t(bg));
+    lib::DPRINT(d_.m, std::string(1, char(code)), int16_t(TableX(code)), int16_t(TableY(code)), int16_t(fg),
+                int16_t(bg));
     lib::DFONT(d_.m, 14);
 }
 

@@ -17,7 +17,7 @@ namespace dorven::demo {
 class FontEditorScreen {
 public:
     explicit FontEditorScreen(Demo& d) : d_(d) {}
-    void Run();   // FontEditorDemo
+    void run();  // FontEditorDemo
 
 private:
     // font_editor.cpp
@@ -26,22 +26,22 @@ private:
     void DrawCharInTable(int code, int fg, int bg);
     void DrawCellBox(int code, int colour);
     void ClearMessageBox();
-    void ShowNotAvailable(std::string_view feature);
+    void showNotAvailable(std::string_view feature);
     void PrintAt(std::string_view text, int row, int column, int fg, int bg);
 
     // font_editor_grid.cpp
     void SelectCharacter(int& current);
     void LoadCharToGrid(int code);
     void DrawGridCell(int r, int m, bool marked);
-    void DrawLabel(int code);
+    void drawLabel(int code);
     void EditCharacter(int code);
     void StoreCharacter(int code, const editor::CharacterRows& rows);
-    void DrawAllCellsUnmarked();
+    void drawAllCellsUnmarked();
 
     Demo& d_;
     std::string bar_;
-    std::array<std::string, 6> itemText_;   // items 1..5
-    std::array<int, 6> itemColumn_{};       // screen column of each item
+    std::array<std::string, 6> itemText_;  // items 1..5
+    std::array<int, 6> itemColumn_{};      // screen column of each item
     int CurrentChar = 0;
     bool GridShown = false;
     editor::CharacterRows CharRows, SavedRows;

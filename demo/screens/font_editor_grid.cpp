@@ -31,7 +31,7 @@ void FontEditorScreen::SelectCharacter(int& current) {
     ClearMessageBox();
     // Green as a role, not colour 2, which the monochrome modes do not show.
     PrintAt("Use Arrow Keys To Highlight Character, Press ENTER To Edit", 22, 15, d_.ColorGreen, 0);
-    DrawLabel(current);
+    drawLabel(current);
     for (;;) {
         const int key = GetKey(d_);
         const editor::SelectionCommand c = editor::SelectionCommandForKey(key);
@@ -39,18 +39,18 @@ void FontEditorScreen::SelectCharacter(int& current) {
         if (c.rowStep != 0 || c.columnStep != 0) {
             DrawCellBox(current, 0);
             current = editor::StepSelection(current, c.rowStep, c.columnStep);
-            DrawLabel(current);
+            drawLabel(current);
             DrawCellBox(current, 3);
             LoadCharToGrid(current);
         }
         if (c.leave) break;
     }
     DrawCellBox(current, 0);
-    FillBox(d_, 6, 102, 94, 331, 0);   // the label and the grid
+    FillBox(d_, 6, 102, 94, 331, 0);  // the label and the grid
     GridShown = false;
 }
 
-void FontEditorScreen::DrawLabel(int code) {
+void FontEditorScreen::drawLabel(int code) {
     char label[16];
     std::snprintf(label, sizeof label, "CHAR %03d", code & 0xFF);
     lib::DPRINT(d_.m, label, 16, 102, d_.ColorGreen, 0);
@@ -70,10 +70,10 @@ void FontEditorScreen::LoadCharToGrid(int code) {
         }
         GridShown = true;
     }
-    DrawAllCellsUnmarked();
+    drawAllCellsUnmarked();
 }
 
-void FontEditorScreen::DrawAllCellsUnmarked() {
+void FontEditorScreen::drawAllCellsUnmarked() {
     for (int r = 0; r < kDemoFontHeight; ++r)
         for (int m = 0; m < editor::kColumns; ++m) DrawGridCell(r, m, false);
 }
@@ -82,8 +82,8 @@ void FontEditorScreen::DrawAllCellsUnmarked() {
 void FontEditorScreen::DrawGridCell(int r, int m, bool marked) {
     const bool on = editor::PixelOn(CharRows, r, m);
     const int colour = marked ? d_.ColorRed : on ? d_.ColorGreen : d_.ColorWhite;
-    lib::DPRINT(d_.m, std::string(1, char(on ? kFullBlock : kSmallSquare)), int16_t(8 * m + 16),
-                int16_t(14 * r + 126), int16_t(colour), 16);
+    lib::DPRINT(d_.m, std::string(1, char(on ? kFullBlock : kSmallSquare)), int16_t(8 * m + 16), int16_t(14 * r + 126),
+                int16_t(colour), 16);
 }
 
 void FontEditorScreen::EditCharacter(int code) {
@@ -103,10 +103,10 @@ void FontEditorScreen::EditCharacter(int code) {
             DrawGridCell(cursor.row, cursor.column, false);
             cursor = editor::MoveCursor(cursor, c.rowStep, c.columnStep, kDemoFontHeight);
         } else if (c.kind == Kind::Block) {
-            editor::ApplyEdit(CharRows, c, cursor);   // the cursor cell drawn next shows it
+            editor::ApplyEdit(CharRows, c, cursor);  // the cursor cell drawn next shows it
         } else if (c.kind == Kind::Roll || c.kind == Kind::Transform) {
             editor::ApplyEdit(CharRows, c, cursor);
-            DrawAllCellsUnmarked();
+            drawAllCellsUnmarked();
         } else if (c.kind == Kind::Keep || c.kind == Kind::Discard) {
             end = c.kind;
         }

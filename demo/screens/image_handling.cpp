@@ -19,16 +19,15 @@ constexpr uint16_t kCaptureOffset = kTestImageOffset;
 constexpr int16_t kBlue = 1, kGreen = 2, kRed = 4, kIntensity = 8;
 
 void DrawTestImage(Demo& d, int16_t x) {
-    lib::DIMAGE(d.m, x, 101, 0, d.DataBufferSegment, kTestImageOffset, 0, kVideoSegment);
+    lib::DIMAGE(d.m, x, 101, 0, d.dataBufferSegment, kTestImageOffset, 0, kVideoSegment);
 }
 
 void Capture(Demo& d, int16_t x2, int16_t planeMask) {
-    lib::DGET(d.m, 100, 110, x2, 250, d.DataBufferSegment, kCaptureOffset, planeMask,
-              kVideoSegment);
+    lib::DGET(d.m, 100, 110, x2, 250, d.dataBufferSegment, kCaptureOffset, planeMask, kVideoSegment);
 }
 
 void Place(Demo& d, int16_t x, int16_t planeMask) {
-    lib::DPUT(d.m, x, 110, d.DataBufferSegment, kCaptureOffset, 0, planeMask, kVideoSegment);
+    lib::DPUT(d.m, x, 110, d.dataBufferSegment, kCaptureOffset, 0, planeMask, kVideoSegment);
 }
 
 // The image uses only the blue and green planes: two one-plane captures
@@ -92,7 +91,7 @@ void ImageHandlingScreen(Demo& d) {
     PromptContinue(d);
 
     d.MessageColors[1] = d.ColorYellow;
-    ReadMessages(d, true);   // the table as stored: nothing in it is measured
+    ReadMessages(d, true);  // the table as stored: nothing in it is measured
     ShowPrompt(d, "Press the SPACE BAR to Conclude the DORVEN Demo...");
     WaitForSpaceBar(d);
 }

@@ -26,7 +26,7 @@ constexpr uint16_t kImageOffset = platform::data_buffer::kLogoOffset;
 constexpr int16_t kX1 = 96, kY1 = 110, kX2 = 320, kY2 = 250;
 
 void DrawImage(Demo& d, int16_t x, int16_t y, int16_t mode) {
-    lib::DIMAGE(d.m, x, y, 0, d.DataBufferSegment, kImageOffset, mode, kVideoSegment);
+    lib::DIMAGE(d.m, x, y, 0, d.dataBufferSegment, kImageOffset, mode, kVideoSegment);
 }
 
 void SetMessages(Demo& d, const char* l1, const char* l2, const char* l3) {
@@ -58,8 +58,8 @@ void LineImageScreen(Demo& d) {
     host.SetSecondPoint(kX2 + 1, kY2 + 1);
     host.DrawLine(d.ColorBrightWhite, Host::kBox);
     // The image must end inside DataBuffer, however busy the rectangle is.
-    lib::CreateImage(d.m, kX1, kY1, kX2, kY2, d.DataBufferSegment, kImageOffset,
-                     d.ColorBrightWhite, Demo::kDataBufferBytes - kImageOffset);
+    lib::CreateImage(d.m, kX1, kY1, kX2, kY2, d.dataBufferSegment, kImageOffset, d.ColorBrightWhite,
+                     Demo::kDataBufferBytes - kImageOffset);
     ClearDemoPanel(d);
 
     SetMessages(d, "The image has now been processed and stored in a special horizontal line",
@@ -79,7 +79,7 @@ void LineImageScreen(Demo& d) {
     d.MessageLines[4] = d.MessageLines[5] = "";
     ShowMessages(d, true);
     PromptContinue(d);
-    DrawImage(d, 384, 110, 0);   // where the message says 380
+    DrawImage(d, 384, 110, 0);  // where the message says 380
 
     SetMessages(d, " As with QuickBasic's GET/PUT, the DIMAGE subroutine offers the option of",
                 " displaying the image in modes XOR, OR, AND, SET.  For an unique example,",

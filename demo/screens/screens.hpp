@@ -15,7 +15,7 @@ void CustomCharactersScreen(Demo& d);
 void FontEditorDemo(Demo& d);
 void ColorChangingScreen(Demo& d);
 void ImageHandlingScreen(Demo& d);
-void LineImageScreen(Demo& d);   // inside ImageHandlingScreen
+void LineImageScreen(Demo& d);  // inside ImageHandlingScreen
 void ShowClosingPage(Demo& d);
 
 // Runs a screen from inside another under the inner screen's own name (from

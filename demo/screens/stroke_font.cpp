@@ -22,7 +22,7 @@ using platform::data_buffer::kFigureMoves;
 constexpr uint32_t kFigureStart = platform::data_buffer::kFigureElement;
 
 int16_t DataBufferElement(Demo& d, uint32_t element) {
-    return int16_t(d.m.memory.read16(d.DataBufferSegment, uint16_t(2 * element)));
+    return int16_t(d.m.memory.read16(d.dataBufferSegment, uint16_t(2 * element)));
 }
 
 int RoundHalfEven(float v) { return int(std::nearbyint(v)); }

@@ -16,10 +16,9 @@ using lib::kVideoSegment;
 using platform::CharCode;
 using platform::Substring;
 
-void Rotate(Demo& d, std::string_view text, int length, int x, int y, int foreground,
-            int rotation) {
-    lib::DROTATE(d.m, text, int16_t(length), int16_t(x), int16_t(y), int16_t(foreground),
-                 lib::kTransparent, int16_t(rotation), 0, kVideoSegment);
+void Rotate(Demo& d, std::string_view text, int length, int x, int y, int foreground, int rotation) {
+    lib::DROTATE(d.m, text, int16_t(length), int16_t(x), int16_t(y), int16_t(foreground), lib::kTransparent,
+                 int16_t(rotation), 0, kVideoSegment);
 }
 
 // A square of labels: upright on top, upside down below, and the two side
@@ -33,8 +32,7 @@ void DrawRotatedLabels(Demo& d) {
         Rotate(d, Substring("270 DEGREES", i, 32767), 1, 460, 8 * i + 136, d.ColorRed, 3);
     }
     lib::DFONT(d.m, 8);
-    lib::DROTATE(d.m, "ROTATE STRING OR JUST CHARACTERS", 0, 352, 254, d.ColorGreen, 0, 1, 0,
-                 kVideoSegment);
+    lib::DROTATE(d.m, "ROTATE STRING OR JUST CHARACTERS", 0, 352, 254, d.ColorGreen, 0, 1, 0, kVideoSegment);
 }
 
 void DrawTextBox(Demo& d) {
@@ -46,16 +44,15 @@ void DrawTextBox(Demo& d) {
         " Ground Colors, with All Size Fonts ",
     };
     for (int k = 0; k < 3; ++k)
-        lib::DTEXT(d.m, lines[k], 0, 336, int16_t(276 + 14 * k), foreground, d.ColorWhite, 0, 0,
-                   kVideoSegment);
+        lib::DTEXT(d.m, lines[k], 0, 336, int16_t(276 + 14 * k), foreground, d.ColorWhite, 0, 0, kVideoSegment);
 }
 
 // Character i (from 1) of a text as DCHAR takes it.
 int16_t CodeAt(std::string_view text, int i) { return int16_t(CharCode(Substring(text, i, 1))); }
 
 void Char(Demo& d, int code, int x, int y, int colour, int mode = 0) {
-    lib::DCHAR(d.m, int16_t(code), int16_t(x), int16_t(y), int16_t(colour), lib::kTransparent,
-               int16_t(mode), kVideoSegment);
+    lib::DCHAR(d.m, int16_t(code), int16_t(x), int16_t(y), int16_t(colour), lib::kTransparent, int16_t(mode),
+               kVideoSegment);
 }
 
 // One draw per character: x = pitch * i + start.
@@ -68,23 +65,23 @@ void DrawEffects(Demo& d) {
     Spaced(d, "More Scrunched", 14, 6, 144, 120, d.ColorGreen);
     Spaced(d, "Stretched     ", 14, 9, 19, 141, 12);
     Spaced(d, "More Stretched", 14, 10, 140, 141, 12);
-    for (int i = 1; i <= 5; ++i) {   // bold: a second copy one pixel right
+    for (int i = 1; i <= 5; ++i) {  // bold: a second copy one pixel right
         const int c = CodeAt("Thick", i);
         Char(d, c, 9 * i + 18, 162, d.ColorWhite);
         Char(d, c, 9 * i + 19, 162, d.ColorWhite);
     }
-    for (int i = 1; i <= 7; ++i) {   // a second copy one pixel down
+    for (int i = 1; i <= 7; ++i) {  // a second copy one pixel down
         const int c = CodeAt("Thinner", i);
         Char(d, c, 9 * i + 140, 161, 7);
         Char(d, c, 9 * i + 140, 162, 7);
     }
     for (int i = 1; i <= 7; ++i) Char(d, CodeAt("Slanted", i), 10 * i + 20, 182 + i, 7);
-    for (int i = 1; i <= 6; ++i) {   // a red edge one pixel left of white text
+    for (int i = 1; i <= 6; ++i) {  // a red edge one pixel left of white text
         const int c = CodeAt("SHADOW", i);
         Char(d, c, 9 * i + 95, 205, d.ColorRed);
         Char(d, c, 9 * i + 96, 205, d.ColorWhite);
     }
-    for (int i = 1; i <= 6; ++i) {   // XOR of a shifted copy leaves the outline
+    for (int i = 1; i <= 6; ++i) {  // XOR of a shifted copy leaves the outline
         const int c = CodeAt("HOLLOW", i);
         Char(d, c, 9 * i + 170, 218, d.ColorWhite, 0);
         Char(d, c, 9 * i + 171, 218, d.ColorWhite, 3);
@@ -95,7 +92,7 @@ void DrawEffects(Demo& d) {
     Spaced(d, "Subscript - X  + Y ", 18, 9, 38, 260, d.ColorWhite);
     Char(d, 109, 164, 264, d.ColorGreen);
     Char(d, 110, 210, 264, d.ColorGreen);
-    for (int i = 1; i <= 12; ++i) {   // black over green one pixel left: right edges stay
+    for (int i = 1; i <= 12; ++i) {  // black over green one pixel left: right edges stay
         const int c = CodeAt("Even ITALIC!", i);
         Char(d, c, 10 * i + 61, 283, d.ColorGreen);
         Char(d, c, 10 * i + 60, 283, d.ColorBlack);

@@ -14,10 +14,9 @@ namespace {
 using lib::kVideoSegment;
 
 // Whole string, no flags: every line of this screen is drawn that way.
-void Text(Demo& d, std::string_view text, int x, int y, int foreground, int background,
-          int mode) {
-    lib::DTEXT(d.m, text, 0, int16_t(x), int16_t(y), int16_t(foreground), int16_t(background),
-               int16_t(mode), 0, kVideoSegment);
+void Text(Demo& d, std::string_view text, int x, int y, int foreground, int background, int mode) {
+    lib::DTEXT(d.m, text, 0, int16_t(x), int16_t(y), int16_t(foreground), int16_t(background), int16_t(mode), 0,
+               kVideoSegment);
 }
 
 // Fifteen bars in colours 1..15 inside a red outline, for the modes to
@@ -55,8 +54,7 @@ void DrawColourTable(Demo& d) {
 }
 
 void DrawCascade(Demo& d) {
-    for (int i = 1; i <= 15; ++i)
-        Text(d, "Display text at any X, Y location ", 4 * i + 10, 4 * i + 250, i, 16, 0);
+    for (int i = 1; i <= 15; ++i) Text(d, "Display text at any X, Y location ", 4 * i + 10, 4 * i + 250, i, 16, 0);
 }
 
 void DrawFontSizes(Demo& d) {
@@ -73,8 +71,8 @@ void TextFeaturesScreen(Demo& d) {
     ShowInfoPage(d);
     ClearDemoPanel(d);
     ShowPrompt(d, d.PreparingNotice);
-    Text(d, "Display text in all foreground/background colors in EGA/VGA graphics modes!", 20,
-         103, d.ColorYellow, 16, 0);
+    Text(d, "Display text in all foreground/background colors in EGA/VGA graphics modes!", 20, 103, d.ColorYellow, 16,
+         0);
     DrawColourBars(d);
     DrawModesOverBars(d);
     DrawColourTable(d);

@@ -58,10 +58,10 @@ void DrawBackground(Host& host) {
 // replacing it, then whole.
 void RevealLogo(Demo& d) {
     for (int16_t rows = 1; rows <= 141; rows += 7)
-        lib::DIMAGE(d.m, 100, 100, rows, d.DataBufferSegment, kLogoOffset, 3, lib::kVideoSegment);
+        lib::DIMAGE(d.m, 100, 100, rows, d.dataBufferSegment, kLogoOffset, 3, lib::kVideoSegment);
     for (int16_t rows = 1; rows <= 141; rows += 5)
-        lib::DIMAGE(d.m, 100, 100, rows, d.DataBufferSegment, kLogoOffset, 0, lib::kVideoSegment);
-    lib::DIMAGE(d.m, 100, 100, 0, d.DataBufferSegment, kLogoOffset, 0, lib::kVideoSegment);
+        lib::DIMAGE(d.m, 100, 100, rows, d.dataBufferSegment, kLogoOffset, 0, lib::kVideoSegment);
+    lib::DIMAGE(d.m, 100, 100, 0, d.dataBufferSegment, kLogoOffset, 0, lib::kVideoSegment);
 }
 
 // One key per check; anything but the space bar is thrown away.

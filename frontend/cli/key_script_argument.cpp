@@ -22,9 +22,8 @@ bool LooksLikePath(const std::string& argument) {
     const size_t dot = argument.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == argument.size()) return false;
     const std::string extension = argument.substr(dot + 1);
-    return extension.size() <= 8 && std::all_of(extension.begin(), extension.end(), [](char c) {
-               return std::isalpha(uint8_t(c)) != 0;
-           });
+    return extension.size() <= 8 &&
+           std::all_of(extension.begin(), extension.end(), [](char c) { return std::isalpha(uint8_t(c)) != 0; });
 }
 
 }  // namespace
@@ -40,7 +39,8 @@ bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::
         return true;
     }
     if (std::filesystem::file_size(argument, ec) > kMaxScriptBytes && !ec) {
-        error = "the key script " + argument + " is more than the bound of " + std::to_string(kMaxScriptBytes) + " bytes";
+        error =
+            "the key script " + argument + " is more than the bound of " + std::to_string(kMaxScriptBytes) + " bytes";
         return false;
     }
     std::ifstream in(argument, std::ios::binary);

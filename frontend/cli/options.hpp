@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/core/exit_codes.hpp"
+#include "frontend/core/program.hpp"
 #include "frontend/core/run_options.hpp"
 
 namespace dorven::frontend {
@@ -21,10 +22,12 @@ constexpr int kRunProgram = -1;
 // loss) are also read from the settings file, under the command line:
 // `config` is its path ("" for none); a headless run reads it only when
 // --config names it, so that it stays reproducible.
-int ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& out,
+// `program` gives the name, the texts of --help and its own options (its
+// `run` is not needed here); the words and its options it was given land in
+// `options.programArguments`.
+int ParseOptions(const Program& program, const std::vector<std::string>& args, Options& options, std::ostream& out,
                  std::ostream& err, const std::string& config = "");
-
-// $XDG_CONFIG_HOME/dorven/dorven-demo.ini, else ~/.config/dorven/dorven-demo.ini.
-std::string DefaultConfigPath();
+// $XDG_CONFIG_HOME/dorven/NAME.ini, else ~/.config/dorven/NAME.ini.
+std::string DefaultConfigPath(const std::string& name = "dorven-demo");
 
 }  // namespace dorven::frontend

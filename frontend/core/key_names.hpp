@@ -10,7 +10,7 @@
 namespace dorven::frontend {
 
 struct KeyName {
-    const char* word;     // as written in a key script: "space", "alt+r", "A"
+    const char* word;  // as written in a key script: "space", "alt+r", "A"
     platform::Key key;
 };
 

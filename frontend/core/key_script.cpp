@@ -64,7 +64,7 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error) {
             ++i;
             continue;
         }
-        if (text[i] == '#') {   // comment: skip to the end of the line
+        if (text[i] == '#') {  // comment: skip to the end of the line
             while (i < text.size() && text[i] != '\n') ++i;
             continue;
         }

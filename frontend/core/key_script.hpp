@@ -16,16 +16,16 @@
 namespace dorven::frontend {
 
 struct ScriptKey {
-    std::string word;             // the key's name, for snapshot file names
+    std::string word;  // the key's name, for snapshot file names
     platform::Key key;
-    double waitSeconds = 0.0;     // run-clock time since the previous key (or the start)
-    bool typeAhead = false;       // type:KEY: does not wait for the program to poll an empty buffer
-    int repeat = 1;               // KEY*N: typed N times, no wait between (kept as a count)
+    double waitSeconds = 0.0;  // run-clock time since the previous key (or the start)
+    bool typeAhead = false;    // type:KEY: does not wait for the program to poll an empty buffer
+    int repeat = 1;            // KEY*N: typed N times, no wait between (kept as a count)
 };
 
 struct KeyScript {
     std::vector<ScriptKey> keys;
-    double trailingWaitSeconds = 0.0;   // a wait after the last key keeps the run going
+    double trailingWaitSeconds = 0.0;  // a wait after the last key keeps the run going
 };
 
 // The bounds of a script, so that no script can run for ever or fill memory:

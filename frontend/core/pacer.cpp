@@ -6,8 +6,7 @@ namespace dorven::frontend {
 
 int64_t Pacer::nowNs() const {
     if (now_) return now_();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(WallClock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(WallClock::now().time_since_epoch()).count();
 }
 
 void Pacer::stop(uint64_t busNs) {
@@ -50,10 +49,9 @@ int64_t Pacer::owedNs(uint64_t busNs) {
 void Pacer::pace(uint64_t busNs) {
     if (owedNs(busNs) <= 0) return;
     ++done_.waits;
-    if (now_) return;   // a test clock does not move by sleeping
+    if (now_) return;  // a test clock does not move by sleeping
     // An absolute target, so oversleeping one wait is made good by the next.
-    const auto target = WallClock::time_point(
-        std::chrono::nanoseconds(baseWall_ + int64_t(busNs - baseBus_)));
+    const auto target = WallClock::time_point(std::chrono::nanoseconds(baseWall_ + int64_t(busNs - baseBus_)));
     std::this_thread::sleep_until(target);
 }
 

@@ -49,8 +49,8 @@ public:
     struct Stats {
         uint64_t busNs = 0;
         uint64_t wallNs = 0;
-        uint64_t writtenOffNs = 0;   // lags given up (part of wallNs)
-        uint64_t waits = 0;          // times pace() had to sleep
+        uint64_t writtenOffNs = 0;  // lags given up (part of wallNs)
+        uint64_t waits = 0;         // times pace() had to sleep
         // (wall - bus) / bus: positive when the program ran slower than paced.
         double drift() const;
     };
@@ -68,7 +68,7 @@ private:
     bool based_ = false;
     uint64_t baseBus_ = 0;
     int64_t baseWall_ = 0;
-    Stats done_;   // closed stretches
+    Stats done_;  // closed stretches
     int64_t (*now_)() = nullptr;
 };
 

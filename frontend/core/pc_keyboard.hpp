@@ -12,18 +12,99 @@ namespace dorven::frontend {
 // The keys of a PC keyboard by where they sit, not by what the layout prints
 // on them.
 enum class KeyPosition : uint8_t {
-    None,   // a key the PC keyboard did not have
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Escape, Backspace, Tab, Enter, Space,
-    Minus, Equals, LeftBracket, RightBracket, Backslash,
-    NonUsHash,        // the ISO key beside Enter: the backslash's scan code, no Ctrl code
-    Semicolon, Apostrophe, Grave, Comma, Period, Slash,
-    NonUsBackslash,   // the ISO key beside the left Shift
-    Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
-    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
-    KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
+    None,  // a key the PC keyboard did not have
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    Digit0,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Escape,
+    Backspace,
+    Tab,
+    Enter,
+    Space,
+    Minus,
+    Equals,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    NonUsHash,  // the ISO key beside Enter: the backslash's scan code, no Ctrl code
+    Semicolon,
+    Apostrophe,
+    Grave,
+    Comma,
+    Period,
+    Slash,
+    NonUsBackslash,  // the ISO key beside the left Shift
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Insert,
+    Delete,
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
+    KeypadPeriod,
+    KeypadDivide,
+    KeypadMultiply,
+    KeypadMinus,
+    KeypadPlus,
+    KeypadEnter,
 };
 
 // 0 is A, 25 is Z.
@@ -39,18 +120,18 @@ struct KeyModifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    bool altGr = false;   // AltGr types characters: with it, Alt and Ctrl do not count
+    bool altGr = false;  // AltGr types characters: with it, Alt and Ctrl do not count
 };
 
 enum class PcKeyResult {
-    Nothing,   // the BIOS put nothing in the buffer (Alt+arrow, Ctrl+comma, ...)
-    Word,      // `key` is the word the BIOS put there
-    Typed,     // the character the layout types, with `key.scanCode`: the front end knows the character
+    Nothing,  // the BIOS put nothing in the buffer (Alt+arrow, Ctrl+comma, ...)
+    Word,     // `key` is the word the BIOS put there
+    Typed,    // the character the layout types, with `key.scanCode`: the front end knows the character
 };
 
 struct PcKeyWord {
     PcKeyResult result = PcKeyResult::Nothing;
-    platform::Key key;   // character 0 for Typed
+    platform::Key key;  // character 0 for Typed
     bool operator==(const PcKeyWord&) const = default;
 };
 

@@ -9,8 +9,8 @@ void Recorder::point(platform::Machine& machine, std::string_view what) {
     const std::string& screen = machine.host.screenName();
     char number[16];
     std::snprintf(number, sizeof number, "%03d", count_);
-    const std::string name = std::string(number) + "-" + (screen.empty() ? std::string("start") : screen) +
-                             "-" + std::string(what);
+    const std::string name =
+        std::string(number) + "-" + (screen.empty() ? std::string("start") : screen) + "-" + std::string(what);
     if (!sink_) return;
     Frame frame;
     const bool withFrame = sink_->wantsFrames();

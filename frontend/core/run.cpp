@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "demo/demo.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {
@@ -20,23 +19,26 @@ void ConfigureClock(platform::Machine& machine, const Options& options) {
     machine.clock.configure(options.clock, options.startTime);
 }
 
-int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& err) {
+int RunProgramToEnd(platform::Machine& machine, const Program& program, const ProgramArguments& arguments,
+                    Recorder& recorder, std::ostream& err) {
+    const std::string& name = program.name;
     int code = 0;
     try {
-        demo::RunDemo(machine);
+        if (program.startMode >= 0) machine.host.SetScreenMode(program.startMode);
+        if (program.run) program.run(machine, arguments);
     } catch (const platform::ProgramExit& exit) {
         code = exit.code;
     } catch (const platform::HostError& e) {
-        err << "dorven-demo: " << platform::HostErrorMessage(e.code());
+        err << name << ": " << platform::HostErrorMessage(e.code());
         if (!e.routine().empty()) err << " in " << e.routine();
         err << " (screen " << ScreenOf(machine) << ")\n";
         code = kExitHostError;
     } catch (const KeyScriptEnded&) {
-        err << "dorven-demo: the key script ran out while the program waited for a key"
+        err << name << ": the key script ran out while the program waited for a key"
             << " (screen " << ScreenOf(machine) << ")\n";
         code = kExitScriptEnded;
     } catch (const std::exception& e) {
-        err << "dorven-demo: internal error: " << e.what() << " (screen " << ScreenOf(machine) << ")\n";
+        err << name << ": internal error: " << e.what() << " (screen " << ScreenOf(machine) << ")\n";
         code = kExitInternal;
     }
     std::cout.flush();
@@ -44,11 +46,11 @@ int RunDemoToEnd(platform::Machine& machine, Recorder& recorder, std::ostream& e
     recorder.flush();
     // Outputs that could not all be written are said once a file, and the run
     // does not end as if it had done its job.
-    for (const std::string& e : recorder.errors()) err << "dorven-demo: " << e << "\n";
+    for (const std::string& e : recorder.errors()) err << name << ": " << e << "\n";
     bool lost = !recorder.errors().empty();
     std::string movieError;
     if (MovieSink* movie = recorder.movie(); movie && movie->recording() && !movie->stop(machine, movieError)) {
-        err << "dorven-demo: --record: " << movieError << "\n";
+        err << name << ": --record: " << movieError << "\n";
         lost = true;
     }
     if (lost && (code == kExitDone || code == kExitScriptEnded)) code = kExitOutputsLost;

@@ -15,8 +15,8 @@ bool ParseTimeOfDay(const std::string& text, double& seconds) {
         return n >= digitsMin;
     };
     auto colon = [&] { return i < text.size() && text[i++] == ':'; };
-    if (!number(1, 2, h) || !colon() || !number(2, 2, m) || !colon() || !number(2, 2, s) ||
-        i != text.size() || h > 23 || m > 59 || s > 59)
+    if (!number(1, 2, h) || !colon() || !number(2, 2, m) || !colon() || !number(2, 2, s) || i != text.size() ||
+        h > 23 || m > 59 || s > 59)
         return false;
     seconds = h * 3600.0 + m * 60.0 + s;
     return true;
@@ -29,12 +29,12 @@ void UseHeadlessDefaults(Options& options) {
 
 platform::BusCosts CostsOf(const Options& options) {
     switch (options.speed) {
-    case Speed::Clone: return platform::BusCosts::Clone();
+    case Speed::Clone: return platform::BusCosts::clone();
     case Speed::Custom: return {options.customNs, options.customNs, options.customNs};
     case Speed::Max:
     case Speed::Period: break;
     }
-    return platform::BusCosts::Period();
+    return platform::BusCosts::period();
 }
 
 }  // namespace dorven::frontend

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/program.hpp"
 #include "platform/clock.hpp"
 
 namespace dorven::frontend {
@@ -15,25 +16,28 @@ enum class Speed { Max, Period, Clone, Custom };
 
 struct Options {
     bool headless = false;
-    std::optional<std::string> keysScript;   // text of --keys (a file path or inline words)
+    std::optional<std::string> keysScript;  // text of --keys (a file path or inline words)
     std::optional<std::string> snapshotsDir;
-    Speed speed = Speed::Period;             // headless default: Max
+    Speed speed = Speed::Period;  // headless default: Max
     bool speedGiven = false;
     uint32_t customNs = 1000;
-    platform::Clock::Kind clock = platform::Clock::Kind::Real;   // headless default: Virtual
+    platform::Clock::Kind clock = platform::Clock::Kind::Real;  // headless default: Virtual
     bool clockGiven = false;
-    double startTime = 9 * 3600.0;           // --start-time HH:MM:SS, virtual clock
+    double startTime = 9 * 3600.0;  // --start-time HH:MM:SS, virtual clock
     int scale = 2;
     bool fullscreen = false;
     bool noAspect = false;
-    bool strictScaling = false;              // whole-number enlargement only
+    bool strictScaling = false;  // whole-number enlargement only
     bool pauseOnFocusLoss = false;
-    bool stats = false;                      // --stats: the run's costs at its end
+    bool stats = false;  // --stats: the run's costs at its end
     std::optional<std::string> traceFile;
-    std::optional<std::string> recordFile;   // --record FILE.gif
-    std::optional<std::string> workDir;      // -C DIR
+    std::optional<std::string> recordFile;  // --record FILE.gif
+    std::optional<std::string> workDir;     // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;
-    std::string commandTail;                 // the DOS command tail
+    std::string commandTail;             // the DOS command tail
+    std::string programName = "dorven";  // the program's name, before its messages
+    std::string windowTitle;             // "" for the program's name
+    ProgramArguments programArguments;   // the words and options that are the program's
     // The key script itself: the file's contents when --keys named a file.
     // The command line has parsed it, once: keyScript.
     std::string keyScriptText;

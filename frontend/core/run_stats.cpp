@@ -11,7 +11,7 @@ double ProcessCpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 void PrintRunStats(std::ostream& out, const RunStats& s) {
     const std::ios::fmtflags flags = out.flags();
     const std::streamsize precision = out.precision();
-    out << std::fixed << "dorven-demo: stats: ";
+    out << std::fixed << s.program << ": stats: ";
     if (s.pacedRun) {
         out << std::setprecision(3) << "bus " << double(s.paced.busNs) / 1e9 << " s, wall "
             << double(s.paced.wallNs) / 1e9 << " s, drift " << std::showpos << std::setprecision(2)

@@ -5,16 +5,18 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "frontend/core/pacer.hpp"
 
 namespace dorven::frontend {
 
 struct RunStats {
-    Pacer::Stats paced;      // empty when the run was not paced (--speed max)
+    Pacer::Stats paced;  // empty when the run was not paced (--speed max)
     bool pacedRun = false;
-    uint64_t frames = 0;     // frames shown (a window's presents; 0 headless)
-    double cpuSeconds = 0;   // the process's processor time
+    uint64_t frames = 0;             // frames shown (a window's presents; 0 headless)
+    double cpuSeconds = 0;           // the process's processor time
+    std::string program = "dorven";  // the name the line begins with
 };
 
 // Processor time of the process so far.

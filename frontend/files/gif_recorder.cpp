@@ -14,7 +14,7 @@ namespace dorven::frontend {
 
 namespace {
 
-constexpr double kLookEvery = 0.02;   // GIF delays are in 1/100 s; 50 looks a second
+constexpr double kLookEvery = 0.02;  // GIF delays are in 1/100 s; 50 looks a second
 
 }  // namespace
 
@@ -60,14 +60,12 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     return true;
 }
 
-double GifRecorder::RunSeconds(const platform::Machine& machine) {
-    return machine.timeOfDay();
-}
+double GifRecorder::runSeconds(const platform::Machine& machine) { return machine.timeOfDay(); }
 
 void GifRecorder::sample(const platform::Machine& machine) {
     if (!recording() || machine.host.onDosScreen()) return;
-    double now = RunSeconds(machine);
-    if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;   // past midnight
+    double now = runSeconds(machine);
+    if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;  // past midnight
     if (lastLook_ >= 0 && now - lastLook_ < kLookEvery) return;
     lastLook_ = now;
     RenderFrame(machine, scratch_);
@@ -78,7 +76,7 @@ void GifRecorder::frame(const Frame& picture, double seconds) {
     if (!recording() || !error_.empty()) return;
     if (havePending_ && picture.width == pending_.width && picture.height == pending_.height &&
         picture.pixels == pending_.pixels)
-        return;   // nothing changed: the frame on show stays longer
+        return;  // nothing changed: the frame on show stays longer
     if (!havePending_ && written_ == 0) firstTime_ = seconds;
     if (havePending_ && !writePending(seconds)) return;
     pending_ = picture;
@@ -106,8 +104,7 @@ bool GifRecorder::writePending(double until) {
         static const GifByteType kForever[] = {1, 0, 0};
         if (!ok || EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
             EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) != GIF_OK ||
-            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK ||
-            EGifPutExtensionTrailer(gif) != GIF_OK) {
+            EGifPutExtensionBlock(gif, sizeof kForever, kForever) != GIF_OK || EGifPutExtensionTrailer(gif) != GIF_OK) {
             error_ = std::string("cannot write ") + path_ + ": " + GifErrorString(gif->Error);
             return false;
         }
@@ -127,8 +124,8 @@ bool GifRecorder::writePending(double until) {
     for (int y = 0; ok && y < height_; ++y) {
         std::fill(row.begin(), row.end(), GifPixelType(0));
         if (y < pending_.height)
-            std::copy_n(&pending_.pixels[size_t(y) * size_t(pending_.width)],
-                        std::min(width_, pending_.width), row.begin());
+            std::copy_n(&pending_.pixels[size_t(y) * size_t(pending_.width)], std::min(width_, pending_.width),
+                        row.begin());
         ok = EGifPutLine(gif, row.data(), width_) == GIF_OK;
     }
     if (!ok) {
@@ -158,7 +155,7 @@ bool GifRecorder::stop(double seconds, std::string& error) {
 }
 
 bool GifRecorder::stop(const platform::Machine& machine, std::string& error) {
-    double now = RunSeconds(machine);
+    double now = runSeconds(machine);
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;
     if (recording() && !machine.host.onDosScreen()) {
         RenderFrame(machine, scratch_);

@@ -44,11 +44,11 @@ public:
 private:
     struct File;
     bool writePending(double until);
-    static double RunSeconds(const platform::Machine& machine);
+    static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
     std::string path_;
-    std::string temporary_;   // where the frames go until the recording ends
+    std::string temporary_;  // where the frames go until the recording ends
     std::string error_;
     Frame pending_;
     bool havePending_ = false;

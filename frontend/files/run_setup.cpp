@@ -16,8 +16,7 @@ namespace dorven::frontend {
 
 namespace {
 
-bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height,
-                 std::string& error) {
+bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error) {
     if (!path) return true;
     platform::RomFont font;
     std::string why;
@@ -61,12 +60,11 @@ std::vector<std::string> DataFolders() {
 RunSetup::~RunSetup() = default;
 
 bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::string& error) {
-    if (!LoadRomFont(machine, options.romFont8, 8, error) ||
-        !LoadRomFont(machine, options.romFont14, 14, error) ||
+    if (!LoadRomFont(machine, options.romFont8, 8, error) || !LoadRomFont(machine, options.romFont14, 14, error) ||
         !LoadRomFont(machine, options.romFont16, 16, error))
         return false;
 
-    machine.host.SetCommandTail(options.commandTail);
+    machine.host.setCommandTail(options.commandTail);
     machine.host.setTerminal(std::cout, isatty(STDOUT_FILENO) == 1);
 
     if (options.snapshotsDir) {

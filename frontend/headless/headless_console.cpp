@@ -8,17 +8,16 @@
 
 namespace dorven::frontend {
 
-HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder,
-                                 bool paced)
+HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder, bool paced)
     : script_(std::move(script)), recorder_(recorder), pacer_(paced) {
     lastKeyTime_ = runSeconds(machine);
-    pacer_.start(MachineNs(machine));
+    pacer_.start(machineNs(machine));
 }
 
 // Time since the run began, on the run's clock, without the time of day's
 // wrap at midnight: a wait of a whole day ends.
 double HeadlessConsole::runSeconds(const platform::Machine& machine) const {
-    if (machine.clock.kind() == platform::Clock::Kind::Virtual) return double(MachineNs(machine)) / 1e9;
+    if (machine.clock.kind() == platform::Clock::Kind::Virtual) return double(machineNs(machine)) / 1e9;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
@@ -36,7 +35,7 @@ void HeadlessConsole::deliver(platform::Machine& machine, platform::Keyboard& ke
         // The wait is before the first of the repeats only.
         if (typedOfNext_ == 0 && sinceLastKey(machine) < k.waitSeconds) return;
         recorder_.point(machine, k.word);
-        keyboard.push(k.key);   // a full buffer drops it, as the BIOS did
+        keyboard.push(k.key);  // a full buffer drops it, as the BIOS did
         lastKeyTime_ = runSeconds(machine);
         sawEmpty_ = false;
         ++delivered_;
@@ -56,8 +55,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
     }
     // The program will find nothing: it waits. With the script used up (and
     // its last wait over) no key will ever come, so the run ends here.
-    if (next_ >= script_.keys.size() && sinceLastKey(machine) >= script_.trailingWaitSeconds)
-        throw KeyScriptEnded{};
+    if (next_ >= script_.keys.size() && sinceLastKey(machine) >= script_.trailingWaitSeconds) throw KeyScriptEnded{};
     sawEmpty_ = true;
 }
 
@@ -65,7 +63,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
 // a script's waits then take their own time on the wall clock too.
 void HeadlessConsole::idle(platform::Machine& machine) {
     if (pacer_.enabled()) {
-        pacer_.pace(MachineNs(machine));
+        pacer_.pace(machineNs(machine));
     } else if (machine.clock.kind() == platform::Clock::Kind::Real) {
         // Waiting for the wall clock: do not burn a core doing it.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -74,7 +72,7 @@ void HeadlessConsole::idle(platform::Machine& machine) {
 
 void HeadlessConsole::tick(platform::Machine& machine) {
     recorder_.sampleMovie(machine);
-    pacer_.pace(MachineNs(machine));
+    pacer_.pace(machineNs(machine));
 }
 
 }  // namespace dorven::frontend

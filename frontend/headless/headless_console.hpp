@@ -26,10 +26,10 @@ public:
     void tick(platform::Machine& machine) override;
     void modeChanged(platform::Machine&, int) override {}
 
-    size_t keysDelivered() const { return delivered_; }   // repeats counted
+    size_t keysDelivered() const { return delivered_; }  // repeats counted
     const Pacer& pacer() const { return pacer_; }
     // Bus time and idle steps: the time the machine has lived through.
-    static uint64_t MachineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
+    static uint64_t machineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
 
 private:
     double sinceLastKey(platform::Machine& machine) const;
@@ -38,13 +38,13 @@ private:
 
     KeyScript script_;
     Recorder& recorder_;
-    size_t next_ = 0;                 // the next key of the script
-    int typedOfNext_ = 0;             // its repeats typed so far
+    size_t next_ = 0;      // the next key of the script
+    int typedOfNext_ = 0;  // its repeats typed so far
     size_t delivered_ = 0;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
-    double lastKeyTime_ = 0.0;        // run clock when the last key went in (or the start)
-    bool sawEmpty_ = false;           // the previous poll left the program an empty buffer
-    Pacer pacer_;                     // off at --speed max
+    double lastKeyTime_ = 0.0;  // run clock when the last key went in (or the start)
+    bool sawEmpty_ = false;     // the previous poll left the program an empty buffer
+    Pacer pacer_;               // off at --speed max
 };
 
 }  // namespace dorven::frontend

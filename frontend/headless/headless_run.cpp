@@ -5,29 +5,31 @@
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/core/run_stats.hpp"
-#include "frontend/core/tour.hpp"
 #include "frontend/headless/headless_console.hpp"
 
 namespace dorven::frontend {
 
-int RunHeadless(platform::Machine& machine, const Options& options, Recorder& recorder, std::ostream& err) {
-    // A script of --keys was parsed with the options; the tour is parsed here.
+int RunHeadless(platform::Machine& machine, const Program& program, const Options& options, Recorder& recorder,
+                std::ostream& err) {
+    // A script of --keys was parsed with the options; the program's own
+    // script is parsed here.
     KeyScript script = options.keyScript;
     std::string error;
-    if (!options.keysScript && !ParseKeyScript(kBuiltInTour, script, error)) {
-        err << "dorven-demo: " << error << "\n";
+    if (!options.keysScript && !ParseKeyScript(program.headlessKeys, script, error)) {
+        err << program.name << ": its built-in key script: " << error << "\n";
         return kExitUsage;
     }
     ConfigureClock(machine, options);
     HeadlessConsole console(machine, std::move(script), recorder, options.speed != Speed::Max);
     machine.attach(&console);
-    const int code = RunDemoToEnd(machine, recorder, err);
+    const int code = RunProgramToEnd(machine, program, options.programArguments, recorder, err);
     machine.attach(nullptr);
     if (options.stats) {
         RunStats stats;
         stats.pacedRun = console.pacer().enabled();
-        stats.paced = console.pacer().stats(HeadlessConsole::MachineNs(machine));
+        stats.paced = console.pacer().stats(HeadlessConsole::machineNs(machine));
         stats.cpuSeconds = ProcessCpuSeconds();
+        stats.program = program.name;
         PrintRunStats(err, stats);
     }
     return code;

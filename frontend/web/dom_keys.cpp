@@ -103,11 +103,20 @@ int32_t SingleCodePoint(std::string_view s) {
     const auto b = [&](size_t i) { return uint32_t(uint8_t(s[i])); };
     size_t n;
     uint32_t cp;
-    if (b(0) < 0x80) { n = 1; cp = b(0); }
-    else if ((b(0) & 0xE0) == 0xC0) { n = 2; cp = b(0) & 0x1F; }
-    else if ((b(0) & 0xF0) == 0xE0) { n = 3; cp = b(0) & 0x0F; }
-    else if ((b(0) & 0xF8) == 0xF0) { n = 4; cp = b(0) & 0x07; }
-    else return -1;
+    if (b(0) < 0x80) {
+        n = 1;
+        cp = b(0);
+    } else if ((b(0) & 0xE0) == 0xC0) {
+        n = 2;
+        cp = b(0) & 0x1F;
+    } else if ((b(0) & 0xF0) == 0xE0) {
+        n = 3;
+        cp = b(0) & 0x0F;
+    } else if ((b(0) & 0xF8) == 0xF0) {
+        n = 4;
+        cp = b(0) & 0x07;
+    } else
+        return -1;
     if (s.size() != n) return -1;
     for (size_t i = 1; i < n; ++i) {
         if ((b(i) & 0xC0) != 0x80) return -1;

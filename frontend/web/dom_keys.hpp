@@ -12,12 +12,12 @@
 namespace dorven::frontend {
 
 struct DomKeyEvent {
-    std::string_view code;   // KeyboardEvent.code: "KeyA", "ArrowUp", "Numpad7", ...
-    std::string_view key;    // KeyboardEvent.key: "a", "A", "Enter", "ArrowUp", "Dead", ...
+    std::string_view code;  // KeyboardEvent.code: "KeyA", "ArrowUp", "Numpad7", ...
+    std::string_view key;   // KeyboardEvent.key: "a", "A", "Enter", "ArrowUp", "Dead", ...
     bool alt = false;
     bool ctrl = false;
     bool shift = false;
-    bool altGraph = false;   // AltGr types characters: no Alt, no Ctrl
+    bool altGraph = false;  // AltGr types characters: no Alt, no Ctrl
 };
 
 // False when the key gives the program nothing (Shift alone, F11, a

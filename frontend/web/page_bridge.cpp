@@ -3,18 +3,12 @@
 #include <emscripten.h>
 
 // The page's side is Module.page (site/page.js).
-EM_JS(void, dorven_page_blit, (const uint8_t* rgba, int w, int h), {
-    Module.page.blit(HEAPU8.subarray(rgba, rgba + w * h * 4), w, h);
-});
-EM_JS(void, dorven_page_yield, (), {
-    Asyncify.handleSleep(function(wakeUp) { Module.page.yieldOnce(wakeUp); });
-});
-EM_JS(void, dorven_page_wait_for_key, (double ms), {
-    Asyncify.handleSleep(function(wakeUp) { Module.page.waitForKey(ms, wakeUp); });
-});
-EM_JS(void, dorven_page_sleep, (double ms), {
-    Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, ms); });
-});
+EM_JS(void, dorven_page_blit, (const uint8_t* rgba, int w, int h),
+      { Module.page.blit(HEAPU8.subarray(rgba, rgba + w * h * 4), w, h); });
+EM_JS(void, dorven_page_yield, (), { Asyncify.handleSleep(function(wakeUp) { Module.page.yieldOnce(wakeUp); }); });
+EM_JS(void, dorven_page_wait_for_key, (double ms),
+      { Asyncify.handleSleep(function(wakeUp) { Module.page.waitForKey(ms, wakeUp); }); });
+EM_JS(void, dorven_page_sleep, (double ms), { Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, ms); }); });
 EM_JS(int, dorven_page_next_key, (char* code, int codeSize, char* key, int keySize), {
     const e = Module.page.takeKey();
     if (!e) return -1;

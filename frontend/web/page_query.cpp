@@ -50,8 +50,10 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
         }
         o.commandTail = "/S=" + value;
     } else if (name == "clock") {
-        if (value == "real") o.clock = platform::Clock::Kind::Real;
-        else if (value == "virtual") o.clock = platform::Clock::Kind::Virtual;
+        if (value == "real")
+            o.clock = platform::Clock::Kind::Real;
+        else if (value == "virtual")
+            o.clock = platform::Clock::Kind::Virtual;
         else {
             error = "clock=" + value + ": real or virtual";
             return false;
@@ -86,7 +88,7 @@ bool ParsePageQuery(std::string_view query, Options& options, std::string& error
         const std::string value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
         std::string why;
         if (!Apply(name, value, options, why) && ok) {
-            error = why;   // the first one is reported
+            error = why;  // the first one is reported
             ok = false;
         }
     }

@@ -42,7 +42,7 @@ void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
     while (page::NextKey(code, sizeof code, key, sizeof key, flags)) {
         platform::Key k;
         if (!MapDomKey({code, key, flags.alt, flags.ctrl, flags.shift, flags.altGraph}, k)) continue;
-        keyboard.push(k);   // a full buffer drops it, as the BIOS did
+        keyboard.push(k);  // a full buffer drops it, as the BIOS did
         page::NoteKey(k.character, k.scanCode);
         setWaiting(false);
     }
@@ -103,7 +103,7 @@ void WebConsole::presentIfDue(Machine& machine) {
 
 void WebConsole::drawFrame(Machine& machine) {
     int w, h;
-    platform::FrameConverter::FrameSize(machine, w, h);
+    platform::FrameConverter::frameSize(machine, w, h);
     pixels_.resize(size_t(w) * size_t(h));
     converter_.convert(machine, pixels_.data(), w * 4);
     // 0xAARRGGBB words -> the canvas's R, G, B, A bytes.

@@ -12,8 +12,8 @@
 
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/screen_watch.hpp"
-#include "platform/frame_convert.hpp"
 #include "platform/console.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {

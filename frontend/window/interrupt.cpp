@@ -22,7 +22,7 @@ void InstallInterruptHandler() {
     struct sigaction action {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;   // no restart: a wait in progress returns early
+    action.sa_flags = 0;  // no restart: a wait in progress returns early
     if (sigaction(SIGINT, &action, &gPrevious) == 0) gInstalled = true;
     gInterrupted = 0;
 }

@@ -82,10 +82,12 @@ MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
     const bool ctrl = modifiers.ctrl && !modifiers.altGr;
 
     // The front end's own keys.
-    if (scancode == SDL_SCANCODE_F12)
-        return {modifiers.shift ? KeyAction::ToggleRecording : KeyAction::Screenshot, {}};
+    if (scancode == SDL_SCANCODE_F12) return {modifiers.shift ? KeyAction::ToggleRecording : KeyAction::Screenshot, {}};
     if (scancode == SDL_SCANCODE_F11)
-        return {ctrl ? KeyAction::ToggleStrictScaling : modifiers.shift ? KeyAction::ToggleAspect : KeyAction::CycleSpeed, {}};
+        return {ctrl              ? KeyAction::ToggleStrictScaling
+                : modifiers.shift ? KeyAction::ToggleAspect
+                                  : KeyAction::CycleSpeed,
+                {}};
     if (scancode == SDL_SCANCODE_PAUSE) return {KeyAction::Pause, {}};
     const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
     if (enter && alt) return {KeyAction::ToggleFullscreen, {}};
@@ -105,8 +107,6 @@ MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
     return {};
 }
 
-std::string TextToCp437(const char* utf8) {
-    return utf8 ? platform::Utf8ToCp437(utf8) : std::string();
-}
+std::string TextToCp437(const char* utf8) { return utf8 ? platform::Utf8ToCp437(utf8) : std::string(); }
 
 }  // namespace dorven::frontend

@@ -19,16 +19,16 @@
 namespace dorven::frontend {
 
 enum class KeyAction {
-    Ignore,             // no key for the program (Shift alone, F11, ...)
-    Push,               // `key` goes into the buffer now
-    Text,               // the SDL_TEXTINPUT that follows brings the character; `key.scanCode` is its scan code
-    ToggleFullscreen,   // Alt+Enter: the front end's
-    Screenshot,         // F12: the front end's
-    Pause,              // Pause: the front end's
-    ToggleRecording,    // Shift+F12: start or stop dorven-NNN.gif
-    CycleSpeed,         // F11: period, clone, max
-    ToggleAspect,       // Shift+F11: 4:3 or square pixels
-    ToggleStrictScaling,   // Ctrl+F11: whole-number enlargement only
+    Ignore,               // no key for the program (Shift alone, F11, ...)
+    Push,                 // `key` goes into the buffer now
+    Text,                 // the SDL_TEXTINPUT that follows brings the character; `key.scanCode` is its scan code
+    ToggleFullscreen,     // Alt+Enter: the front end's
+    Screenshot,           // F12: the front end's
+    Pause,                // Pause: the front end's
+    ToggleRecording,      // Shift+F12: start or stop dorven-NNN.gif
+    CycleSpeed,           // F11: period, clone, max
+    ToggleAspect,         // Shift+F11: 4:3 or square pixels
+    ToggleStrictScaling,  // Ctrl+F11: whole-number enlargement only
 };
 
 struct MappedKey {

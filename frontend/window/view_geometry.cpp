@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdint>
 
 namespace dorven::frontend {
 
@@ -23,10 +22,10 @@ ViewRect AspectRect(int outW, int outH, int frameW, int frameH, bool aspect) {
     PictureShape(frameW, frameH, aspect, num, den);
     ViewRect r;
     // 64-bit products: window sizes times frame sizes may pass 2^31.
-    if (int64_t(outW) * den >= int64_t(outH) * num) {   // wider than the picture: bars left and right
+    if (int64_t(outW) * den >= int64_t(outH) * num) {  // wider than the picture: bars left and right
         r.h = outH;
         r.w = int((int64_t(outH) * num + den / 2) / den);
-    } else {                                             // taller: bars above and below
+    } else {  // taller: bars above and below
         r.w = outW;
         r.h = int((int64_t(outW) * den + num / 2) / num);
     }
@@ -51,8 +50,7 @@ ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect) {
     return r;
 }
 
-void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx,
-                    int& sy) {
+void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx, int& sy) {
     sx = sy = 1;
     if (frameW <= 0 || frameH <= 0) return;
     sx = std::max(1, (rect.w + frameW - 1) / frameW);
@@ -61,8 +59,7 @@ void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int 
     if (maxH > 0) sy = std::max(1, std::min(sy, maxH / frameH));
 }
 
-void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w,
-                       int& h) {
+void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w, int& h) {
     if (frameW <= 0 || frameH <= 0) {
         frameW = 640;
         frameH = 350;

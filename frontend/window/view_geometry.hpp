@@ -20,8 +20,7 @@ ViewRect AspectRect(int outW, int outH, int frameW, int frameH, bool aspect);
 // The whole multiples of the frame that first cover the rectangle in each
 // direction, so that a smooth scale from there only ever shrinks a little and
 // the pixels stay sharp. At least 1; kept within maxW x maxH (0: no limit).
-void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx,
-                    int& sy);
+void UpscaleFactors(const ViewRect& rect, int frameW, int frameH, int maxW, int maxH, int& sx, int& sy);
 
 // With strict scaling: whole multiples only, n across and the nearest whole
 // multiple to n times the pixel's height down (1 with square pixels), the
@@ -31,7 +30,6 @@ ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect);
 // The window's size at the start: `scale` times the picture (640 x 480 with
 // the aspect, else the frame), one scale step smaller at a time until it fits within fitW x
 // fitH when those are known (> 0), never below scale 1.
-void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w,
-                       int& h);
+void InitialWindowSize(int frameW, int frameH, int scale, bool aspect, int fitW, int fitH, int& w, int& h);
 
 }  // namespace dorven::frontend

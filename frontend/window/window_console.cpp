@@ -100,9 +100,7 @@ void WindowConsole::waitForEvents(Machine& machine, int64_t ns) {
 
 void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        closed_ = true;
-        throw platform::ProgramExit{0};
+    case SDL_QUIT: closed_ = true; throw platform::ProgramExit{0};
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             closed_ = true;
@@ -111,7 +109,7 @@ void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && settings_.pauseOnFocusLoss && !paused_ && !holding_)
             pauseUntilKey(machine, true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pausedForFocus_) paused_ = false;
-        screen_.invalidate();   // resized, shown, exposed: draw again
+        screen_.invalidate();  // resized, shown, exposed: draw again
         break;
     case SDL_RENDER_DEVICE_RESET:
         dropTextures();
@@ -136,7 +134,7 @@ int WindowConsole::holdUntilKeyOrClose(Machine& machine) {
             waitForEvents(machine, framePeriodNs_);
         }
     } catch (const platform::ProgramExit& exit) {
-        holding_ = false;   // the window was closed (0) or Ctrl+C (130)
+        holding_ = false;  // the window was closed (0) or Ctrl+C (130)
         return exit.code;
     }
     return 0;

@@ -23,45 +23,47 @@
 #include <string>
 
 #include "frontend/core/frame.hpp"
-#include "frontend/core/screen_watch.hpp"
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/run_options.hpp"
+#include "frontend/core/screen_watch.hpp"
 #include "frontend/files/gif_recorder.hpp"
-#include "platform/frame_convert.hpp"
 #include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
+#include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
 
-// The window's title starts with it.
+// The window's title starts with the program's (WindowSettings::title),
+// the demo's unless told otherwise.
 inline constexpr const char* kWindowProgramName = "DORVEN Demo";
 
 // How the picture is enlarged when it is no exact multiple of the frame.
 enum class ScalePath {
-    Auto,       // by the renderer: TwoStep with a graphics card, else Direct
-    TwoStep,    // whole numbers into a target texture, then a smooth step
-    Direct,     // straight into the picture rectangle, nearest sampling
+    Auto,     // by the renderer: TwoStep with a graphics card, else Direct
+    TwoStep,  // whole numbers into a target texture, then a smooth step
+    Direct,   // straight into the picture rectangle, nearest sampling
 };
 
 struct WindowSettings {
     int scale = 2;
     bool fullscreen = false;
-    bool aspect = true;   // false: square pixels (--no-aspect)
-    bool paced = true;    // false: --speed max
+    bool aspect = true;  // false: square pixels (--no-aspect)
+    bool paced = true;   // false: --speed max
     bool strictScaling = false;
     bool pauseOnFocusLoss = false;
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
-    GifRecorder* gif = nullptr;   // where Shift+F12 records (the run's own)
+    GifRecorder* gif = nullptr;              // where Shift+F12 records (the run's own)
+    std::string title = kWindowProgramName;  // the program's; the mode and notes follow
     ScalePath scalePath = ScalePath::Auto;
 };
 
 class WindowConsole final : public platform::Console {
 public:
     // nullptr with the reason when SDL has no video or no window can be made.
-    static std::unique_ptr<WindowConsole> Open(platform::Machine& machine, const WindowSettings& settings,
+    static std::unique_ptr<WindowConsole> open(platform::Machine& machine, const WindowSettings& settings,
                                                std::string& error);
     ~WindowConsole() override;
     WindowConsole(const WindowConsole&) = delete;
@@ -131,7 +133,7 @@ private:
     SdlTextureHandle target_;
     int streamW_ = 0, streamH_ = 0, targetW_ = 0, targetH_ = 0;
     int maxTextureW_ = 0, maxTextureH_ = 0;
-    bool targets_ = false;   // the renderer can draw into textures
+    bool targets_ = false;  // the renderer can draw into textures
     bool software_ = false;
     std::string rendererName_;
     bool vsync_ = false;
@@ -139,10 +141,10 @@ private:
     bool paused_ = false;
     bool pausedForFocus_ = false;
     bool closed_ = false;
-    bool holding_ = false;   // the last page, waiting for a key
+    bool holding_ = false;  // the last page, waiting for a key
     int64_t framePeriodNs_ = 1'000'000'000 / 60;
     int64_t lastDrawNs_ = 0;
-    int64_t nextFrameNs_ = 0;   // when the next frame is due, on the display's clock
+    int64_t nextFrameNs_ = 0;  // when the next frame is due, on the display's clock
     int64_t lastPumpNs_ = 0;
     uint64_t framesDrawn_ = 0;
 
@@ -155,7 +157,7 @@ private:
     TextState textState_ = TextState::Open;
     uint8_t pendingScan_ = 0;
 
-    int mode_ = -1;   // as the program set it; -1 before the first mode set
+    int mode_ = -1;  // as the program set it; -1 before the first mode set
     std::string shownTitle_;
     std::string message_;
     int64_t messageUntilNs_ = 0;

@@ -58,7 +58,7 @@ bool WindowConsole::ensureTarget(int w, int h) {
 
 bool WindowConsole::uploadFrame(Machine& machine) {
     int w, h;
-    platform::FrameConverter::FrameSize(machine, w, h);
+    platform::FrameConverter::frameSize(machine, w, h);
     if (!ensureStream(w, h)) return false;
     void* pixels = nullptr;
     int pitch = 0;

@@ -17,20 +17,23 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     settings.strictScaling = options.strictScaling;
     settings.pauseOnFocusLoss = options.pauseOnFocusLoss;
     settings.gif = &gif;
-    return WindowConsole::Open(machine, settings, error);
+    settings.title = options.windowTitle.empty() ? options.programName : options.windowTitle;
+    return WindowConsole::open(machine, settings, error);
 }
 
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine) {
     return static_cast<WindowConsole&>(window).holdUntilKeyOrClose(machine);
 }
 
-void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, std::ostream& out) {
+void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, const std::string& program,
+                      std::ostream& out) {
     const auto& w = static_cast<const WindowConsole&>(window);
     RunStats stats;
     stats.pacedRun = w.pacer().enabled();
     stats.paced = w.pacer().stats(machine.busNs());
     stats.frames = w.framesDrawn();
     stats.cpuSeconds = ProcessCpuSeconds();
+    stats.program = program;
     PrintRunStats(out, stats);
 }
 

@@ -23,6 +23,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
 int HoldWindowUntilKey(platform::Console& window, platform::Machine& machine);
 bool WindowClosedByUser(const platform::Console& window);
 // The window's part of --stats: its pacing and the frames it showed.
-void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, std::ostream& out);
+void PrintWindowStats(const platform::Console& window, const platform::Machine& machine, const std::string& program,
+                      std::ostream& out);
 
 }  // namespace dorven::frontend

@@ -139,9 +139,12 @@ void WindowConsole::toggleRecording(Machine& machine) {
         return;
     }
     const std::string name = freeName("dorven-%03d.gif");
-    if (name.empty()) showMessage("no recording: dorven-001.gif to dorven-999.gif all exist");
-    else if (gif.start(name, error)) showMessage("recording " + name);
-    else showMessage("no recording: " + error);
+    if (name.empty())
+        showMessage("no recording: dorven-001.gif to dorven-999.gif all exist");
+    else if (gif.start(name, error))
+        showMessage("recording " + name);
+    else
+        showMessage("no recording: " + error);
 }
 
 // Round the named speeds (period, clone, max); a speed of the user's own

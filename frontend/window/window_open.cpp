@@ -27,26 +27,26 @@ bool IsSoftwareGl(const char* renderer) {
 WindowConsole::WindowConsole(const WindowSettings& settings)
     : settings_(settings), fullscreen_(settings.fullscreen), pacer_(settings.paced) {}
 
-std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const WindowSettings& settings,
+std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const WindowSettings& settings,
                                                    std::string& error) {
     std::unique_ptr<WindowConsole> w(new WindowConsole(settings));
     if (!w->video_.start(error)) return nullptr;
 
     // Before the first mode set the program is about to show mode 9.
     int frameW = 640, frameH = 350;
-    if (!machine.host.onDosScreen()) platform::FrameConverter::FrameSize(machine, frameW, frameH);
+    if (!machine.host.onDosScreen()) platform::FrameConverter::frameSize(machine, frameW, frameH);
     SDL_Rect usable{};
     int fitW = 0, fitH = 0;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         fitW = usable.w;
-        fitH = usable.h - usable.h / 20;   // room for a title bar, until its real size is known
+        fitH = usable.h - usable.h / 20;  // room for a title bar, until its real size is known
     }
     int winW, winH;
     InitialWindowSize(frameW, frameH, settings.scale, settings.aspect, fitW, fitH, winW, winH);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_.reset(SDL_CreateWindow(kWindowProgramName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
-                                      winH, flags));
+    w->window_.reset(
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH, flags));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -102,7 +102,7 @@ std::unique_ptr<WindowConsole> WindowConsole::Open(Machine& machine, const Windo
     InstallInterruptHandler();
     w->mode_ = machine.host.onDosScreen() ? -1 : machine.adapter.mode().number;
     w->updateTitle();
-    w->drawFrame(machine);   // black, or the DOS screen: never garbage
+    w->drawFrame(machine);  // black, or the DOS screen: never garbage
     return w;
 }
 

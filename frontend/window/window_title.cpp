@@ -25,7 +25,7 @@ void SetUtf8Title(SDL_Window* window, const std::string& title) {
 }  // namespace
 
 std::string WindowConsole::title() const {
-    std::string t = kWindowProgramName;
+    std::string t = settings_.title;
     if (mode_ >= 0) t += " \u2014 mode " + std::to_string(mode_);
     if (paused_) t += " \u2014 paused";
     if (holding_) t += " \u2014 ended: press a key to close";

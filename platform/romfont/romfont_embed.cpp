@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bios.hpp"
-#include "platform/cp437.hpp"
 #include "fonts/font_files.hpp"
 #include "fonts/rom_font.hpp"
+#include "platform/bios.hpp"
+#include "platform/cp437.hpp"
 
 namespace dorven::tools {
 namespace {
@@ -24,7 +24,7 @@ using platform::RomFont;
 
 struct FontSet {
     int height;
-    std::vector<const char*> files;   // primary first
+    std::vector<const char*> files;  // primary first
 };
 
 const FontSet kSets[] = {
@@ -41,46 +41,21 @@ struct DrawnGlyph {
 };
 
 const DrawnGlyph kDrawn8[] = {
-    {0x9E, {"####....",     // peseta sign: P with a small t
-            "##.##...",
-            "##.##.#.",
-            "####.###",
-            "##....#.",
-            "##....#.",
-            "##.....#",
-            "........"}},
-    {0xA9, {"........",     // reversed not sign: the font's not sign, mirrored
-            "........",
-            "........",
-            "#######.",
-            "##......",
-            "##......",
-            "........",
-            "........"}},
-    {0xEC, {"........",     // infinity
-            "........",
-            ".##.##..",
-            "#..#..#.",
-            "#..#..#.",
-            ".##.##..",
-            "........",
-            "........"}},
-    {0xEF, {"..###...",     // intersection: the top of the font's A
-            ".##.##..",
-            "##...##.",
-            "##...##.",
-            "##...##.",
-            "##...##.",
-            "........",
-            "........"}},
-    {0xF0, {"........",     // identical to: three bars
-            "#######.",
-            "........",
-            "#######.",
-            "........",
-            "#######.",
-            "........",
-            "........"}},
+    {0x9E,
+     {"####....",  // peseta sign: P with a small t
+      "##.##...", "##.##.#.", "####.###", "##....#.", "##....#.", "##.....#", "........"}},
+    {0xA9,
+     {"........",  // reversed not sign: the font's not sign, mirrored
+      "........", "........", "#######.", "##......", "##......", "........", "........"}},
+    {0xEC,
+     {"........",  // infinity
+      "........", ".##.##..", "#..#..#.", "#..#..#.", ".##.##..", "........", "........"}},
+    {0xEF,
+     {"..###...",  // intersection: the top of the font's A
+      ".##.##..", "##...##.", "##...##.", "##...##.", "##...##.", "........", "........"}},
+    {0xF0,
+     {"........",  // identical to: three bars
+      "#######.", "........", "#######.", "........", "#######.", "........", "........"}},
 };
 
 bool DrawnRows(const DrawnGlyph& g, uint8_t out[8]) {
@@ -89,8 +64,10 @@ bool DrawnRows(const DrawnGlyph& g, uint8_t out[8]) {
         if (row.size() != 8) return false;
         uint8_t bits = 0;
         for (int x = 0; x < 8; ++x) {
-            if (row[x] == '#') bits |= uint8_t(0x80 >> x);
-            else if (row[x] != '.') return false;
+            if (row[x] == '#')
+                bits |= uint8_t(0x80 >> x);
+            else if (row[x] != '.')
+                return false;
         }
         out[r] = bits;
     }
@@ -108,8 +85,8 @@ bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
             return false;
         }
         if (loaded[i].width != 8 || loaded[i].height != set.height) {
-            std::fprintf(stderr, "dorven-romfont-embed: %s: glyphs are %d x %d, not 8 x %d\n",
-                         path.c_str(), loaded[i].width, loaded[i].height, set.height);
+            std::fprintf(stderr, "dorven-romfont-embed: %s: glyphs are %d x %d, not 8 x %d\n", path.c_str(),
+                         loaded[i].width, loaded[i].height, set.height);
             return false;
         }
         order.push_back(&loaded[i]);
@@ -124,8 +101,7 @@ bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
             for (const DrawnGlyph& g : kDrawn8) {
                 if (g.code != code) continue;
                 if (!DrawnRows(g, &font.glyphs[size_t(code) * 8])) {
-                    std::fprintf(stderr, "dorven-romfont-embed: drawn glyph %02Xh is malformed\n",
-                                 code);
+                    std::fprintf(stderr, "dorven-romfont-embed: drawn glyph %02Xh is malformed\n", code);
                     return false;
                 }
                 drawn = true;
@@ -134,8 +110,7 @@ bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
         if (!drawn) stillMissing.push_back(code);
     }
     if (!stillMissing.empty()) {
-        std::fprintf(stderr, "dorven-romfont-embed: the 8 x %d ROM font has no glyph for",
-                     set.height);
+        std::fprintf(stderr, "dorven-romfont-embed: the 8 x %d ROM font has no glyph for", set.height);
         for (uint8_t code : stillMissing) {
             const auto names = platform::Cp437Unicode(code);
             std::fprintf(stderr, " %02Xh (U+%04X)", code, names.empty() ? 0u : unsigned(names[0]));

@@ -50,10 +50,10 @@ class ClosingPage : public ::testing::Test {
 protected:
     void SetUp() override {
         m.host.setTerminal(terminal, false);
-        d.AddressLine1 = kIndent + "Box 7";
-        d.AddressLine2 = kIndent + "Lakeside, QZ 00001";
-        d.data = MainDemoData(d.AddressLine1, d.AddressLine2);
-        m.host.UseData(d.data);
+        d.addressLine1 = kIndent + "Box 7";
+        d.addressLine2 = kIndent + "Lakeside, QZ 00001";
+        d.data = MainDemoData(d.addressLine1, d.addressLine2);
+        m.host.useData(d.data);
         // The page follows the graphics screens, with something drawn and a
         // colour other than 7 in force.
         m.host.SetScreenMode(9);
@@ -73,7 +73,7 @@ protected:
 TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
     ShowClosingPage(d);
     EXPECT_EQ(m.host.screenMode(), 0);
-    const std::vector<std::string> page = ExpectedPage(d.AddressLine1, d.AddressLine2);
+    const std::vector<std::string> page = ExpectedPage(d.addressLine1, d.addressLine2);
     ASSERT_EQ(page.size(), 22u);
     for (int row = 0; row < 25; ++row) {
         const std::string want = row < 22 ? page[size_t(row)] : "";
@@ -85,7 +85,7 @@ TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
 TEST_F(ClosingPage, TheSameLinesGoToTheTerminal) {
     ShowClosingPage(d);
     std::string want;
-    for (const std::string& line : ExpectedPage(d.AddressLine1, d.AddressLine2)) want += line + "\n";
+    for (const std::string& line : ExpectedPage(d.addressLine1, d.addressLine2)) want += line + "\n";
     EXPECT_EQ(terminal.str(), want);
 }
 
@@ -104,8 +104,8 @@ TEST(AddressSetting, ValuesAreIndentedBy24AndUnsetGivesTheDefault) {
     } const cases[] = {
         {nullptr, kIndent + std::string(kDefaultAddress1)},
         {"Box 7", kIndent + "Box 7"},
-        {"", kIndent},   // set but empty: an empty line, not the default
-        {"a\tb\x1b[2Jc\x7f", kIndent + "a b [2Jc "},   // no control codes reach the terminal
+        {"", kIndent},                                // set but empty: an empty line, not the default
+        {"a\tb\x1b[2Jc\x7f", kIndent + "a b [2Jc "},  // no control codes reach the terminal
     };
     for (const Case& c : cases) EXPECT_EQ(AddressLine(c.value, kDefaultAddress1), c.want);
 }
@@ -123,8 +123,8 @@ TEST(AddressSetting, ReadFromTheEnvironment) {
     Demo d(m);
     ReadAddressSetting(d);
     ::unsetenv("DORVEN_ADDRESS1");
-    EXPECT_EQ(d.AddressLine1, kIndent + "12 High Street");
-    EXPECT_EQ(d.AddressLine2, kIndent + std::string(kDefaultAddress2));
+    EXPECT_EQ(d.addressLine1, kIndent + "12 High Street");
+    EXPECT_EQ(d.addressLine2, kIndent + std::string(kDefaultAddress2));
 }
 
 }  // namespace

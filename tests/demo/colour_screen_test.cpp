@@ -15,10 +15,9 @@
 namespace dorven::demo::testing {
 namespace {
 
-// The screen's waits, in order: its introduction, the four plane clears, the
+// The screen's waits, in order: its introduction (wait 0), the four plane clears, the
 // "any key" prompt, the second routine, the fifteen colours, the staircase
 // and the final loop.
-constexpr size_t kIntroKey = 0;
 constexpr size_t kFirstPlaneKey = 1;   // plane 3; planes 2, 1, 0 follow
 constexpr size_t kFirstColourKey = 7;  // colour 1; colours 2..15 follow
 constexpr size_t kStaircaseKey = 22;
@@ -69,11 +68,13 @@ TEST_F(ColourScreenTest, AfterThePlaneClearsTheFieldIsBlackAndEachBlockKeepsTheB
         if (key == kFirstPlaneKey) stars = lit(field());
     };
     ASSERT_FALSE(runWith(kFirstPlaneKey + 4));
-    EXPECT_GT(stars, 250);   // 300 stars, a few on the same pixel
+    EXPECT_GT(stars, 250);  // 300 stars, a few on the same pixel
     EXPECT_EQ(lit(field()), 0);
-    EXPECT_EQ(px(kFieldX1 - 1, kFieldY1 - 1), d.ColorGreen);   // the frame stays
+    EXPECT_EQ(px(kFieldX1 - 1, kFieldY1 - 1), d.ColorGreen);  // the frame stays
 
-    struct Block { int plane, x1, x2; };
+    struct Block {
+        int plane, x1, x2;
+    };
     const Block blocks[] = {{3, 72, 176}, {2, 192, 296}, {1, 312, 416}, {0, 432, 536}};
     for (int i = 1; i <= 15; ++i)
         for (int x = 2; x <= 637; ++x) {
@@ -89,9 +90,8 @@ TEST_F(ColourScreenTest, AfterThePlaneClearsTheFieldIsBlackAndEachBlockKeepsTheB
 
 TEST_F(ColourScreenTest, TheFourPlanePromptsPileUpOneLineEach) {
     start();
-    ASSERT_FALSE(runWith(kFirstPlaneKey + 3));   // waiting to clear plane 0
-    EXPECT_EQ(textAt(24, 275, 70, 2),
-              " Press the SPACE BAR to clear bit plane 3 (the INTENSITY bit plane)...");
+    ASSERT_FALSE(runWith(kFirstPlaneKey + 3));  // waiting to clear plane 0
+    EXPECT_EQ(textAt(24, 275, 70, 2), " Press the SPACE BAR to clear bit plane 3 (the INTENSITY bit plane)...");
     EXPECT_EQ(textAt(24, 305, 65, 2), " Press the SPACE BAR to clear bit plane 0 (the BLUE bit plane)...");
 }
 
@@ -100,15 +100,13 @@ TEST_F(ColourScreenTest, AColourWithNoStarLeftKeepsTheFieldButStillTurnsItsDashW
     std::vector<int> before;
     console.beforeKey = [&](size_t key) {
         if (key != kFirstColourKey) return;
-        lib::DCHANGE2(m, kFieldX1, kFieldY1, kFieldX2, kFieldY2, 0, 1);   // no blue star left
+        lib::DCHANGE2(m, kFieldX1, kFieldY1, kFieldX2, kFieldY2, 0, 1);  // no blue star left
         before = field();
     };
-    ASSERT_FALSE(runWith(kFirstColourKey + 1));   // waiting for colour 2
+    ASSERT_FALSE(runWith(kFirstColourKey + 1));  // waiting for colour 2
     EXPECT_EQ(field(), before);
-    for (int x = 2; x <= 637; ++x)
-        ASSERT_EQ(px(x, BarY(1)), x >= 82 && x <= 102 ? 15 : 1) << x;
-    EXPECT_EQ(textAt(24, 295, 59, 2),
-              std::string(12, ' ') + "Press the SPACE BAR to Change Color 2 To White.");
+    for (int x = 2; x <= 637; ++x) ASSERT_EQ(px(x, BarY(1)), x >= 82 && x <= 102 ? 15 : 1) << x;
+    EXPECT_EQ(textAt(24, 295, 59, 2), std::string(12, ' ') + "Press the SPACE BAR to Change Color 2 To White.");
 }
 
 TEST_F(ColourScreenTest, FifteenColoursToWhiteLeaveAStaircaseAndAWhiteStarField) {
@@ -120,8 +118,7 @@ TEST_F(ColourScreenTest, FifteenColoursToWhiteLeaveAStaircaseAndAWhiteStarField)
     ASSERT_FALSE(runWith(kStaircaseKey));
     for (int n = 1; n <= 15; ++n)
         for (int x = 2; x <= 637; ++x)
-            ASSERT_EQ(px(x, BarY(n)), x >= 30 * n + 52 && x <= 30 * n + 72 ? 15 : n)
-                << "bar " << n << " x " << x;
+            ASSERT_EQ(px(x, BarY(n)), x >= 30 * n + 52 && x <= 30 * n + 72 ? 15 : n) << "bar " << n << " x " << x;
     const std::vector<int> f = field();
     for (int v : f) ASSERT_TRUE(v == 0 || v == 15) << v;
     EXPECT_EQ(lit(f), stars);
@@ -172,7 +169,7 @@ TEST_F(ColourScreenTest, TheFinalLoopSwapsPairedColoursAndEndsOnlyOnTheSpaceBar)
 class FinalLoopConsole : public ScriptedConsole {
 public:
     bool recording = false;
-    std::vector<uint64_t> pollsAt;   // bus time of each keyboard poll
+    std::vector<uint64_t> pollsAt;  // bus time of each keyboard poll
     int ticks = 0;
     void tick(Machine&) override { ticks += recording; }
     void pollKeys(Machine& m, Keyboard& k) override {
@@ -183,7 +180,7 @@ public:
 
 TEST_F(ColourScreenTest, TheFinalLoopGivesTheFrontEndTicksAndLooksAtTheKeyboardEveryPass) {
     start();
-    m.costs = platform::BusCosts::Period();
+    m.costs = platform::BusCosts::period();
     FinalLoopConsole timing;
     m.attach(&timing);
     timing.keys.assign(kFinalKey, kSpace);
@@ -200,7 +197,7 @@ TEST_F(ColourScreenTest, TheFinalLoopGivesTheFrontEndTicksAndLooksAtTheKeyboardE
     for (size_t i = 1; i < timing.pollsAt.size(); ++i)
         longest = std::max(longest, timing.pollsAt[i] - timing.pollsAt[i - 1]);
     EXPECT_GT(longest, 0u);
-    EXPECT_LT(longest, 50'000'000u);   // one pass: well under a twentieth of a second
+    EXPECT_LT(longest, 50'000'000u);  // one pass: well under a twentieth of a second
     // Several ticks a pass: the window paces inside the loop, not only at polls.
     EXPECT_GE(timing.ticks, 4 * int(timing.pollsAt.size()));
 }

@@ -23,12 +23,10 @@ protected:
     }
 
     void expectRomText(const std::string& text, int x, int y, int fg, int bg) {
-        for (size_t i = 0; i < text.size(); ++i)
-            expectGlyph(14, uint8_t(text[i]), x + 8 * int(i), y, fg, bg);
+        for (size_t i = 0; i < text.size(); ++i) expectGlyph(14, uint8_t(text[i]), x + 8 * int(i), y, fg, bg);
     }
 
-    void expectFontText(const std::string& text, int x, int y, int fg, int bg, int firstRow = 0,
-                        int lastRow = 13) {
+    void expectFontText(const std::string& text, int x, int y, int fg, int bg, int firstRow = 0, int lastRow = 13) {
         for (size_t i = 0; i < text.size(); ++i) {
             SCOPED_TRACE(::testing::Message() << "code " << int(uint8_t(text[i])));
             expectCell(fontRows(uint8_t(text[i])), x + 8 * int(i), y, fg, bg, firstRow, lastRow);
@@ -80,8 +78,7 @@ TEST_F(CustomCharactersTest, SamplesComeFromTheDemoFont) {
     expectFontText("tuvwxyz{|}~" + codes(127, 141), 296, 286, 2, 0);
     // The type samples drawn one by one, 10 pixels apart, transparent.
     expectTransparentRow({168, 169, 170, 171, 172}, 24, 10, 130, 6);
-    expectTransparentRow({186, 32, 187, 188, 189, 32, 190, 191, 192, 193, 32, 194, 195, 196, 197}, 524,
-                         6, 137, 15);
+    expectTransparentRow({186, 32, 187, 188, 189, 32, 190, 191, 192, 193, 32, 194, 195, 196, 197}, 524, 6, 137, 15);
     expectTransparentRow({212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223}, 273, 11, 163, 7);
 }
 
@@ -91,7 +88,7 @@ TEST_F(CustomCharactersTest, TheLaterAlphabetLineWritesItsBackgroundOverTheEarli
     // the line at 312's top rows, background included.
     expectFontText(codes(142, 167), 296, 300, 2, 0, 0, 11);
     expectFontText(codes(230, 255), 296, 312, 2, 0);
-    int differs = 0;   // the rows at 312 and 313 would tell the lines apart
+    int differs = 0;  // the rows at 312 and 313 would tell the lines apart
     for (int c = 0; c < 26; ++c)
         for (int r = 12; r <= 13; ++r) differs += DemoFontRow(d, 142 + c, r) != DemoFontRow(d, 230 + c, r - 12);
     EXPECT_GT(differs, 40);
@@ -99,10 +96,11 @@ TEST_F(CustomCharactersTest, TheLaterAlphabetLineWritesItsBackgroundOverTheEarli
 
 TEST_F(CustomCharactersTest, BigLettersArePiecedTogetherFromTheDataBlock) {
     run();
-    struct Piece { int code, x, y; };
-    const Piece pieces[] = {{208, 386, 188}, {209, 394, 188}, {210, 386, 202}, {211, 394, 202},
-                            {224, 408, 188}, {225, 408, 202}, {226, 420, 188}, {228, 420, 202},
-                            {227, 428, 188}, {229, 428, 202}};
+    struct Piece {
+        int code, x, y;
+    };
+    const Piece pieces[] = {{208, 386, 188}, {209, 394, 188}, {210, 386, 202}, {211, 394, 202}, {224, 408, 188},
+                            {225, 408, 202}, {226, 420, 188}, {228, 420, 202}, {227, 428, 188}, {229, 428, 202}};
     for (const Piece& p : pieces) {
         SCOPED_TRACE(::testing::Message() << "piece " << p.code);
         expectCell(fontRows(p.code), p.x, p.y, 3, 0);

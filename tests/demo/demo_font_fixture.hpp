@@ -15,8 +15,8 @@ class DemoFontFixture : public DemoFixture {
 protected:
     void startWithFont(int mode = 9) {
         startIn(mode);
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        m.host.setDataBuffer(d.dataBufferSegment, Demo::kDataBufferWords);
         for (int code = 0; code < 256; ++code)
             for (int r = 0; r < kDemoFontHeight; ++r) SetDemoFontRow(d, code, r, testRow(code, r));
     }
@@ -26,8 +26,7 @@ protected:
         h ^= h >> 13;
         uint8_t v = uint8_t(h * 0x9E37u >> 8);
         // Never a ROM row, never blank: each row tells the fonts apart.
-        for (int tries = 0; (v == romRow(14, uint8_t(code), r) || v == 0) && tries < 8; ++tries)
-            v = uint8_t(v * 5 + 1);
+        for (int tries = 0; (v == romRow(14, uint8_t(code), r) || v == 0) && tries < 8; ++tries) v = uint8_t(v * 5 + 1);
         return v;
     }
 
@@ -39,8 +38,8 @@ protected:
 
     // A cell of `rows` at (x, y): each pixel `set` or `clear` by its bit;
     // clear < 0 checks only the pixels that are on (a transparent background).
-    void expectCell(const std::array<uint8_t, 14>& rows, int x, int y, int set, int clear,
-                    int firstRow = 0, int lastRow = 13) {
+    void expectCell(const std::array<uint8_t, 14>& rows, int x, int y, int set, int clear, int firstRow = 0,
+                    int lastRow = 13) {
         static const char digits[] = "0123456789ABCDEF";
         for (int r = firstRow; r <= lastRow; ++r) {
             std::string want, got;

@@ -37,7 +37,7 @@ Keys Join(std::initializer_list<Keys> parts) {
     return all;
 }
 
-const Keys kQuit = {kLeft, kEnter};   // from the menu: Left on Edit marks Quit
+const Keys kQuit = {kLeft, kEnter};  // from the menu: Left on Edit marks Quit
 
 class FontEditorTest : public DemoFontFixture {
 protected:
@@ -111,7 +111,11 @@ protected:
 };
 
 TEST_F(FontEditorTest, TheSelectionWrapsAtTheEdgesOfTheTable) {
-    struct Case { const char* name; Keys keys; int to; };
+    struct Case {
+        const char* name;
+        Keys keys;
+        int to;
+    };
     const std::vector<Case> cases = {
         {"up on 5", Join({Times(5, kRight), {kUp}}), 229},
         {"left on 0", {kLeft}, 255},
@@ -126,12 +130,16 @@ TEST_F(FontEditorTest, TheSelectionWrapsAtTheEdgesOfTheTable) {
         expectLabel(c.to);
         expectBox(c.to, 3);
         expectGrid(fontRows(c.to));
-        if (c.to != 0) expectBox(0, 0);   // the first box was erased
+        if (c.to != 0) expectBox(0, 0);  // the first box was erased
     }
 }
 
 TEST_F(FontEditorTest, TheMenuWrapsAndEnterChoosesTheMarkedItem) {
-    struct Case { const char* name; Keys keys; int marked; };
+    struct Case {
+        const char* name;
+        Keys keys;
+        int marked;
+    };
     const std::vector<Case> cases = {
         {"left on Edit", {kLeft}, 5},
         {"right on Quit", {kLeft, kRight}, 1},
@@ -159,22 +167,61 @@ TEST_F(FontEditorTest, OperationsGiveTheirResultsAndTheirIdentities) {
     const Keys toCell = {kDown, kDown, kRight, kRight, kRight};
     using Change = std::function<Rows(Rows)>;
     const Change same = [](Rows r) { return r; };
-    struct Case { const char* name; Keys keys; Change expected; };
+    struct Case {
+        const char* name;
+        Keys keys;
+        Change expected;
+    };
     const std::vector<Case> cases = {
         {"space twice", {kSpace, kSpace}, same},
-        {"space once", {kSpace}, [](Rows r) { r[2] ^= 0x10; return r; }},
-        {"insert", {kInsert}, [](Rows r) { r[2] |= 0x10; return r; }},
-        {"delete", {kDelete}, [](Rows r) { r[2] &= 0xEF; return r; }},
+        {"space once",
+         {kSpace},
+         [](Rows r) {
+             r[2] ^= 0x10;
+             return r;
+         }},
+        {"insert",
+         {kInsert},
+         [](Rows r) {
+             r[2] |= 0x10;
+             return r;
+         }},
+        {"delete",
+         {kDelete},
+         [](Rows r) {
+             r[2] &= 0xEF;
+             return r;
+         }},
         {"eight rolls left", Times(8, Alt('l')), same},
         {"eight rolls right", Times(8, Alt('r')), same},
         {"fourteen rolls up", Times(14, Alt('u')), same},
         {"fourteen rolls down", Times(14, Alt('d')), same},
-        {"roll up", {Alt('u')}, [](Rows r) { std::rotate(r.begin(), r.begin() + 1, r.end()); return r; }},
-        {"roll right", {Alt('r')}, [](Rows r) { for (auto& v : r) v = uint8_t(v >> 1 | v << 7); return r; }},
+        {"roll up",
+         {Alt('u')},
+         [](Rows r) {
+             std::rotate(r.begin(), r.begin() + 1, r.end());
+             return r;
+         }},
+        {"roll right",
+         {Alt('r')},
+         [](Rows r) {
+             for (auto& v : r) v = uint8_t(v >> 1 | v << 7);
+             return r;
+         }},
         {"flip twice", {Alt('f'), Alt('f')}, same},
-        {"flip", {Alt('f')}, [](Rows r) { std::reverse(r.begin(), r.end()); return r; }},
+        {"flip",
+         {Alt('f')},
+         [](Rows r) {
+             std::reverse(r.begin(), r.end());
+             return r;
+         }},
         {"invert twice", {Alt('i'), Alt('i')}, same},
-        {"invert", {Alt('i')}, [](Rows r) { for (auto& v : r) v ^= 0xFF; return r; }},
+        {"invert",
+         {Alt('i')},
+         [](Rows r) {
+             for (auto& v : r) v ^= 0xFF;
+             return r;
+         }},
         {"mirror twice", {Alt('m'), Alt('m')}, same},
         {"set then invert", {Alt('s'), Alt('i')}, [](Rows) { return Rows{}; }},
         {"clear", {Alt('c')}, [](Rows) { return Rows{}; }},
@@ -210,7 +257,7 @@ TEST_F(FontEditorTest, EscapeRestoresTheFontTheGridAndTheTableCell) {
     const Rows before = fontRows(65);
     runUntilKeysEnd({kEnter, kDown, kDown, kRight, kEnter, Alt('i'), kDown, kSpace, Alt('r'), Alt('f'), kEscape});
     EXPECT_EQ(fontRows(65), before);
-    expectGrid(before);   // redrawn unmarked from the restored font
+    expectGrid(before);  // redrawn unmarked from the restored font
     expectCell(before, tableX(65), tableY(65), 7, 0);
     expectMessageBoxEmpty();
     expectLabel(65);

@@ -29,7 +29,7 @@ TEST_F(FurnitureTest, TheFrameFillsThreePanelsInsideRedFrames) {
             EXPECT_EQ(px(x, 3), 4);
             EXPECT_EQ(px(x, 4), 8);
             EXPECT_EQ(px(x, 98), 8);
-            EXPECT_EQ(px(x, 99), 4);   // shared by the info and demo frames
+            EXPECT_EQ(px(x, 99), 4);  // shared by the info and demo frames
             EXPECT_EQ(px(x, 100), 0);
             EXPECT_EQ(px(x, demoBottom), 0);
             EXPECT_EQ(px(x, demoBottom + 1), 4);
@@ -91,10 +91,9 @@ TEST_F(FurnitureTest, WaitForSpaceBarIgnoresEveryOtherKeyAndKeysTypedBefore) {
     // A space typed while the screen was drawn must not end the wait.
     m.keyboard.push(kSpace);
     m.keyboard.push(Char('a'));
-    console.keys = {kEnter, kEscape, Char('a'), Char('Z'), kUp, kLeft, Extended(0x20),
-                    Char('\0'), kSpace, Char('x')};
+    console.keys = {kEnter, kEscape, Char('a'), Char('Z'), kUp, kLeft, Extended(0x20), Char('\0'), kSpace, Char('x')};
     WaitForSpaceBar(d);
-    ASSERT_EQ(console.keys.size(), 1u);   // returned at the scripted space
+    ASSERT_EQ(console.keys.size(), 1u);  // returned at the scripted space
     EXPECT_EQ(console.keys.front(), Char('x'));
 }
 
@@ -112,17 +111,17 @@ TEST_F(FurnitureTest, PromptsShowTheirTextThenWait) {
     PromptNextScreen(d);
     expectGlyph(14, 'P', 8, 335, 14, 8);
     expectGlyph(14, 'r', 16, 335, 14, 8);
-    expectGlyph(14, 'h', 64, 335, 14, 8);   // "Press the"
+    expectGlyph(14, 'h', 64, 335, 14, 8);  // "Press the"
     console.keys = {kEnter, kSpace};
     PromptContinue(d);
-    expectGlyph(14, 'S', 56, 335, 14, 8);   // "Press SPACE"
+    expectGlyph(14, 'S', 56, 335, 14, 8);  // "Press SPACE"
     EXPECT_TRUE(console.keys.empty());
 }
 
 TEST_F(FurnitureTest, InfoPageDrawsTitleSignatureAndSixLines) {
     startIn(9);
     DrawScreenFrame(d);
-    d.ColorGreen = 1;   // to tell the colour-2 lines from literal 2
+    d.ColorGreen = 1;  // to tell the colour-2 lines from literal 2
     m.host.RestoreData("CharacterPage1Data");
     ShowInfoPage(d);
     expectGlyph(16, 'D', 8, 5, 14, 8);
@@ -130,9 +129,13 @@ TEST_F(FurnitureTest, InfoPageDrawsTitleSignatureAndSixLines) {
     expectGlyph(8, 'M', 500, 10, 1, 8);
     expectGlyph(8, 'e', 500 + 8 * 14, 10, 1, 8);
     // Lines at y = 28, 40, ...: transparent background, so the gray stays.
-    struct Line { int y, firstX; uint8_t code; int colour; };
-    const Line lines[] = {{28, 8, 'T', 7}, {40, 8, 'Q', 7}, {52, 48, 'D', 1}, {64, 104, 'D', 1},
-                          {76, 40, 'T', 1}, {88, 72, 'D', 1}};
+    struct Line {
+        int y, firstX;
+        uint8_t code;
+        int colour;
+    };
+    const Line lines[] = {{28, 8, 'T', 7},   {40, 8, 'Q', 7},  {52, 48, 'D', 1},
+                          {64, 104, 'D', 1}, {76, 40, 'T', 1}, {88, 72, 'D', 1}};
     for (const Line& l : lines) {
         expectGlyph(8, l.code, l.firstX, l.y, l.colour, 8);
         for (int x = 8; x < l.firstX; ++x)
@@ -146,7 +149,11 @@ TEST_F(FurnitureTest, InfoPageDrawsTitleSignatureAndSixLines) {
 
 TEST_F(FurnitureTest, InfoPagesHoldTheirTitlesAndSixLinesInBlockOrder) {
     startIn(9);
-    struct Page { const char* block; const char* title; int extraPairs; };
+    struct Page {
+        const char* block;
+        const char* title;
+        int extraPairs;
+    };
     const Page pages[] = {
         {"CharacterPage1Data", "DORVEN CHARACTER ROUTINES - SCREEN 1", 0},
         {"CharacterPage2Data", "DORVEN CHARACTER ROUTINES - SCREEN 2", 1},
@@ -192,8 +199,7 @@ TEST_F(FurnitureTest, InfoPageTextsKeepTheirBlanksAndTheDegreeSign) {
               "QuickBASIC's graphics-mode character deficiencies. Some features include:     ");
     EXPECT_EQ(line("CharacterPage2Data", 4),
               "to be displayed rotated to any multiple of 90\xF8 (0\xF8, 90\xF8, 270\xF8, 360\xF8) without");
-    EXPECT_EQ(line("ImageDemoData", 6),
-              "that allow an image to be separated into its respective bit plane images. ");
+    EXPECT_EQ(line("ImageDemoData", 6), "that allow an image to be separated into its respective bit plane images. ");
     EXPECT_EQ(line("IntroPageData", 1), " ");
     EXPECT_EQ(line("IntroPageData", 6), " ");
     EXPECT_EQ(line("FontPage1Data", 6), "");

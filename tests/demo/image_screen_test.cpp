@@ -30,8 +30,8 @@ protected:
     void start() {
         startIn(9);
         DrawScreenFrame(d);
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        m.host.setDataBuffer(d.dataBufferSegment, Demo::kDataBufferWords);
     }
 
     // Types `count` spaces; false when the screen is left waiting for more.
@@ -46,9 +46,7 @@ protected:
         return true;
     }
 
-    uint8_t bufferByte(uint32_t at) {
-        return m.memory.read8(d.DataBufferSegment, uint16_t(at));
-    }
+    uint8_t bufferByte(uint32_t at) { return m.memory.read8(d.dataBufferSegment, uint16_t(at)); }
 };
 
 // --- Image handling, on the program's own data ----------------------------
@@ -57,13 +55,13 @@ class ImageHandlingTest : public ImageScreenFixture {
 protected:
     void SetUp() override {
         start();
-        m.host.LoadMemoryImage(kDataFile, d.DataBufferSegment, 0, Demo::kDataBufferBytes);
+        m.host.LoadMemoryImage(kDataFile, d.dataBufferSegment, 0, Demo::kDataBufferBytes);
         // The test image alone on a screen of its own, at the screen's second place.
         ref.host.SetScreenMode(9);
         const uint16_t seg = ref.host.AllocateArray(Demo::kDataBufferBytes);
         ref.host.LoadMemoryImage(kDataFile, seg, 0, Demo::kDataBufferBytes);
         lib::DIMAGE(ref, 2, 101, 0, seg, 0, 0, lib::kVideoSegment);
-        m.host.setScreenName("image-handling");   // as the sequence names it
+        m.host.setScreenName("image-handling");  // as the sequence names it
     }
     int image(int x, int y) const { return ref.adapter.pixel(x, y); }
 
@@ -71,7 +69,7 @@ protected:
 };
 
 TEST_F(ImageHandlingTest, TheCopyFromTheBlueAndTheGreenCaptureEqualsTheRectangle) {
-    ASSERT_FALSE(runWith(ImageHandlingScreen, 10));   // waiting after the green plane
+    ASSERT_FALSE(runWith(ImageHandlingScreen, 10));  // waiting after the green plane
     int coloured = 0;
     for (int dy = 0; dy <= 140; ++dy)
         for (int dx = 0; dx <= 220; ++dx) {
@@ -84,7 +82,7 @@ TEST_F(ImageHandlingTest, TheCopyFromTheBlueAndTheGreenCaptureEqualsTheRectangle
 }
 
 TEST_F(ImageHandlingTest, TheFourCopiesDifferOnlyInThePlaneThatHoldsTheShape) {
-    ASSERT_FALSE(runWith(ImageHandlingScreen, 11));   // waiting under the four copies
+    ASSERT_FALSE(runWith(ImageHandlingScreen, 11));  // waiting under the four copies
     int shape = 0;
     for (int dy = 0; dy <= 140; ++dy)
         for (int dx = 0; dx <= 120; ++dx) {
@@ -121,8 +119,7 @@ TEST_F(ImageHandlingTest, TheScanEndsInsideDataBufferAndKeepsTheLogosHeaderBytes
     ASSERT_TRUE(runWith(ImageHandlingScreen, kImageKeys));
 
     const int corners[4] = {96, 110, 320, 250};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(m.memory.read16(d.DataBufferSegment, uint16_t(8000 + 2 * i)), corners[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.memory.read16(d.dataBufferSegment, uint16_t(8000 + 2 * i)), corners[i]);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(bufferByte(8008 + uint32_t(i)), logoHeader[i]) << i;
     // Walk the runs over the 141 rows of 225 pixels: the last group ends
     // within the buffer's 21,402 bytes.
@@ -181,7 +178,7 @@ protected:
 
 TEST_F(LineImageTest, TheTimedDrawingReproducesTheScannedRectangleOnTheClearedPanel) {
     paint(Pattern);
-    ASSERT_FALSE(runWith(LineImageScreen, 1));   // waiting under the measured time
+    ASSERT_FALSE(runWith(LineImageScreen, 1));  // waiting under the measured time
     for (int y = 100; y <= 260; ++y)
         for (int x = 1; x <= 638; ++x) {
             const bool inside = x >= 96 && x <= 320 && y >= 110 && y <= 250;
@@ -191,7 +188,7 @@ TEST_F(LineImageTest, TheTimedDrawingReproducesTheScannedRectangleOnTheClearedPa
 
 TEST_F(LineImageTest, TheXorCopyShowsTheXorOfOverlapsAndTheImagesOwnColoursAtItsEdges) {
     paint(Pattern);
-    ASSERT_FALSE(runWith(LineImageScreen, 4));   // waiting after the XOR copy
+    ASSERT_FALSE(runWith(LineImageScreen, 4));  // waiting after the XOR copy
     auto I = [](int dx, int dy) { return Pattern(96 + dx, 110 + dy); };
     for (int dy = 0; dy <= 141; ++dy)
         for (int dx = 0; dx <= 225; ++dx) {
@@ -208,13 +205,12 @@ TEST_F(LineImageTest, AScanTooBusyForDataBufferStopsAtItsEndAndKeepsTheHeaderByt
     paint(Busy);
     // Bytes 8 to 13 as the logo left them, and marks after DataBuffer.
     const uint8_t header[6] = {1, 7, 0xDE, 0xAD, 0xBE, 0xEF};
-    for (int i = 0; i < 6; ++i) m.memory.write8(d.DataBufferSegment, uint16_t(8008 + i), header[i]);
+    for (int i = 0; i < 6; ++i) m.memory.write8(d.dataBufferSegment, uint16_t(8008 + i), header[i]);
     for (uint32_t at = Demo::kDataBufferBytes; at < 0x10000; ++at)
-        m.memory.write8(d.DataBufferSegment, uint16_t(at), 0xA5);
+        m.memory.write8(d.dataBufferSegment, uint16_t(at), 0xA5);
     ASSERT_TRUE(runWith(LineImageScreen, kLineImageKeys));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(bufferByte(8008 + uint32_t(i)), header[i]);
-    for (uint32_t at = Demo::kDataBufferBytes; at < 0x10000; ++at)
-        ASSERT_EQ(bufferByte(at), 0xA5) << at;
+    for (uint32_t at = Demo::kDataBufferBytes; at < 0x10000; ++at) ASSERT_EQ(bufferByte(at), 0xA5) << at;
     // Up to the end of the buffer the image is the true one.
     EXPECT_EQ(bufferByte(8014), 1);
     EXPECT_EQ(bufferByte(8015), uint8_t(Busy(96, 110) << 4 | Busy(97, 110)));
@@ -235,9 +231,9 @@ TEST_F(LineImageTest, OnAFastMachineTheTimeIsZeroAfterItsBlank) {
 class LineImageTimeTest : public LineImageTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(LineImageTimeTest, TheShownTimeIsTheTicksBetweenTheReadingsInTheHostsForm) {
-    m.costs = platform::BusCosts::Period();
+    m.costs = platform::BusCosts::period();
     const double startAt = GetParam();
-    platform::Clock clock;   // as it was when the drawing started
+    platform::Clock clock;  // as it was when the drawing started
     uint64_t busAtT1 = 0;
     console.beforeKey = [&](size_t key) {
         if (key != 0) return;
@@ -251,7 +247,7 @@ TEST_P(LineImageTimeTest, TheShownTimeIsTheTicksBetweenTheReadingsInTheHostsForm
     const std::string shown = timeLine();
 
     const uint64_t before = m.busNs();
-    lib::DIMAGE(m, 96, 110, 0, d.DataBufferSegment, 8000, 0, lib::kVideoSegment);
+    lib::DIMAGE(m, 96, 110, 0, d.dataBufferSegment, 8000, 0, lib::kVideoSegment);
     const uint64_t cost = m.busNs() - before;
     double elapsed = clock.ticks(busAtT1 + cost) - clock.ticks(busAtT1);
     if (elapsed < 0) elapsed += platform::Clock::kSecondsPerDay;

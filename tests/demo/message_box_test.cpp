@@ -24,8 +24,7 @@ TEST_F(MessageBoxTest, ShowingDrawsEachLineInItsColourThenEmptiesTheLinesAndRese
     d.MessageColors[2] = d.ColorYellow;
     ShowMessages(d, true);
 
-    for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(line(i, 6, i == 2 ? 14 : 2), "Line " + std::to_string(i)) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(line(i, 6, i == 2 ? 14 : 2), "Line " + std::to_string(i)) << i;
     // The box is gray inside its red frame, one pixel outside (21,271)-(619,324).
     EXPECT_EQ(px(20, 270), 4);
     EXPECT_EQ(px(620, 325), 4);
@@ -70,7 +69,7 @@ TEST_F(MessageBoxTest, ReadingTakesTheNextFiveItemsInOrder) {
     ReadMessages(d, true);
     EXPECT_EQ(line(1, 3, 2), "one");
     EXPECT_EQ(line(2, 3, 2), "two");
-    EXPECT_EQ(line(3, 3, 2), "   ");   // nothing drawn: the box's gray
+    EXPECT_EQ(line(3, 3, 2), "   ");  // nothing drawn: the box's gray
     EXPECT_EQ(line(5, 4, 2), "five");
     EXPECT_EQ(d.host.ReadText(), "after");
 }

@@ -52,9 +52,8 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("dorven-startup-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-startup-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
@@ -69,14 +68,12 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    void WriteData(const std::string& bytes) {
-        std::ofstream(dir_ / "BINARY.BIN", std::ios::binary) << bytes;
-    }
-    void WriteGoodData() { WriteData(MemoryImage(Demo::kDataBufferBytes, Demo::kDataBufferBytes)); }
+    void writeData(const std::string& bytes) { std::ofstream(dir_ / "BINARY.BIN", std::ios::binary) << bytes; }
+    void writeGoodData() { writeData(MemoryImage(Demo::kDataBufferBytes, Demo::kDataBufferBytes)); }
 
     // The exit code when the start ended the program, -1 when it went through.
-    int Start(const std::string& tail) {
-        m_->host.SetCommandTail(tail);
+    int start(const std::string& tail) {
+        m_->host.setCommandTail(tail);
         try {
             StartDemo(*d_);
         } catch (const ProgramExit& e) {
@@ -85,8 +82,8 @@ protected:
         return -1;
     }
 
-    bool DataBufferIsZero() {
-        const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
+    bool dataBufferIsZero() {
+        const uint32_t base = platform::AddressSpace::linear(d_->dataBufferSegment, 0);
         for (uint32_t i = 0; i < Demo::kDataBufferBytes; ++i)
             if (m_->memory.peek(base + i) != 0) return false;
         return true;
@@ -99,14 +96,14 @@ protected:
 };
 
 TEST_F(Startup, GoodFileFillsDataBufferAndSetsMode9) {
-    WriteGoodData();
-    EXPECT_EQ(Start(""), -1);
+    writeGoodData();
+    EXPECT_EQ(start(""), -1);
     EXPECT_EQ(terminal_.str(), "");
     EXPECT_EQ(d_->ScreenMode, 9);
     EXPECT_EQ(m_->host.screenMode(), 9);
-    EXPECT_EQ(m_->host.dataBufferSegment(), d_->DataBufferSegment);
+    EXPECT_EQ(m_->host.dataBufferSegment(), d_->dataBufferSegment);
     EXPECT_EQ(m_->host.dataBufferWords(), 10701u);
-    const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
+    const uint32_t base = platform::AddressSpace::linear(d_->dataBufferSegment, 0);
     for (uint32_t k : {0u, 1u, 8000u, 17800u, 21401u}) EXPECT_EQ(m_->memory.peek(base + k), uint8_t(k * 7 + 1)) << k;
     EXPECT_EQ(d_->ProceedPrompt, "Press the SPACE BAR to proceed with the next demo screen...");
     EXPECT_EQ(d_->PreparingNotice, std::string(23, ' ') + "Preparing Demonstration Screen...");
@@ -119,9 +116,9 @@ TEST_F(Startup, GoodFileFillsDataBufferAndSetsMode9) {
 
 // A file shorter than DataBuffer fills its start and leaves the rest zero.
 TEST_F(Startup, ShortFileLoadsWhatItHas) {
-    WriteData(MemoryImage(3, 3));
-    EXPECT_EQ(Start(""), -1);
-    const uint32_t base = platform::AddressSpace::linear(d_->DataBufferSegment, 0);
+    writeData(MemoryImage(3, 3));
+    EXPECT_EQ(start(""), -1);
+    const uint32_t base = platform::AddressSpace::linear(d_->dataBufferSegment, 0);
     EXPECT_EQ(m_->memory.peek(base + 2), 15);
     EXPECT_EQ(m_->memory.peek(base + 3), 0);
 }
@@ -129,7 +126,7 @@ TEST_F(Startup, ShortFileLoadsWhatItHas) {
 struct BadFile {
     const char* name;
     void (*make)(const fs::path& file);
-    const char* why;   // the line on standard error, after "BINARY.BIN refused: "
+    const char* why;  // the line on standard error, after "BINARY.BIN refused: "
 };
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
@@ -138,11 +135,16 @@ const BadFile kBadFiles[] = {
     {"missing", [](const fs::path&) {}, "no such file"},
     {"directory", [](const fs::path& f) { fs::create_directory(f); }, "not a regular file"},
     {"empty", [](const fs::path& f) { Write(f, ""); }, "shorter than a memory image's 7-byte header"},
-    {"three bytes", [](const fs::path& f) { Write(f, std::string("\xFD\x00\xA0", 3)); }, "shorter than a memory image's 7-byte header"},
-    {"wrong marker", [](const fs::path& f) { Write(f, MemoryImage(16, 16, 0xFE)); }, "no memory image (the first byte is not the marker FDh)"},
-    {"longer than DataBuffer", [](const fs::path& f) { Write(f, MemoryImage(21403, 21403)); }, "length: 21403 bytes, more than the 21402 it is loaded into"},
-    {"largest length", [](const fs::path& f) { Write(f, MemoryImage(0xFFFF, 0xFFFF)); }, "length: 65535 bytes, more than the 21402 it is loaded into"},
-    {"length beyond the file", [](const fs::path& f) { Write(f, MemoryImage(100, 99)); }, "length: announces 100 bytes, holds 99"},
+    {"three bytes", [](const fs::path& f) { Write(f, std::string("\xFD\x00\xA0", 3)); },
+     "shorter than a memory image's 7-byte header"},
+    {"wrong marker", [](const fs::path& f) { Write(f, MemoryImage(16, 16, 0xFE)); },
+     "no memory image (the first byte is not the marker FDh)"},
+    {"longer than DataBuffer", [](const fs::path& f) { Write(f, MemoryImage(21403, 21403)); },
+     "length: 21403 bytes, more than the 21402 it is loaded into"},
+    {"largest length", [](const fs::path& f) { Write(f, MemoryImage(0xFFFF, 0xFFFF)); },
+     "length: 65535 bytes, more than the 21402 it is loaded into"},
+    {"length beyond the file", [](const fs::path& f) { Write(f, MemoryImage(100, 99)); },
+     "length: announces 100 bytes, holds 99"},
 };
 
 // Each: the data-file error screen on the terminal before any mode is set,
@@ -159,53 +161,53 @@ TEST_F(Startup, BadDataFilesGiveTheDataFileErrorScreen) {
         std::ostringstream err;
         m_->host.setDiagnostics(&err);
         d_ = std::make_unique<Demo>(*m_);
-        EXPECT_EQ(Start("/S=10"), 1);
+        EXPECT_EQ(start("/S=10"), 1);
         EXPECT_EQ(terminal_.str(), kDataFileError);
         // One line on standard error: where it was looked for, or why it was refused.
         const std::string here = fs::path(dir_).lexically_normal().string();
         if (std::string(bad.why) == "no such file")
             EXPECT_EQ(err.str(), "BINARY.BIN is in none of: " + here + "\n");
         else
-            EXPECT_EQ(err.str(), std::string("BINARY.BIN refused: ") + bad.why + " (the first found in: " + here + ")\n");
+            EXPECT_EQ(err.str(),
+                      std::string("BINARY.BIN refused: ") + bad.why + " (the first found in: " + here + ")\n");
         EXPECT_TRUE(m_->host.onDosScreen());
-        EXPECT_TRUE(DataBufferIsZero());
+        EXPECT_TRUE(dataBufferIsZero());
     }
 }
 
 TEST_F(Startup, UnreadableDataFileGivesTheDataFileErrorScreen) {
     if (geteuid() == 0) GTEST_SKIP() << "root can read a file without read permission";
-    WriteGoodData();
+    writeGoodData();
     fs::permissions(dir_ / "BINARY.BIN", fs::perms::none);
-    EXPECT_EQ(Start(""), 1);
+    EXPECT_EQ(start(""), 1);
     EXPECT_EQ(terminal_.str(), kDataFileError);
-    EXPECT_TRUE(DataBufferIsZero());
+    EXPECT_TRUE(dataBufferIsZero());
 }
 
 TEST_F(Startup, ErrorScreensAreRedOnATerminal) {
     std::ostringstream tty;
     m_->host.setTerminal(tty, true);
-    EXPECT_EQ(Start(""), 1);
+    EXPECT_EQ(start(""), 1);
     EXPECT_NE(tty.str().find("ERROR!  Unable to load binary data file BINARY."), std::string::npos);
     EXPECT_NE(tty.str().find("\x1b["), std::string::npos);
 }
 
 struct Switch {
     const char* tail;
-    int mode;   // 0: the "requested screen mode" error screen
+    int mode;  // 0: the "requested screen mode" error screen
 };
 
 const Switch kSwitches[] = {
-    {"", 9},           {"/S=8", 8},        {"/S=10", 10},      {"/S=11", 11},
-    {"/S=12", 12},     {"/s=10", 10},      {"/S = 10", 10},    {"/S= 10", 10},
-    {"/S =10", 10},    {"/S  =10", 9},     {"/S=8.5", 8},      {"/S=9.5", 10},
-    {"/S=11 /S =8", 11}, {"/S =8 /S=11", 11}, {"X /S=12", 12},  {"/S=8 ABC", 8},
-    {"/S=", 0},        {"/S=ABC", 0},      {"/S=0", 0},        {"/S =", 0},
-    {"/S=99999", 0},   {"/S=-99999", 0},   {"/S=32768", 0},    {"/S=-1", 0},
-    {"/S=1", 0},       {"/S=13", 0},       {"/S=7", 0},        {"/S=0.4", 0},
+    {"", 9},         {"/S=8", 8},      {"/S=10", 10},       {"/S=11", 11},       {"/S=12", 12},
+    {"/s=10", 10},   {"/S = 10", 10},  {"/S= 10", 10},      {"/S =10", 10},      {"/S  =10", 9},
+    {"/S=8.5", 8},   {"/S=9.5", 10},   {"/S=11 /S =8", 11}, {"/S =8 /S=11", 11}, {"X /S=12", 12},
+    {"/S=8 ABC", 8}, {"/S=", 0},       {"/S=ABC", 0},       {"/S=0", 0},         {"/S =", 0},
+    {"/S=99999", 0}, {"/S=-99999", 0}, {"/S=32768", 0},     {"/S=-1", 0},        {"/S=1", 0},
+    {"/S=13", 0},    {"/S=7", 0},      {"/S=0.4", 0},
 };
 
 TEST_F(Startup, ScreenModeSwitch) {
-    WriteGoodData();
+    writeGoodData();
     for (const Switch& s : kSwitches) {
         SCOPED_TRACE(s.tail);
         m_ = std::make_unique<platform::Machine>();
@@ -213,12 +215,12 @@ TEST_F(Startup, ScreenModeSwitch) {
         m_->host.setTerminal(terminal_, false);
         d_ = std::make_unique<Demo>(*m_);
         if (s.mode) {
-            EXPECT_EQ(Start(s.tail), -1);
+            EXPECT_EQ(start(s.tail), -1);
             EXPECT_EQ(d_->ScreenMode, s.mode);
             EXPECT_EQ(m_->host.screenMode(), s.mode);
             EXPECT_EQ(terminal_.str(), "");
         } else {
-            EXPECT_EQ(Start(s.tail), 1);
+            EXPECT_EQ(start(s.tail), 1);
             EXPECT_EQ(terminal_.str(), kRequestedModeError);
             EXPECT_TRUE(m_->host.onDosScreen());
         }
@@ -230,7 +232,7 @@ TEST(ScreenModeSwitchReader, TakesAtMostSixOrSevenCharacters) {
     EXPECT_EQ(ReadScreenModeSwitch("/S=     10"), 1);    // "     1"
     EXPECT_EQ(ReadScreenModeSwitch("/S =     10"), 10);  // 7 characters: "     10"
     EXPECT_EQ(ReadScreenModeSwitch("/S =      10"), 1);
-    EXPECT_EQ(ReadScreenModeSwitch("/S=1 0"), 10);       // blanks inside a number are skipped
+    EXPECT_EQ(ReadScreenModeSwitch("/S=1 0"), 10);  // blanks inside a number are skipped
     EXPECT_EQ(ReadScreenModeSwitch("/S=32767"), 32767);
     EXPECT_EQ(ReadScreenModeSwitch("/S=-32768"), -32768);
     EXPECT_EQ(ReadScreenModeSwitch("/S=32768"), std::nullopt);
@@ -239,7 +241,7 @@ TEST(ScreenModeSwitchReader, TakesAtMostSixOrSevenCharacters) {
 
 // The data file comes first: with both at fault, its error screen shows.
 TEST_F(Startup, MissingFileBeforeBadMode) {
-    EXPECT_EQ(Start("/S=99999"), 1);
+    EXPECT_EQ(start("/S=99999"), 1);
     EXPECT_EQ(terminal_.str(), kDataFileError);
 }
 
@@ -259,30 +261,28 @@ TEST_F(Startup, ModeErrorWordingForTheDefaultMode) {
 
 struct Roles {
     int mode;
-    std::array<int, 13> colours;   // Black, Blue, Green, Cyan, Red, Magenta, Brown, White,
-                                   // Gray, LightBlue, LightRed, Yellow, BrightWhite
+    std::array<int, 13> colours;  // Black, Blue, Green, Cyan, Red, Magenta, Brown, White,
+                                  // Gray, LightBlue, LightRed, Yellow, BrightWhite
 };
 
 const Roles kRoles[] = {
-    {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
-    {8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
-    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
-    {10, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 5, 5}},
+    {9, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},  {8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}},
+    {12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15}}, {10, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 5, 5}},
     {11, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
 };
 
 TEST_F(Startup, ColourRolesFollowTheMode) {
-    WriteGoodData();
+    writeGoodData();
     for (const Roles& r : kRoles) {
         SCOPED_TRACE(r.mode);
         m_ = std::make_unique<platform::Machine>();
         m_->host.setTerminal(terminal_, false);
         d_ = std::make_unique<Demo>(*m_);
-        ASSERT_EQ(Start("/S=" + std::to_string(r.mode)), -1);
+        ASSERT_EQ(start("/S=" + std::to_string(r.mode)), -1);
         const Demo& d = *d_;
-        const std::array<int, 13> got = {d.ColorBlack,   d.ColorBlue,      d.ColorGreen,   d.ColorCyan,
-                                         d.ColorRed,     d.ColorMagenta,   d.ColorBrown,   d.ColorWhite,
-                                         d.ColorGray,    d.ColorLightBlue, d.ColorLightRed, d.ColorYellow,
+        const std::array<int, 13> got = {d.ColorBlack,      d.ColorBlue,      d.ColorGreen,    d.ColorCyan,
+                                         d.ColorRed,        d.ColorMagenta,   d.ColorBrown,    d.ColorWhite,
+                                         d.ColorGray,       d.ColorLightBlue, d.ColorLightRed, d.ColorYellow,
                                          d.ColorBrightWhite};
         EXPECT_EQ(got, r.colours);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(d.MessageColors[size_t(i)], r.colours[2]);
@@ -312,16 +312,15 @@ private:
 };
 
 TEST_F(Startup, SequenceNamesTheScreensInOrder) {
-    WriteGoodData();
+    writeGoodData();
     const std::vector<std::string> expected = {
-        "title",           "introduction",   "text-features", "text-effects",
-        "stroke-font",     "custom-characters", "font-page-2", "font-editor",
-        "colour-changing", "image-handling", "closing",
+        "title",       "introduction", "text-features",   "text-effects",   "stroke-font", "custom-characters",
+        "font-page-2", "font-editor",  "colour-changing", "image-handling", "closing",
     };
 
     SpaceConsole console;
     m_->attach(&console);
-    ASSERT_EQ(Start(""), -1);
+    ASSERT_EQ(start(""), -1);
     int code = -1;
     try {
         RunScreenSequence(*d_);

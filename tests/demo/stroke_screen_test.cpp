@@ -28,17 +28,15 @@ protected:
     // Every code a foot and a post: (0, 0) to (2, 0) to (2, 3). The figure:
     // start (2, 1), moves (5, 0) and (0, 3), then eight moves of (0, 0).
     void installFont() {
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
-        m.host.setDataBuffer(d.DataBufferSegment, Demo::kDataBufferWords);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        m.host.setDataBuffer(d.dataBufferSegment, Demo::kDataBufferWords);
         for (int code = 0; code < 256; ++code) setWord(kStrokeFontElement + code, 256);
         const int16_t glyph[] = {3, 0, 0, 2, 0, 0, 3};
         for (int i = 0; i < 7; ++i) setWord(kStrokeFontElement + 256 + i, glyph[i]);
         const int16_t figure[] = {2, 1, 5, 0, 0, 3};
         for (int i = 0; i < 6; ++i) setWord(platform::data_buffer::kFigureElement + i, figure[i]);
     }
-    void setWord(int element, int16_t v) {
-        m.memory.write16(d.DataBufferSegment, uint16_t(2 * element), uint16_t(v));
-    }
+    void setWord(int element, int16_t v) { m.memory.write16(d.dataBufferSegment, uint16_t(2 * element), uint16_t(v)); }
 
     void run(int mode) {
         if (mode != 9) {
@@ -59,7 +57,7 @@ TEST_F(StrokeScreenTest, HalfScaleRowAdvancesFourPixelsACharacter) {
     for (int x : origins) {
         EXPECT_EQ(px(x, 136), 3) << x;
         EXPECT_EQ(px(x + 1, 136), 3) << x;
-        EXPECT_EQ(px(x + 1, 134), 3) << x;   // post: 3 x 0.5 rounds to 2
+        EXPECT_EQ(px(x + 1, 134), 3) << x;  // post: 3 x 0.5 rounds to 2
     }
     EXPECT_EQ(px(314, 136), 0);
     EXPECT_EQ(px(330, 136), 0);
@@ -76,7 +74,7 @@ TEST_F(StrokeScreenTest, MirroredAndBackwardRowsHangAndRunAsTheyShould) {
     EXPECT_EQ(px(327 - 9, 204), 6);
     EXPECT_EQ(px(341, 218), 7);
     EXPECT_EQ(px(344, 218), 0);
-    EXPECT_EQ(px(343 - 35 * 9, 218), 7);   // the 36th character
+    EXPECT_EQ(px(343 - 35 * 9, 218), 7);  // the 36th character
 }
 
 TEST_F(StrokeScreenTest, RotatedColumnsRunDownAndUpAndTwoAreUpsideDown) {
@@ -87,7 +85,7 @@ TEST_F(StrokeScreenTest, RotatedColumnsRunDownAndUpAndTwoAreUpsideDown) {
     EXPECT_EQ(px(522, 202 - 6 * 14 - 3), 12);
     EXPECT_EQ(px(572, 194 + 3), 12);
     EXPECT_EQ(px(572, 194 - 3), 0);
-    EXPECT_EQ(px(586, 194 - 14 + 3), 13);   // row 14, second character
+    EXPECT_EQ(px(586, 194 - 14 + 3), 13);  // row 14, second character
 }
 
 TEST_F(StrokeScreenTest, StretchedRowsAndTheViewportRows) {
@@ -110,7 +108,7 @@ TEST_F(StrokeScreenTest, StretchedRowsAndTheViewportRows) {
         for (int x = 20; x < 59; ++x) ASSERT_EQ(px(x, y), 0) << x << "," << y;
         for (int x = 302; x < 420; ++x) ASSERT_EQ(px(x, y), 0) << x << "," << y;
     }
-    EXPECT_EQ(px(68, 262), 15);   // post of the character at viewport x 6
+    EXPECT_EQ(px(68, 262), 15);  // post of the character at viewport x 6
 }
 
 TEST_F(StrokeScreenTest, ColourTwoIsTheSchemesGreen) {
@@ -128,7 +126,7 @@ TEST_F(StrokeScreenTest, ColourTwoIsTheSchemesGreen) {
 
 TEST_F(StrokeScreenTest, Mode8DrawsRowsOneToThirteenOnly) {
     run(8);
-    EXPECT_EQ(px(522, 202 - 6 * 14 - 3), 12);   // row 10
+    EXPECT_EQ(px(522, 202 - 6 * 14 - 3), 12);  // row 10
     EXPECT_EQ(px(536, 202 - 3), 13);           // row 13
     for (int y = 100; y < 183; ++y)
         for (int x = 580; x < 600; ++x) ASSERT_EQ(px(x, y), 0) << "row 14 at " << x << "," << y;

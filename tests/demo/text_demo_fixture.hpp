@@ -81,11 +81,11 @@ protected:
         d.ScreenMode = int16_t(mode);
         m.host.SetScreenMode(mode);
         useRoles(mode);
-        for (size_t i = 1; i <= 5; ++i) d.MessageColors[i] = d.ColorGreen;   // as at start-up
+        for (size_t i = 1; i <= 5; ++i) d.MessageColors[i] = d.ColorGreen;  // as at start-up
         d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
         d.PreparingNotice = "                       Preparing Demonstration Screen...";
         d.data = MainDemoData("", "");
-        m.host.UseData(d.data);
+        m.host.useData(d.data);
     }
 
     void TearDown() override { m.attach(nullptr); }
@@ -94,10 +94,9 @@ protected:
     void useRoles(int mode) {
         if (mode == 10 || mode == 11) {
             const int16_t bright = mode == 10 ? 5 : 1;
-            d.ColorBlack = 0, d.ColorBlue = 1, d.ColorGreen = 1, d.ColorCyan = 1, d.ColorRed = 1,
-            d.ColorMagenta = 1, d.ColorBrown = 1, d.ColorWhite = 1, d.ColorGray = 0,
-            d.ColorLightBlue = 1, d.ColorLightRed = 1, d.ColorYellow = bright,
-            d.ColorBrightWhite = bright;
+            d.ColorBlack = 0, d.ColorBlue = 1, d.ColorGreen = 1, d.ColorCyan = 1, d.ColorRed = 1, d.ColorMagenta = 1,
+            d.ColorBrown = 1, d.ColorWhite = 1, d.ColorGray = 0, d.ColorLightBlue = 1, d.ColorLightRed = 1,
+            d.ColorYellow = bright, d.ColorBrightWhite = bright;
         }
     }
 
@@ -150,8 +149,7 @@ protected:
                 want += digits[((bits >> (7 - c)) & 1) ? set & 15 : clear & 15];
                 got += digits[px(x + c, y + r) & 15];
             }
-            ASSERT_EQ(got, want) << "code " << int(code) << " row " << r << " of the cell at " << x
-                                 << "," << y;
+            ASSERT_EQ(got, want) << "code " << int(code) << " row " << r << " of the cell at " << x << "," << y;
         }
     }
 

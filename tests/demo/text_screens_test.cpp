@@ -73,8 +73,7 @@ TEST_F(TextScreensTest, FeaturesEndsWithTheEightLineFontAndTheLastSizeLine) {
     EXPECT_TRUE(romFontCurrent(8));
     EXPECT_TRUE(m.adapter.atRest());
     const std::string last = " 8 x 8 CHARACTER FONTS";
-    for (size_t i = 0; i < last.size(); ++i)
-        expectGlyph(8, uint8_t(last[i]), 377 + 8 * int(i), 303, 9, 0);
+    for (size_t i = 0; i < last.size(); ++i) expectGlyph(8, uint8_t(last[i]), 377 + 8 * int(i), 303, 9, 0);
     // The info page is the first block's, the demo line is yellow over black.
     expectGlyph(16, 'D', 8, 5, 14, 8);
     expectGlyph(8, 'D', 20, 103, 14, 0);

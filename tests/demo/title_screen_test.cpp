@@ -31,7 +31,7 @@ constexpr Key kRight{0, 0x4D};
 // lines, and the check that starts the cycle.
 constexpr int kChecksPerCycle = 1 + 4 * 2 * 214 + 15 * 3 + 4 * 2 * 350;
 
-using Screen = std::vector<int>;   // colour of each pixel, 640 x 350
+using Screen = std::vector<int>;  // colour of each pixel, 640 x 350
 
 // Counts keyboard polls (one per key check) and lets a test act at any of them.
 class PollConsole : public platform::Console {
@@ -87,10 +87,10 @@ struct TitleRun {
     explicit TitleRun(double seconds = kNine) {
         m.clock.configure(Clock::Kind::Virtual, seconds);
         m.host.SetScreenMode(9);
-        d.DataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
+        d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
         const std::vector<uint8_t> logo = TestLogo();
         for (size_t i = 0; i < logo.size(); ++i)
-            m.memory.write8(d.DataBufferSegment, uint16_t(platform::data_buffer::kLogoOffset + i), logo[i]);
+            m.memory.write8(d.dataBufferSegment, uint16_t(platform::data_buffer::kLogoOffset + i), logo[i]);
         m.attach(&console);
     }
     ~TitleRun() { m.attach(nullptr); }
@@ -226,9 +226,9 @@ TEST(TitleScreen, EachDocumentedStartTimeGivesItsBackground) {
         double seconds;
         Background want;
     } const cases[] = {
-        {kNine + 2, Background::Circles},       // 09:00:02
-        {kNine + 3, Background::Outlines},      // 09:00:03
-        {kNine + 0, Background::FilledBoxes},   // 09:00:00, the headless default
+        {kNine + 2, Background::Circles},      // 09:00:02
+        {kNine + 3, Background::Outlines},     // 09:00:03
+        {kNine + 0, Background::FilledBoxes},  // 09:00:00, the headless default
     };
     for (const Case& c : cases) {
         TitleRun t(c.seconds);

@@ -22,7 +22,7 @@ CharacterRows Lopsided(int height) {
 
 struct Identity {
     const char* name;
-    std::vector<int> keys;   // GetKey codes, applied at cursor (2, 3)
+    std::vector<int> keys;  // GetKey codes, applied at cursor (2, 3)
 };
 
 class IdentityTest : public ::testing::TestWithParam<int> {};
@@ -70,7 +70,7 @@ TEST(CharacterRowsTest, OperationsMoveTheRightBitsToTheRightEdges) {
     EXPECT_EQ(m.row[13], 0x80);
 
     CharacterRows l = c;
-    RollCharacter(l, Roll::Left);   // bit 7 comes back as bit 0
+    RollCharacter(l, Roll::Left);  // bit 7 comes back as bit 0
     EXPECT_EQ(l.row[0], 0x01);
     EXPECT_EQ(l.row[13], 0x02);
 
@@ -80,13 +80,13 @@ TEST(CharacterRowsTest, OperationsMoveTheRightBitsToTheRightEdges) {
     EXPECT_EQ(r.row[13], 0x80);
 
     CharacterRows u = c;
-    RollCharacter(u, Roll::Up);     // row 0 becomes row 13
+    RollCharacter(u, Roll::Up);  // row 0 becomes row 13
     EXPECT_EQ(u.row[13], 0x80);
     EXPECT_EQ(u.row[12], 0x01);
     EXPECT_EQ(u.row[0], 0x00);
 
     CharacterRows d = c;
-    RollCharacter(d, Roll::Down);   // row 13 becomes row 0
+    RollCharacter(d, Roll::Down);  // row 13 becomes row 0
     EXPECT_EQ(d.row[0], 0x01);
     EXPECT_EQ(d.row[1], 0x80);
 
@@ -98,7 +98,7 @@ TEST(CharacterRowsTest, OperationsMoveTheRightBitsToTheRightEdges) {
 
 TEST(CharacterRowsTest, SetThenInvertIsClearAndNoOperationTouchesRowsPastTheHeight) {
     CharacterRows c = Lopsided(14);
-    c.row[14] = 0x5A;   // not part of the character
+    c.row[14] = 0x5A;  // not part of the character
     CharacterRows cleared = c;
     TransformCharacter(cleared, Transform::Clear);
     TransformCharacter(c, Transform::Set);
@@ -115,10 +115,10 @@ TEST(CharacterRowsTest, SetThenInvertIsClearAndNoOperationTouchesRowsPastTheHeig
 
 TEST(CharacterRowsTest, BlockKeysChangeOnlyTheCellUnderTheCursor) {
     CharacterRows c;
-    c.row[5] = 0x10;                                  // column 3 on
-    ChangeBlock(c, BlockChange::On, 5, 3);            // already on: no change
+    c.row[5] = 0x10;                        // column 3 on
+    ChangeBlock(c, BlockChange::On, 5, 3);  // already on: no change
     EXPECT_EQ(c.row[5], 0x10);
-    ChangeBlock(c, BlockChange::Off, 5, 2);           // already off: no change
+    ChangeBlock(c, BlockChange::Off, 5, 2);  // already off: no change
     EXPECT_EQ(c.row[5], 0x10);
     ChangeBlock(c, BlockChange::On, 5, 0);
     EXPECT_EQ(c.row[5], 0x90);
@@ -145,20 +145,22 @@ TEST(CharacterRowsTest, AHeightOutsideTheArrayIsKeptInsideIt) {
     TransformCharacter(c, Transform::Flip);
     EXPECT_EQ(c.row[0], 0x0F);
     c.height = -3;
-    TransformCharacter(c, Transform::Invert);   // one row
+    TransformCharacter(c, Transform::Invert);  // one row
     EXPECT_EQ(c.row[0], 0xF0);
     EXPECT_EQ(c.row[1], 0x0F);
 }
 
 TEST(SelectionTest, StepsWrapAroundTheTable) {
-    struct Case { int from, rows, columns, to; };
+    struct Case {
+        int from, rows, columns, to;
+    };
     const Case cases[] = {
-        {5, -1, 0, 229},    // up from the top row: same column, bottom row
-        {0, 0, -1, 255},    // left from the first character
-        {255, 0, 1, 0},     // right from the last
-        {250, 1, 0, 26},    // down from the bottom row
-        {31, 0, 1, 32},     // right from the last column: next row
-        {32, 0, -1, 31},    // left from the first column: the row before
+        {5, -1, 0, 229},  // up from the top row: same column, bottom row
+        {0, 0, -1, 255},  // left from the first character
+        {255, 0, 1, 0},   // right from the last
+        {250, 1, 0, 26},  // down from the bottom row
+        {31, 0, 1, 32},   // right from the last column: next row
+        {32, 0, -1, 31},  // left from the first column: the row before
         {65, 1, 0, 97},
     };
     for (const Case& c : cases)
@@ -166,15 +168,15 @@ TEST(SelectionTest, StepsWrapAroundTheTable) {
 }
 
 TEST(SelectionTest, TheCursorWrapsAtEachEdgeOfTheGrid) {
-    struct Case { GridCursor from; int rows, columns, height; GridCursor to; };
+    struct Case {
+        GridCursor from;
+        int rows, columns, height;
+        GridCursor to;
+    };
     const Case cases[] = {
-        {{0, 0}, 0, -1, 14, {0, 7}},
-        {{0, 7}, 0, 1, 14, {0, 0}},
-        {{0, 3}, -1, 0, 14, {13, 3}},
-        {{13, 3}, 1, 0, 14, {0, 3}},
-        {{15, 2}, 1, 0, 16, {0, 2}},
-        {{4, 5}, -4, -5, 14, {0, 0}},   // Home
-        {{4, 5}, 9, 2, 14, {13, 7}},    // End
+        {{0, 0}, 0, -1, 14, {0, 7}}, {{0, 7}, 0, 1, 14, {0, 0}},  {{0, 3}, -1, 0, 14, {13, 3}},
+        {{13, 3}, 1, 0, 14, {0, 3}}, {{15, 2}, 1, 0, 16, {0, 2}}, {{4, 5}, -4, -5, 14, {0, 0}},  // Home
+        {{4, 5}, 9, 2, 14, {13, 7}},                                                             // End
     };
     for (const Case& c : cases) EXPECT_EQ(MoveCursor(c.from, c.rows, c.columns, c.height), c.to);
 }

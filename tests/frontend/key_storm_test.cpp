@@ -33,11 +33,16 @@ std::string StormScript(uint32_t seed) {
     std::string script;
     for (int i = 0; i < 400; ++i) {
         const uint32_t r = random() % 100;
-        if (r < 30) script += "space";   // on through the screens
-        else if (r < 38) script += "type:" + words[random() % words.size()];
-        else if (r < 42) script += "wait:" + std::to_string(random() % 3000) + "ms";
-        else if (r < 45) script += words[random() % words.size()] + "*" + std::to_string(1 + random() % 20);
-        else script += words[random() % words.size()];
+        if (r < 30)
+            script += "space";  // on through the screens
+        else if (r < 38)
+            script += "type:" + words[random() % words.size()];
+        else if (r < 42)
+            script += "wait:" + std::to_string(random() % 3000) + "ms";
+        else if (r < 45)
+            script += words[random() % words.size()] + "*" + std::to_string(1 + random() % 20);
+        else
+            script += words[random() % words.size()];
         script += ' ';
     }
     return script;
@@ -77,9 +82,9 @@ TEST_P(KeyStorm, EveryRunEndsWithZeroOrThree) {
             std::ofstream(keys) << script;
             // The bound: a run that has not ended in two minutes hangs (the
             // sanitizer build takes seconds for a storm).
-            const std::string command = "timeout 120 " DORVEN_BUILD_DIR "/dorven-demo --headless -C " DORVEN_BUILD_DIR
-                                        " --keys " + keys.string() + " /S=" + std::to_string(mode) +
-                                        " >/dev/null 2>" + (dir / "err.txt").string();
+            const std::string command =
+                "timeout 120 " DORVEN_BUILD_DIR "/dorven-demo --headless -C " DORVEN_BUILD_DIR " --keys " +
+                keys.string() + " /S=" + std::to_string(mode) + " >/dev/null 2>" + (dir / "err.txt").string();
             const int status = std::system(command.c_str());
             const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             std::ifstream errIn(dir / "err.txt");

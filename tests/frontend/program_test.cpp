@@ -49,16 +49,17 @@ protected:
         fs::create_directories(dir_ / "data");
         fs::create_directories(dir_ / "empty");
         // A minimal memory image: marker, segment, offset, length, then zero bytes.
-        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary) << std::string("\xFD\0\xA0\0\0\x10\0", 7)
-                                                                      << std::string(16, '\0');
+        std::ofstream(dir_ / "data" / "BINARY.BIN", std::ios::binary)
+            << std::string("\xFD\0\xA0\0\0\x10\0", 7) << std::string(16, '\0');
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     // `as`: a command that runs the program as another user ("" for none).
-    Result Run(const std::vector<std::string>& args, const std::string& as = "") {
+    Result run(const std::vector<std::string>& args, const std::string& as = "") {
         std::string command = as + Quote(program_.string());
         for (const std::string& a : args) command += " " + Quote(a);
-        command += " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string()) + " </dev/null";
+        command +=
+            " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string()) + " </dev/null";
         const int status = std::system(command.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -66,16 +67,16 @@ protected:
         r.err = ReadAll(dir_ / "err.txt");
         return r;
     }
-    std::string Data() const { return (dir_ / "data").string(); }
+    std::string data() const { return (dir_ / "data").string(); }
     // Runs a copy of the program from `folder` instead of the build folder,
     // where BINARY.BIN lies beside it.
-    void RunCopyIn(const fs::path& folder) {
+    void runCopyIn(const fs::path& folder) {
         fs::create_directories(folder);
         program_ = folder / "dorven-demo";
         fs::copy_file(DORVEN_BUILD_DIR "/dorven-demo", program_, fs::copy_options::overwrite_existing);
     }
     fs::path program_ = DORVEN_BUILD_DIR "/dorven-demo";
-    std::vector<std::string> Pngs(const fs::path& folder) {
+    std::vector<std::string> pngs(const fs::path& folder) {
         std::vector<std::string> names;
         if (!fs::is_directory(folder)) return names;
         for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -83,7 +84,7 @@ protected:
         return names;
     }
     // Height of a PNG from its header.
-    int PngHeight(const fs::path& p) {
+    int pngHeight(const fs::path& p) {
         const std::string s = ReadAll(p);
         if (s.size() < 24) return -1;
         return (uint8_t(s[20]) << 24) | (uint8_t(s[21]) << 16) | (uint8_t(s[22]) << 8) | uint8_t(s[23]);
@@ -92,16 +93,18 @@ protected:
 };
 
 TEST_F(Program, MissingDataFile) {
-    RunCopyIn(dir_ / "bin");
-    const Result r = Run({"--headless", "-C", (dir_ / "empty").string(), "--snapshots", (dir_ / "shots").string()});
+    runCopyIn(dir_ / "bin");
+    const Result r = run({"--headless", "-C", (dir_ / "empty").string(), "--snapshots", (dir_ / "shots").string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, kDataFileError);
     // The screen's own text stays; the places looked go to standard error.
-    EXPECT_EQ(r.err.rfind("BINARY.BIN is in none of: " + (dir_ / "empty").string() + ", " +
-                              (dir_ / "bin").string() + ", " + (dir_ / "share" / "dorven").string(), 0),
-              0u) << r.err;
-    EXPECT_EQ(Pngs(dir_ / "shots"), std::vector<std::string>{"001-start-exit.png"});
-    EXPECT_EQ(PngHeight(dir_ / "shots" / "001-start-exit.png"), 400);   // the DOS text screen
+    EXPECT_EQ(r.err.rfind("BINARY.BIN is in none of: " + (dir_ / "empty").string() + ", " + (dir_ / "bin").string() +
+                              ", " + (dir_ / "share" / "dorven").string(),
+                          0),
+              0u)
+        << r.err;
+    EXPECT_EQ(pngs(dir_ / "shots"), std::vector<std::string>{"001-start-exit.png"});
+    EXPECT_EQ(pngHeight(dir_ / "shots" / "001-start-exit.png"), 400);  // the DOS text screen
 }
 
 // Without one in the working folder, the file is found beside the program,
@@ -110,10 +113,10 @@ TEST_F(Program, DataFileFoundBesideTheProgramOrInstalled) {
     for (const fs::path& data : {dir_ / "bin", dir_ / "share" / "dorven"}) {
         fs::remove_all(dir_ / "bin");
         fs::remove_all(dir_ / "share");
-        RunCopyIn(dir_ / "bin");
+        runCopyIn(dir_ / "bin");
         fs::create_directories(data);
         fs::copy_file(dir_ / "data" / "BINARY.BIN", data / "BINARY.BIN");
-        const Result r = Run({"--headless", "-C", (dir_ / "empty").string(), "--keys", "wait:1s"});
+        const Result r = run({"--headless", "-C", (dir_ / "empty").string(), "--keys", "wait:1s"});
         EXPECT_EQ(r.code, 3) << data << r.err;
         EXPECT_EQ(r.out.find("ERROR!"), std::string::npos) << data;
     }
@@ -122,9 +125,9 @@ TEST_F(Program, DataFileFoundBesideTheProgramOrInstalled) {
 TEST_F(Program, ModeThatCannotBeShown) {
     for (const std::vector<std::string>& tail :
          {std::vector<std::string>{"/S=99999"}, {"/S="}, {"/s=abc"}, {"/S=0"}, {"/S=-1"}, {"/S", "=", "13"}}) {
-        std::vector<std::string> args = {"--headless", "-C", Data()};
+        std::vector<std::string> args = {"--headless", "-C", data()};
         args.insert(args.end(), tail.begin(), tail.end());
-        const Result r = Run(args);
+        const Result r = run(args);
         EXPECT_EQ(r.code, 1) << tail.front();
         EXPECT_EQ(r.out, kRequestedModeError) << tail.front();
     }
@@ -138,13 +141,13 @@ TEST_F(Program, UnreadableDataFile) {
     if (geteuid() == 0) {
         if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "root, and no setpriv";
         as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-        if (Run({"--version"}, as).code != 0) GTEST_SKIP() << "nobody cannot run the program here";
+        if (run({"--version"}, as).code != 0) GTEST_SKIP() << "nobody cannot run the program here";
     }
-    const Result r = Run({"--headless", "-C", Data()}, as);
+    const Result r = run({"--headless", "-C", data()}, as);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_EQ(r.out, kDataFileError);
-    EXPECT_EQ(r.err.rfind("BINARY.BIN refused: cannot be opened (the first found in: " + Data(), 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("BINARY.BIN refused: cannot be opened (the first found in: " + data(), 0), 0u) << r.err;
 }
 
 // The command tail picks the mode: the snapshots come at its resolution.
@@ -153,18 +156,21 @@ TEST_F(Program, CommandTailSetsTheMode) {
         std::vector<std::string> tail;
         int height;
     };
-    const Case cases[] = {{{"/s=11"}, 480}, {{"/S", "=", "11"}, 480}, {{"--", "/S=8"}, 200},
-                          {{"/S  =11"}, 350}, {{"/S=12", "/S =8"}, 480}};
+    const Case cases[] = {{{"/s=11"}, 480},
+                          {{"/S", "=", "11"}, 480},
+                          {{"--", "/S=8"}, 200},
+                          {{"/S  =11"}, 350},
+                          {{"/S=12", "/S =8"}, 480}};
     int n = 0;
     for (const Case& c : cases) {
         const fs::path shots = dir_ / ("shots" + std::to_string(n++));
-        std::vector<std::string> args = {"--headless", "--keys", "", "-C", Data(), "--snapshots", shots.string()};
+        std::vector<std::string> args = {"--headless", "--keys", "", "-C", data(), "--snapshots", shots.string()};
         args.insert(args.end(), c.tail.begin(), c.tail.end());
-        const Result r = Run(args);
+        const Result r = run(args);
         EXPECT_TRUE(r.code == 0 || r.code == 3) << r.err;
-        const auto files = Pngs(shots);
+        const auto files = pngs(shots);
         ASSERT_EQ(files.size(), 1u) << c.tail.front();
-        EXPECT_EQ(PngHeight(shots / files[0]), c.height) << c.tail.front();
+        EXPECT_EQ(pngHeight(shots / files[0]), c.height) << c.tail.front();
     }
 }
 
@@ -178,51 +184,52 @@ TEST_F(Program, BadCommandLinesRunNothing) {
     };
     for (const auto& args : bad) {
         std::vector<std::string> a = args;
-        a.insert(a.end(), {"-C", Data(), "--snapshots", shots.string(), "--trace", trace.string()});
-        const Result r = Run(a);
+        a.insert(a.end(), {"-C", data(), "--snapshots", shots.string(), "--trace", trace.string()});
+        const Result r = run(a);
         EXPECT_EQ(r.code, 64) << args[1];
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("Usage: dorven-demo"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(shots));
         EXPECT_FALSE(fs::exists(trace));
     }
-    EXPECT_NE(Run({"--keys", "space flarp"}).err.find("flarp"), std::string::npos);
+    EXPECT_NE(run({"--keys", "space flarp"}).err.find("flarp"), std::string::npos);
 }
 
 TEST_F(Program, SetUpFailuresAreRefused) {
     const fs::path badFont = dir_ / "bad.psf";
     std::ofstream(badFont) << "not a font";
-    Result r = Run({"--headless", "--rom-font14", badFont.string(), "-C", Data()});
+    Result r = run({"--headless", "--rom-font14", badFont.string(), "-C", data()});
     EXPECT_EQ(r.code, 64);
     EXPECT_NE(r.err.find("bad.psf"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
-    r = Run({"--headless", "-C", (dir_ / "nowhere").string()});
+    r = run({"--headless", "-C", (dir_ / "nowhere").string()});
     EXPECT_EQ(r.code, 64);
     EXPECT_NE(r.err.find("nowhere"), std::string::npos);
 }
 
 // Outputs that cannot be written (a file size limit of 4 KiB, as a full disk
-// would; the messages on standard error stay below it): each failed file is named once, no partial file is left, and the
-// run ends with exit code 4 instead of the script's 3.
+// would; the messages on standard error stay below it): each failed file is named once, no partial file is left, and
+// the run ends with exit code 4 instead of the script's 3.
 TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
     const fs::path shots = dir_ / "shots", trace = dir_ / "trace.txt";
-    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space space", "--snapshots", shots.string(),
+    const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space space", "--snapshots", shots.string(),
                           "--trace", trace.string()},
                          "trap '' XFSZ; ulimit -f 4; ");
     EXPECT_EQ(r.code, 4) << r.err;
     size_t failed = 0;
-    for (size_t at = 0; (at = r.err.find("dorven-demo: snapshot: cannot write ", at)) != std::string::npos; ++at) ++failed;
-    const std::vector<std::string> written = Pngs(shots);
+    for (size_t at = 0; (at = r.err.find("dorven-demo: snapshot: cannot write ", at)) != std::string::npos; ++at)
+        ++failed;
+    const std::vector<std::string> written = pngs(shots);
     for (const std::string& name : written) {
         EXPECT_NE(name[0], '.') << "a temporary file is left: " << name;
         EXPECT_EQ(r.err.find(name), std::string::npos) << name << " was written and reported";
-        EXPECT_GT(PngHeight(shots / name), 0) << name;
+        EXPECT_GT(pngHeight(shots / name), 0) << name;
     }
-    EXPECT_EQ(failed + written.size(), 3u) << r.err;   // two keys and the exit
+    EXPECT_EQ(failed + written.size(), 3u) << r.err;  // two keys and the exit
     EXPECT_GE(failed, 2u) << r.err;
     size_t reasons = 0;
     for (size_t at = 0; (at = r.err.find(": File too large\n", at)) != std::string::npos; ++at) ++reasons;
-    EXPECT_EQ(reasons, failed + 1) << r.err;   // each snapshot and the trace say why
+    EXPECT_EQ(reasons, failed + 1) << r.err;  // each snapshot and the trace say why
     EXPECT_NE(r.err.find("dorven-demo: --trace " + trace.string() + ": the trace could not be written"),
               std::string::npos)
         << r.err;
@@ -233,7 +240,7 @@ TEST_F(Program, FailedSnapshotsAndTraceAreReportedOnceEachAndEndNonZero) {
 TEST_F(Program, AFailedRecordingIsReportedAndEndsNonZero) {
     const fs::path gif = dir_ / "title.gif";
     { std::ofstream(gif) << "an older recording"; }
-    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--record", gif.string()},
+    const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--record", gif.string()},
                          "trap '' XFSZ; ulimit -f 4; ");
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_NE(r.err.find("dorven-demo: --record: cannot write " + gif.string()), std::string::npos) << r.err;
@@ -249,59 +256,48 @@ TEST_F(Program, AFailedRecordingIsReportedAndEndsNonZero) {
 TEST_F(Program, SnapshotsOnAFullDisk) {
     const fs::path disk = dir_ / "disk";
     fs::create_directories(disk);
-    if (geteuid() != 0 || std::system(("mount -t tmpfs -o size=16k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
+    if (geteuid() != 0 ||
+        std::system(("mount -t tmpfs -o size=16k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "needs root and tmpfs mounts";
     std::system(("dd if=/dev/zero of=" + Quote((disk / "filler").string()) + " bs=4k 2>/dev/null").c_str());
-    const Result r = Run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--snapshots", disk.string()});
-    const std::vector<std::string> left = Pngs(disk);
+    const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--snapshots", disk.string()});
+    const std::vector<std::string> left = pngs(disk);
     std::system(("umount " + Quote(disk.string())).c_str());
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_EQ(left, std::vector<std::string>{"filler"});
     size_t failed = 0;
     for (size_t at = 0; (at = r.err.find("No space left on device", at)) != std::string::npos; ++at) ++failed;
-    EXPECT_EQ(failed, 2u) << r.err;   // the key and the exit, once each
-}
-
-TEST_F(Program, HelpAndVersion) {
-    Result r = Run({"--help"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("--snapshots"), std::string::npos);
-    r = Run({"--version"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out.rfind("dorven-demo ", 0), 0u);
+    EXPECT_EQ(failed, 2u) << r.err;  // the key and the exit, once each
 }
 
 // A script that runs out while the program waits: exit 3 and where it stopped.
 TEST_F(Program, ScriptRunningOutEndsTheRun) {
     const fs::path shots = dir_ / "shots";
-    const Result r = Run({"--headless", "--keys", "", "-C", Data(), "--snapshots", shots.string()});
-    if (r.code == 0) GTEST_SKIP() << "no screen of the sequence waits for a key yet";
-    EXPECT_EQ(r.code, 3);
-    const std::string expect = "the key script ran out while the program waited for a key (screen ";
-    ASSERT_NE(r.err.find(expect), std::string::npos) << r.err;
-    const std::string screen = r.err.substr(r.err.find(expect) + expect.size());
-    const auto files = Pngs(shots);
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(files[0], "001-" + screen.substr(0, screen.find(')')) + "-exit.png");
+    const Result r = run({"--headless", "--keys", "", "-C", data(), "--snapshots", shots.string()});
+    // The title waits for a key first: an empty script ends the run there, never with 0.
+    ASSERT_EQ(r.code, 3) << r.err;
+    EXPECT_NE(r.err.find("the key script ran out while the program waited for a key (screen title)"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(pngs(shots), std::vector<std::string>{"001-title-exit.png"});
 }
 
 // The built-in tour walks the whole sequence to the closing page.
 TEST_F(Program, TourRunsToTheEnd) {
-    const Result r = Run({"--headless", "-C", Data()});
+    const Result r = run({"--headless", "-C", data()});
     EXPECT_EQ(r.code, 0) << r.err;
 }
 
 // Same script, same start time: the same pictures and the same trace.
 TEST_F(Program, RunsRepeatToTheByte) {
-    for (const char* run : {"a", "b"}) {
+    for (const char* folder : {"a", "b"}) {
         // The title (its background is chosen by the clock) and the screens after it;
         // the trace of a whole tour would be hundreds of megabytes.
-        const Result r = Run({"--headless", "-C", Data(), "--start-time", "23:59:58", "--keys",
-                              "wait:3s space wait:1s space wait:1s space", "--snapshots", (dir_ / run).string(),
-                              "--trace", (dir_ / (std::string(run) + ".trace")).string()});
+        const Result r = run({"--headless", "-C", data(), "--start-time", "23:59:58", "--keys",
+                              "wait:3s space wait:1s space wait:1s space", "--snapshots", (dir_ / folder).string(),
+                              "--trace", (dir_ / (std::string(folder) + ".trace")).string()});
         ASSERT_TRUE(r.code == 0 || r.code == 3) << r.err;
     }
-    const auto a = Pngs(dir_ / "a"), b = Pngs(dir_ / "b");
+    const auto a = pngs(dir_ / "a"), b = pngs(dir_ / "b");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
     for (const std::string& f : a) EXPECT_EQ(ReadAll(dir_ / "a" / f), ReadAll(dir_ / "b" / f)) << f;

@@ -11,8 +11,8 @@ namespace dorven::golden {
 struct FirstDifference {
     bool found = false;
     int x = 0, y = 0;
-    int expected = -1, actual = -1;   // -1: outside that picture
-    long count = 0;                   // differing pixels over both sizes
+    int expected = -1, actual = -1;  // -1: outside that picture
+    long count = 0;                  // differing pixels over both sizes
 };
 
 FirstDifference CompareFrames(const IndexedImage& expected, const IndexedImage& actual);

@@ -2,8 +2,8 @@
 // it draws, and the PNG round trip its reference pictures rely on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "tests/golden/frame_difference.hpp"
 #include "tests/golden/golden_table.hpp"
@@ -23,8 +23,8 @@ IndexedImage Filled(int width, int height, uint8_t value) {
 TEST(FrameDifference, NamesTheFirstPixelInRowOrderAndCountsThemAll) {
     const IndexedImage expected = Filled(5, 4, 3);
     IndexedImage actual = expected;
-    actual.pixels[2 * 5 + 1] = 9;   // (1, 2)
-    actual.pixels[3 * 5 + 0] = 9;   // (0, 3)
+    actual.pixels[2 * 5 + 1] = 9;  // (1, 2)
+    actual.pixels[3 * 5 + 0] = 9;  // (0, 3)
     const FirstDifference d = CompareFrames(expected, actual);
     ASSERT_TRUE(d.found);
     EXPECT_EQ(1, d.x);
@@ -52,7 +52,9 @@ TEST(FrameDifference, ASizeChangeIsADifferenceEvenWithTheSamePixels) {
     const IndexedImage picture = DifferencePicture(expected, actual);
     ASSERT_EQ(3, picture.height);
     ASSERT_EQ(3 * 4 + 2 * 8, picture.width);
-    const auto at = [&](int x, int y) { return picture.palette[picture.pixels[static_cast<size_t>(y * picture.width + x)]]; };
+    const auto at = [&](int x, int y) {
+        return picture.palette[picture.pixels[static_cast<size_t>(y * picture.width + x)]];
+    };
     const int third = 2 * (4 + 8);
     EXPECT_EQ(0x111111u, at(0, 0));          // expected's own colour
     EXPECT_EQ(0x404040u, at(0, 2));          // expected has no third row

@@ -56,8 +56,8 @@ bool ReadFrameTable(const std::string& path, std::vector<FrameRow>& rows, std::s
         std::istringstream fields(line);
         FrameRow row;
         std::string crc;
-        if (!(fields >> row.mode >> row.start >> row.snapshot >> row.width >> row.height >> crc) ||
-            crc.size() != 8 || crc.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        if (!(fields >> row.mode >> row.start >> row.snapshot >> row.width >> row.height >> crc) || crc.size() != 8 ||
+            crc.find_first_not_of("0123456789abcdef") != std::string::npos) {
             error = path + ":" + std::to_string(number) + ": not a row of " + kHeader;
             return false;
         }

@@ -13,8 +13,8 @@ namespace dorven::golden {
 
 struct FrameRow {
     int mode = 0;
-    std::string start;      // HH:MM:SS, the virtual clock's start
-    std::string snapshot;   // NNN-SCREEN-WHAT.png
+    std::string start;     // HH:MM:SS, the virtual clock's start
+    std::string snapshot;  // NNN-SCREEN-WHAT.png
     int width = 0;
     int height = 0;
     uint32_t crc = 0;

@@ -67,9 +67,9 @@ TEST_P(GoldenFrames, EverySnapshotMatchesTheTable) {
         std::string pictureNote = "expected | actual | differences in magenta: " + picturePath;
         if (!WriteIndexedPng(picturePath, DifferencePicture(reference, actual), error))
             pictureNote = "no difference picture: " + error;
-        ADD_FAILURE() << where << " differs from the golden table: "
-                      << DescribeDifference(reference, actual, difference) << "\n  " << pictureNote << "\n  "
-                      << kRegenerate;
+        ADD_FAILURE() << where
+                      << " differs from the golden table: " << DescribeDifference(reference, actual, difference)
+                      << "\n  " << pictureNote << "\n  " << kRegenerate;
     }
     for (const auto& [name, row] : expected)
         ADD_FAILURE() << name << " in " << run.label()

@@ -27,7 +27,7 @@ bool Decode(png_structp png, png_infop info, std::FILE* file, IndexedImage& read
     png_read_info(png, info);
     indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
     if (!indexed) return false;
-    png_set_packing(png);   // one byte a pixel whatever the bit depth
+    png_set_packing(png);  // one byte a pixel whatever the bit depth
     png_read_update_info(png, info);
     read.width = static_cast<int>(png_get_image_width(png, info));
     read.height = static_cast<int>(png_get_image_height(png, info));

@@ -11,8 +11,8 @@ namespace dorven::golden {
 struct IndexedImage {
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;     // width * height palette indices, row by row
-    std::vector<uint32_t> palette;   // 0xRRGGBB, at most 256 entries
+    std::vector<uint8_t> pixels;    // width * height palette indices, row by row
+    std::vector<uint32_t> palette;  // 0xRRGGBB, at most 256 entries
 };
 
 // Fails (and says why) on anything but a palette PNG.

@@ -22,7 +22,9 @@ std::string Quote(const std::string& s) {
 
 }  // namespace
 
-std::string TourRun::label() const { return "mode " + std::to_string(mode) + ", " + background + " (start " + start + ")"; }
+std::string TourRun::label() const {
+    return "mode " + std::to_string(mode) + ", " + background + " (start " + start + ")";
+}
 
 std::string TourRun::folder() const {
     std::string digits;
@@ -66,8 +68,8 @@ bool RunTour(const TourRun& run, const std::string& buildDir, const std::string&
         std::ifstream in(output);
         std::stringstream text;
         text << in.rdbuf();
-        error = "the tour in " + run.label() + " failed (status " + std::to_string(status) + "): " + command +
-                "\n" + text.str();
+        error = "the tour in " + run.label() + " failed (status " + std::to_string(status) + "): " + command + "\n" +
+                text.str();
         return false;
     }
     snapshots.clear();

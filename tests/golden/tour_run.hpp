@@ -10,11 +10,11 @@ namespace dorven::golden {
 
 struct TourRun {
     int mode = 0;
-    std::string start;        // HH:MM:SS
-    std::string background;   // what that start gives the title screen
+    std::string start;       // HH:MM:SS
+    std::string background;  // what that start gives the title screen
 
-    std::string label() const;    // "mode 12, circles (start 09:00:02)"
-    std::string folder() const;   // "m12-090002"
+    std::string label() const;   // "mode 12, circles (start 09:00:02)"
+    std::string folder() const;  // "m12-090002"
 };
 
 // For test names and messages: the label.

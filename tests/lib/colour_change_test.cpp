@@ -27,12 +27,10 @@ const Rect kRects[] = {
 class ColourChangeTest : public ImageFixture {
 protected:
     void change1(const Rect& r, int colour, int plane) {
-        DCHANGE1(m, int16_t(r.x1), int16_t(r.y1), int16_t(r.x2), int16_t(r.y2), int16_t(colour),
-                 int16_t(plane));
+        DCHANGE1(m, int16_t(r.x1), int16_t(r.y1), int16_t(r.x2), int16_t(r.y2), int16_t(colour), int16_t(plane));
     }
     void change2(const Rect& r, int newColour, int oldColour) {
-        DCHANGE2(m, int16_t(r.x1), int16_t(r.y1), int16_t(r.x2), int16_t(r.y2), int16_t(newColour),
-                 int16_t(oldColour));
+        DCHANGE2(m, int16_t(r.x1), int16_t(r.y1), int16_t(r.x2), int16_t(r.y2), int16_t(newColour), int16_t(oldColour));
     }
     template <class Rule>
     void expectOnly(const Screen& before, const Rect& r, Rule changed) {
@@ -103,7 +101,7 @@ TEST_F(ColourChangeTest, Change1RecoloursThePixelsOnInThePlane) {
             fillPattern();
             const Screen before = screen();
             m.adapter.resetCounters();
-            change1(r, plane == 2 ? 0 : 10, plane);   // colour 0 clears every plane
+            change1(r, plane == 2 ? 0 : 10, plane);  // colour 0 clears every plane
             expectOnly(before, r, [&](int was) { return (was >> plane) & 1 ? (plane == 2 ? 0 : 10) : was; });
             expectCosts(r);
             expectAtRest();
@@ -125,18 +123,17 @@ TEST_F(ColourChangeTest, EdgeBytesAreReadBeforeAnythingInTheRowChanges) {
         return std::string(s);
     };
     const std::vector<std::string> expected{
-        "rd " + hex(row), "rd " + hex(row + 3),                  // the two edge bytes
-        "rd " + hex(row), "wr " + hex(row),                      // first byte
-        "rd " + hex(row + 1), "rd " + hex(row + 1), "wr " + hex(row + 1),
-        "rd " + hex(row + 2), "rd " + hex(row + 2), "wr " + hex(row + 2),
-        "rd " + hex(row + 3), "wr " + hex(row + 3),              // last byte
+        "rd " + hex(row),     "rd " + hex(row + 3),  // the two edge bytes
+        "rd " + hex(row),     "wr " + hex(row),      // first byte
+        "rd " + hex(row + 1), "rd " + hex(row + 1), "wr " + hex(row + 1), "rd " + hex(row + 2),
+        "rd " + hex(row + 2), "wr " + hex(row + 2), "rd " + hex(row + 3), "wr " + hex(row + 3),  // last byte
     };
     EXPECT_EQ(access, expected);
 }
 
 TEST_F(ColourChangeTest, RejectedRectanglesWriteNoRegisterAndTouchNothing) {
     const Rect rejected[] = {
-        {0, 0, 640, 10}, {0, 0, 10, 480}, {-1, 0, 10, 10}, {0, -1, 10, 10},
+        {0, 0, 640, 10}, {0, 0, 10, 480}, {-1, 0, 10, 10},  {0, -1, 10, 10},
         {20, 0, 19, 10}, {0, 20, 10, 19}, {-5, -5, -1, -1},
     };
     fillPattern();

@@ -18,23 +18,22 @@ namespace fs = std::filesystem;
 class DataFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("dorven-data-file-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("dorven-data-file-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "a");
         fs::create_directories(dir_ / "b");
     }
     void TearDown() override { fs::remove_all(dir_); }
     // A memory image whose data bytes are `first` and then 1, 2, 3...
-    void Write(const fs::path& path, uint8_t first, size_t length) {
+    void write(const fs::path& path, uint8_t first, size_t length) {
         std::string bytes("\xFD\0\xA0\0\0", 5);
         bytes += char(length & 0xFF);
         bytes += char(length >> 8);
         for (size_t i = 0; i < length; ++i) bytes += char(i == 0 ? first : uint8_t(i));
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    uint8_t At(const platform::Machine& m, uint16_t segment, uint16_t offset) {
+    uint8_t at(const platform::Machine& m, uint16_t segment, uint16_t offset) {
         return m.memory.peek(platform::AddressSpace::linear(segment, offset));
     }
     fs::path dir_;
@@ -42,33 +41,33 @@ protected:
 
 TEST_F(DataFile, LoadsIntoANewDataBufferTheStrokeEngineReads) {
     platform::Machine m;
-    Write(dir_ / "a" / "data.bin", 0x5A, 300);
+    write(dir_ / "a" / "data.bin", 0x5A, 300);
     const uint16_t segment = LoadDataFile(m, (dir_ / "a" / "data.bin").string());
     EXPECT_NE(segment, 0);
     EXPECT_EQ(m.host.dataBufferSegment(), segment);
     EXPECT_EQ(m.host.dataBufferWords(), kDataBufferWords);
-    EXPECT_EQ(At(m, segment, 0), 0x5A);
-    EXPECT_EQ(At(m, segment, 299), uint8_t(299));
-    EXPECT_EQ(At(m, segment, 300), 0);
+    EXPECT_EQ(at(m, segment, 0), 0x5A);
+    EXPECT_EQ(at(m, segment, 299), uint8_t(299));
+    EXPECT_EQ(at(m, segment, 300), 0);
     // A second load reuses the buffer.
-    Write(dir_ / "a" / "data.bin", 0x33, 10);
+    write(dir_ / "a" / "data.bin", 0x33, 10);
     EXPECT_EQ(LoadDataFile(m, (dir_ / "a" / "data.bin").string()), segment);
-    EXPECT_EQ(At(m, segment, 0), 0x33);
+    EXPECT_EQ(at(m, segment, 0), 0x33);
 }
 
 TEST_F(DataFile, ANameAloneIsLookedForInTheDataFoldersInOrder) {
     platform::Machine m;
     m.host.setDataFolders({(dir_ / "a").string(), (dir_ / "b").string()});
-    Write(dir_ / "b" / "binary.bin", 2, 4);
-    EXPECT_EQ(At(m, LoadDataFile(m, kDataFileName), 0), 2);   // any spelling
-    Write(dir_ / "a" / "BINARY.BIN", 1, 4);
-    EXPECT_EQ(At(m, LoadDataFile(m, kDataFileName), 0), 1);   // the first folder wins
+    write(dir_ / "b" / "binary.bin", 2, 4);
+    EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 2);  // any spelling
+    write(dir_ / "a" / "BINARY.BIN", 1, 4);
+    EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 1);  // the first folder wins
 }
 
 TEST_F(DataFile, RefusedFilesLeaveTheBufferAsItWas) {
     platform::Machine m;
     m.host.setDataFolders({(dir_ / "a").string()});
-    Write(dir_ / "b" / "good.bin", 7, 4);
+    write(dir_ / "b" / "good.bin", 7, 4);
     const uint16_t segment = LoadDataFile(m, (dir_ / "b" / "good.bin").string());
     struct Case {
         const char* name;
@@ -77,14 +76,14 @@ TEST_F(DataFile, RefusedFilesLeaveTheBufferAsItWas) {
     };
     for (const Case& c : {Case{"missing.bin", 0, platform::kFileNotFound},
                           Case{"BINARY.BIN", kDataBufferBytes + 1, platform::kBadFileMode}}) {
-        if (c.length) Write(dir_ / "a" / c.name, 9, c.length);
+        if (c.length) write(dir_ / "a" / c.name, 9, c.length);
         try {
             LoadDataFile(m, c.name);
             ADD_FAILURE() << c.name << " loaded";
         } catch (const platform::HostError& e) {
             EXPECT_EQ(e.code(), c.code) << c.name;
         }
-        EXPECT_EQ(At(m, segment, 0), 7) << c.name;
+        EXPECT_EQ(at(m, segment, 0), 7) << c.name;
     }
 }
 

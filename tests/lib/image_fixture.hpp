@@ -63,9 +63,7 @@ protected:
     uint8_t bufferByte(uint32_t offset) const {
         return m.memory.peek(platform::AddressSpace::linear(kBufferSegment, uint16_t(offset)));
     }
-    uint16_t bufferWord(uint32_t offset) const {
-        return uint16_t(bufferByte(offset) | (bufferByte(offset + 1) << 8));
-    }
+    uint16_t bufferWord(uint32_t offset) const { return uint16_t(bufferByte(offset) | (bufferByte(offset + 1) << 8)); }
     void setBufferByte(uint32_t offset, uint8_t v) {
         m.memory.poke(platform::AddressSpace::linear(kBufferSegment, uint16_t(offset)), v);
     }

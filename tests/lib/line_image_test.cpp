@@ -16,11 +16,9 @@ namespace {
 class LineImageTest : public ImageFixture {
 protected:
     size_t create(int x1, int y1, int x2, int y2, size_t capacity = 60000, uint16_t offset = 0) {
-        return CreateImage(m, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), kBufferSegment,
-                           offset, 15, capacity);
+        return CreateImage(m, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), kBufferSegment, offset, 15, capacity);
     }
-    void draw(int x, int y, int rows = 0, int mode = 0, uint16_t segment = kBufferSegment,
-              uint16_t offset = 0) {
+    void draw(int x, int y, int rows = 0, int mode = 0, uint16_t segment = kBufferSegment, uint16_t offset = 0) {
         DIMAGE(m, int16_t(x), int16_t(y), int16_t(rows), segment, offset, int16_t(mode), kVideoSegment);
     }
     struct Run {
@@ -37,12 +35,11 @@ protected:
     }
     void expectRegion(const Screen& source, int sx, int sy, int w, int h, int dx, int dy) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                ASSERT_EQ(px(dx + x, dy + y), at(source, sx + x, sy + y)) << x << "," << y;
+            for (int x = 0; x < w; ++x) ASSERT_EQ(px(dx + x, dy + y), at(source, sx + x, sy + y)) << x << "," << y;
     }
     // A small image of the test's own, stored from the buffer's start.
-    void storeImage(int x1, int y1, int x2, int y2, const std::vector<uint8_t>& groups,
-                    uint8_t transparent = 0, uint8_t colour = 0) {
+    void storeImage(int x1, int y1, int x2, int y2, const std::vector<uint8_t>& groups, uint8_t transparent = 0,
+                    uint8_t colour = 0) {
         const int16_t corners[4] = {int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2)};
         for (int i = 0; i < 4; ++i) {
             setBufferByte(uint32_t(2 * i), uint8_t(corners[i]));
@@ -82,10 +79,10 @@ TEST_F(LineImageTest, OneColourIsOneRunPerRow) {
 
 TEST_F(LineImageTest, GroupsHoldTwoRunsAndTheNextColourInTheLowNibble) {
     fillRect(0, 0, 20, 1, 0);
-    fillRect(0, 0, 2, 0, 4);    // row 0: 3 x 4, 2 x 9, 1 x 4
+    fillRect(0, 0, 2, 0, 4);  // row 0: 3 x 4, 2 x 9, 1 x 4
     fillRect(3, 0, 4, 0, 9);
     fillRect(5, 0, 5, 0, 4);
-    fillRect(0, 1, 5, 1, 4);    // row 1 starts in the colour row 0 ends with
+    fillRect(0, 1, 5, 1, 4);  // row 1 starts in the colour row 0 ends with
     fillBuffer(64, 0xEE);
     const size_t size = create(0, 0, 5, 1);
     ASSERT_EQ(size, 14u + 6u);
@@ -98,7 +95,7 @@ TEST_F(LineImageTest, GroupsHoldTwoRunsAndTheNextColourInTheLowNibble) {
 
 TEST_F(LineImageTest, DrawingAtTheScannedCornerReproducesItExactly) {
     fillPattern();
-    fillRect(200, 100, 260, 140, 2);   // large runs among single pixels
+    fillRect(200, 100, 260, 140, 2);  // large runs among single pixels
     fillBuffer(14, 0);
     const size_t size = create(190, 95, 270, 150);
     const Screen scanned = screen();
@@ -284,7 +281,7 @@ TEST(RunEncoderReuse, AFinishedEncoderEncodesTheNextImageAsAFreshOne) {
         return e.finish();
     };
     RunEncoder reused, fresh;
-    EXPECT_EQ(encode(reused, 3, 3).size(), 6u);   // three runs: an odd count
+    EXPECT_EQ(encode(reused, 3, 3).size(), 6u);  // three runs: an odd count
     EXPECT_EQ(reused.runs(), 3u);
     const auto again = encode(reused, 4, 2);
     EXPECT_EQ(again, encode(fresh, 4, 2));
@@ -296,14 +293,14 @@ TEST(RunEncoderReuse, AFinishedEncoderEncodesTheNextImageAsAFreshOne) {
 TEST_F(LineImageTest, DamagedRunDataEndsAfterWidthTimesHeightRuns) {
     struct Case {
         const char* what;
-        uint8_t length;   // every run
+        uint8_t length;  // every run
         int drawnRuns;
     };
     const Case cases[] = {
         {"runs of length 0 never end a row", 0, 0},
         {"runs that cross the row end", 200, 3},
     };
-    const uint16_t at = 0xC000;   // far below the 350 rows drawn
+    const uint16_t at = 0xC000;  // far below the 350 rows drawn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fillRect(0, 0, kWidth - 1, kHeight - 1, 0);

@@ -17,8 +17,7 @@ namespace {
 class LineTest : public ImageFixture {
 protected:
     void line(int x1, int y1, int x2, int y2, int colour, int mode) {
-        DLINE(m, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), int16_t(colour), int16_t(mode),
-              kVideoSegment);
+        DLINE(m, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), int16_t(colour), int16_t(mode), kVideoSegment);
     }
     // The pixels a line changed from an all-black screen.
     std::set<std::pair<int, int>> lit() const {
@@ -35,17 +34,16 @@ struct Segment {
 };
 
 const Segment kSegments[] = {
-    {10, 10, 10, 10},    // one point
-    {3, 5, 12, 5},       // horizontal across a byte edge
-    {0, 7, 639, 7},      // full width
-    {100, 20, 100, 90},  // vertical
-    {20, 30, 220, 37},   // shallow, down
-    {20, 60, 220, 53},   // shallow, up
-    {300, 10, 310, 200}, // steep, down
-    {330, 200, 335, 10}, // steep, up
-    {50, 100, 90, 140},  // 45 degrees
-    {400, 300, 401, 301},
-    {7, 200, 8, 250},    // steep, crossing a byte edge
+    {10, 10, 10, 10},                        // one point
+    {3, 5, 12, 5},                           // horizontal across a byte edge
+    {0, 7, 639, 7},                          // full width
+    {100, 20, 100, 90},                      // vertical
+    {20, 30, 220, 37},                       // shallow, down
+    {20, 60, 220, 53},                       // shallow, up
+    {300, 10, 310, 200},                     // steep, down
+    {330, 200, 335, 10},                     // steep, up
+    {50, 100, 90, 140},                      // 45 degrees
+    {400, 300, 401, 301}, {7, 200, 8, 250},  // steep, crossing a byte edge
     {600, 149, 639, 150},
 };
 
@@ -132,7 +130,7 @@ TEST_F(LineTest, SpansAndShallowLinesTakeOneAccessPerByteSteepOnesOnePerPixel) {
         const uint64_t expected = steep ? lit().size() : bytes.size();
         EXPECT_EQ(counters().reads, expected);
         EXPECT_EQ(counters().writes, expected);
-        EXPECT_EQ(gcWrites(0), 2u);   // the colour, then 0 at rest
+        EXPECT_EQ(gcWrites(0), 2u);  // the colour, then 0 at rest
         EXPECT_EQ(gcWrites(1), 2u);
         EXPECT_EQ(gcWrites(3), 2u);
     }
@@ -141,7 +139,7 @@ TEST_F(LineTest, SpansAndShallowLinesTakeOneAccessPerByteSteepOnesOnePerPixel) {
 TEST_F(LineTest, HorizontalSpansUseTheEdgeMasks) {
     struct Case {
         int x1, x2;
-        std::vector<std::string> masks;   // Bit Mask loads before the rest value
+        std::vector<std::string> masks;  // Bit Mask loads before the rest value
     };
     const Case cases[] = {
         {8, 15, {"gc 8 ff"}},

@@ -12,12 +12,11 @@ namespace {
 class PlanesTest : public ImageFixture {
 protected:
     void get(int x1, int y1, int x2, int y2, int planeMask) {
-        DGET(m, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), kBufferSegment, 0,
-             int16_t(planeMask), kVideoSegment);
+        DGET(m, int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), kBufferSegment, 0, int16_t(planeMask),
+             kVideoSegment);
     }
     void put(int x, int y, int mode, int planeMask) {
-        DPUT(m, int16_t(x), int16_t(y), kBufferSegment, 0, int16_t(mode), int16_t(planeMask),
-             kVideoSegment);
+        DPUT(m, int16_t(x), int16_t(y), kBufferSegment, 0, int16_t(mode), int16_t(planeMask), kVideoSegment);
     }
     static int planeCount(int mask) {
         const int planes = (mask & 0x0F) == 0 ? 0x0F : mask & 0x0F;
@@ -27,17 +26,17 @@ protected:
 
 struct Capture {
     int x1, y1, x2, y2, mask;
-    std::vector<int> planes;   // stored, in order
+    std::vector<int> planes;  // stored, in order
 };
 
 const Capture kCaptures[] = {
-    {16, 10, 39, 12, 0, {0, 1, 2, 3}},      // aligned, whole bytes
-    {16, 10, 39, 12, 0x0F, {0, 1, 2, 3}},   // same as 0
-    {16, 10, 39, 12, 0xF0, {0, 1, 2, 3}},   // high bits ignored: 0 again
-    {3, 20, 13, 22, 0x15, {0, 2}},          // shifted, high bit ignored
-    {100, 110, 320, 113, 1, {0}},           // 221 wide: N = 28
-    {77, 5, 77, 9, 8, {3}},                 // W = 1
-    {250, 30, 262, 30, 6, {1, 2}},          // one row, two planes
+    {16, 10, 39, 12, 0, {0, 1, 2, 3}},     // aligned, whole bytes
+    {16, 10, 39, 12, 0x0F, {0, 1, 2, 3}},  // same as 0
+    {16, 10, 39, 12, 0xF0, {0, 1, 2, 3}},  // high bits ignored: 0 again
+    {3, 20, 13, 22, 0x15, {0, 2}},         // shifted, high bit ignored
+    {100, 110, 320, 113, 1, {0}},          // 221 wide: N = 28
+    {77, 5, 77, 9, 8, {3}},                // W = 1
+    {250, 30, 262, 30, 6, {1, 2}},         // one row, two planes
 };
 
 TEST_F(PlanesTest, GetStoresTheChosenPlanesRowByRowWithTheTailBitsClear) {
@@ -80,18 +79,18 @@ TEST_F(PlanesTest, GetCostsOneWordReadPerByteAndLeavesReadMapSelectAtTheLastPlan
 }
 
 struct Placement {
-    int x1, x2, toX;   // capture columns, drawing column
+    int x1, x2, toX;  // capture columns, drawing column
 };
 
 const Placement kPlacements[] = {
-    {64, 127, 200},   // fast path: x and W multiples of 8
-    {64, 127, 203},   // the same image shifted
-    {64, 123, 120},   // s = 0, last byte partial
-    {5, 5, 300},      // W = 1 aligned
-    {5, 5, 307},      // W = 1, bit 0
-    {3, 12, 401},     // N = 2, shifted, ends inside byte d + N - 1
-    {9, 30, 17},      // overlaps its source columns' pattern, shifted
-    {1, 7, 6},        // N = 1 crossing into the next byte
+    {64, 127, 200},  // fast path: x and W multiples of 8
+    {64, 127, 203},  // the same image shifted
+    {64, 123, 120},  // s = 0, last byte partial
+    {5, 5, 300},     // W = 1 aligned
+    {5, 5, 307},     // W = 1, bit 0
+    {3, 12, 401},    // N = 2, shifted, ends inside byte d + N - 1
+    {9, 30, 17},     // overlaps its source columns' pattern, shifted
+    {1, 7, 6},       // N = 1 crossing into the next byte
 };
 
 TEST_F(PlanesTest, PutReproducesTheCapturedPixelsAtAnyColumnAndNothingElse) {
@@ -120,15 +119,15 @@ TEST_F(PlanesTest, PutReproducesTheCapturedPixelsAtAnyColumnAndNothingElse) {
 TEST_F(PlanesTest, FastPathMatchesTheShiftedPathPixelForPixel) {
     fillPattern();
     get(80, 60, 159, 75, 0);
-    put(160, 100, 0, 0);    // fast path
-    put(161, 200, 0, 0);    // general path, one pixel on
+    put(160, 100, 0, 0);  // fast path
+    put(161, 200, 0, 0);  // general path, one pixel on
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 80; ++x) ASSERT_EQ(px(160 + x, 100 + y), px(161 + x, 200 + y));
 }
 
 TEST_F(PlanesTest, OnePlaneDrawnWithEachMaskShowsTheShapeInThatColour) {
     fillRect(10, 10, 20, 15, 0);
-    for (int i = 0; i < 6; ++i) m.adapter.setPixel(10 + 2 * i, 10 + i, 9);   // planes 0 and 3
+    for (int i = 0; i < 6; ++i) m.adapter.setPixel(10 + 2 * i, 10 + i, 9);  // planes 0 and 3
     get(10, 10, 20, 15, 1);
     const int masks[] = {1, 2, 4, 8};
     for (int j = 0; j < 4; ++j) put(100 + 40 * j, 50, 0, masks[j]);
@@ -142,7 +141,7 @@ TEST_F(PlanesTest, OnePlaneDrawnWithEachMaskShowsTheShapeInThatColour) {
 TEST_F(PlanesTest, TwoPlanesCapturedOneAtATimeRebuildTheImage) {
     fillRect(0, 0, 30, 9, 0);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 31; ++x) m.adapter.setPixel(x, y, (x * 7 + y * 3) % 4);   // planes 0, 1
+        for (int x = 0; x < 31; ++x) m.adapter.setPixel(x, y, (x * 7 + y * 3) % 4);  // planes 0, 1
     get(0, 0, 30, 9, 1);
     put(203, 150, 0, 1);
     get(0, 0, 30, 9, 2);
@@ -155,7 +154,7 @@ TEST_F(PlanesTest, ReplaceWritesOnlyTheDrawnPlanesAndXorTwiceRestores) {
     fillPattern();
     get(33, 70, 90, 80, 0x05);
     const Screen before = screen();
-    put(301, 120, 0, 0x05);   // planes 0 and 2 from the image, 1 and 3 kept
+    put(301, 120, 0, 0x05);  // planes 0 and 2 from the image, 1 and 3 kept
     for (int y = 0; y < 11; ++y)
         for (int x = 0; x < 58; ++x) {
             const int image = at(before, 33 + x, 70 + y), screenWas = at(before, 301 + x, 120 + y);

@@ -28,17 +28,15 @@ protected:
         // Every code an "L": down the stem from (0, 6), then the foot to (4, 0).
         const int16_t l = record({0, 6, 0, -6, 4, 0});
         for (int code = 0; code < 256; ++code) setEntry(code, l);
-        setEntry('P', record({0, 0, 3, 0, 0, 0, 0, 5}));   // line, pen up, move
-        setEntry('1', record({2, 3}));                      // start point only
-        setEntry('U', record({1, 1, 0, 0, 4, 0}));          // first pair a pen-up
-        setEntry('Z', record({5, 5, 9, 9}, 0));             // N = 0
-        setEntry('b', 4000);                                // record past the end
-        setEntry('n', -8000);                               // record before the start
+        setEntry('P', record({0, 0, 3, 0, 0, 0, 0, 5}));  // line, pen up, move
+        setEntry('1', record({2, 3}));                    // start point only
+        setEntry('U', record({1, 1, 0, 0, 4, 0}));        // first pair a pen-up
+        setEntry('Z', record({5, 5, 9, 9}, 0));           // N = 0
+        setEntry('b', 4000);                              // record past the end
+        setEntry('n', -8000);                             // record before the start
     }
 
-    void setWord(int element, int16_t v) {
-        m.memory.write16(kDataSegment, uint16_t(2 * element), uint16_t(v));
-    }
+    void setWord(int element, int16_t v) { m.memory.write16(kDataSegment, uint16_t(2 * element), uint16_t(v)); }
     void setEntry(int code, int16_t entry) { setWord(kStrokeFontElement + code, entry); }
     // A record at the next free element: N (the pairs' count unless given),
     // then the start pair and the moves. Returns its table entry.
@@ -53,8 +51,8 @@ protected:
     void character(int x, int y, char code, int colour = 12, float xs = 1, float ys = 1) {
         DSTROKECHAR(m, int16_t(x), int16_t(y), int16_t(uint8_t(code)), int16_t(colour), xs, ys);
     }
-    std::pair<int, int> text(const std::string& s, int x, int y, int rotation, float xs = 1,
-                             float ys = 1, int colour = 12) {
+    std::pair<int, int> text(const std::string& s, int x, int y, int rotation, float xs = 1, float ys = 1,
+                             int colour = 12) {
         int16_t px = int16_t(x), py = int16_t(y);
         DSTROKETEXT(m, s, px, py, int16_t(colour), int16_t(rotation), xs, ys);
         return {px, py};
@@ -80,7 +78,7 @@ protected:
 TEST_F(StrokeTest, ACharacterIsItsChainOfLinesFromTheStartPoint) {
     character(100, 100, 'A');
     EXPECT_EQ(lit(), ell(100, 100, 6, 4));
-    EXPECT_EQ(px(100, 94), 12);   // the start point, covered by the first line
+    EXPECT_EQ(px(100, 94), 12);  // the start point, covered by the first line
     expectAtRest();
 }
 
@@ -108,9 +106,9 @@ TEST_F(StrokeTest, APenUpMarkerMovesWithoutALineAndPlotsTheNewPoint) {
 
 TEST_F(StrokeTest, PointsNotCoveredByALineTakeTheHostsForegroundColour) {
     m.host.SetColors(13);
-    character(10, 20, '1');   // N = 1: only the start point
-    character(30, 20, 'Z');   // N = 0: the same
-    character(50, 20, 'U');   // first pair a pen-up: start point, then the moved point
+    character(10, 20, '1');  // N = 1: only the start point
+    character(30, 20, 'Z');  // N = 0: the same
+    character(50, 20, 'U');  // first pair a pen-up: start point, then the moved point
     const std::set<std::pair<int, int>> expected{{12, 17}, {35, 15}, {51, 19}, {55, 19}};
     EXPECT_EQ(lit(), expected);
     EXPECT_EQ(px(12, 17), 13);
@@ -131,7 +129,7 @@ TEST_F(StrokeTest, RecordsLeadingOutsideDataBufferDrawNothingPastThatPoint) {
     setWord(kLast - 5, 0);
     setWord(kLast - 4, 3);
     setWord(kLast - 3, 0);
-    setWord(kLast - 2, 0);   // pen up: its move straddles the end
+    setWord(kLast - 2, 0);  // pen up: its move straddles the end
     setWord(kLast - 1, 0);
     setWord(kLast, 7);
     m.memory.write16(kDataSegment, uint16_t(2 * kWords), 0);
@@ -141,7 +139,7 @@ TEST_F(StrokeTest, RecordsLeadingOutsideDataBufferDrawNothingPastThatPoint) {
 
     // A shorter DataBuffer ends the font sooner.
     m.host.ClearScreen();
-    m.host.setDataBuffer(kDataSegment, kStrokeFontElement);   // ends where the font begins
+    m.host.setDataBuffer(kDataSegment, kStrokeFontElement);  // ends where the font begins
     character(100, 100, 'A');
     EXPECT_TRUE(lit().empty());
     m.host.setDataBuffer(kDataSegment, 0);
@@ -169,8 +167,8 @@ TEST_F(StrokeTest, TheDirectionCodeMovesThePenOnly) {
         int rotation, dx, dy;
     };
     const Case cases[] = {
-        {0, 9, 0}, {4, 9, 0}, {8, 9, 0}, {1, 0, -14}, {5, 0, -14}, {2, -9, 0}, {6, -9, 0},
-        {3, 0, 14}, {-1, 0, 14}, {-2, 0, 14}, {-3, 0, 14}, {-4, 9, 0},
+        {0, 9, 0},  {4, 9, 0},  {8, 9, 0},   {1, 0, -14}, {5, 0, -14}, {2, -9, 0},
+        {6, -9, 0}, {3, 0, 14}, {-1, 0, 14}, {-2, 0, 14}, {-3, 0, 14}, {-4, 9, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -179,7 +177,7 @@ TEST_F(StrokeTest, TheDirectionCodeMovesThePenOnly) {
         auto expected = ell(300, 150, 6, 4);
         const auto second = ell(300 + c.dx, 150 + c.dy, 6, 4);
         expected.insert(second.begin(), second.end());
-        EXPECT_EQ(lit(), expected);   // upright characters whatever the direction
+        EXPECT_EQ(lit(), expected);  // upright characters whatever the direction
     }
 }
 
@@ -193,7 +191,7 @@ TEST_F(StrokeTest, TheStepUsesTheScalesMagnitudesAndRoundsHalvesToEven) {
     EXPECT_EQ(text("  ", 100, 100, 0, -1, 1), std::make_pair(118, 100));
     EXPECT_EQ(text("  ", 100, 100, 2, -1, 1), std::make_pair(82, 100));
     EXPECT_EQ(text("  ", 100, 100, 1, 1, -1), std::make_pair(100, 72));
-    EXPECT_EQ(text(" ", 100, 100, 3, 1, 2.99f), std::make_pair(100, 142));   // 141.86
+    EXPECT_EQ(text(" ", 100, 100, 3, 1, 2.99f), std::make_pair(100, 142));  // 141.86
 }
 
 TEST_F(StrokeTest, MirroredCharactersHangLeftOfTheirOriginsAsTheTextAdvances) {

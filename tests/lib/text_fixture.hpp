@@ -58,8 +58,7 @@ protected:
 
     void fillScreen(int colour) {
         for (uint32_t o = 0; o < platform::Adapter::kAddresses; ++o)
-            for (int p = 0; p < 4; ++p)
-                m.adapter.setPlaneByte(p, uint16_t(o), (colour >> p) & 1 ? 0xFF : 0x00);
+            for (int p = 0; p < 4; ++p) m.adapter.setPlaneByte(p, uint16_t(o), (colour >> p) & 1 ? 0xFF : 0x00);
     }
 
     int px(int x, int y) const { return m.adapter.pixel(x, y); }
@@ -77,8 +76,7 @@ private:
     void writeTable(int height, const std::function<uint8_t(int, int)>& rowOf) {
         for (int code = 0; code < 256; ++code)
             for (int r = 0; r < height; ++r)
-                m.memory.write8(kFontSegment, uint16_t(kFontOffset + code * height + r),
-                                rowOf(code, r));
+                m.memory.write8(kFontSegment, uint16_t(kFontOffset + code * height + r), rowOf(code, r));
     }
 };
 

@@ -10,9 +10,11 @@ namespace {
 
 constexpr int kScreen = 6;
 
-struct RomFontPlace { int height; uint16_t offset; };
-constexpr RomFontPlace kRomFonts[] = {
-    {8, Bios::kFont8Offset}, {14, Bios::kFont14Offset}, {16, Bios::kFont16Offset}};
+struct RomFontPlace {
+    int height;
+    uint16_t offset;
+};
+constexpr RomFontPlace kRomFonts[] = {{8, Bios::kFont8Offset}, {14, Bios::kFont14Offset}, {16, Bios::kFont16Offset}};
 
 class FontTest : public TextFixture {
 protected:
@@ -56,7 +58,10 @@ protected:
 };
 
 TEST_F(FontTest, DfontSelectsByTheLowByteOfTheHeight) {
-    struct Case { int16_t height; int selected; };
+    struct Case {
+        int16_t height;
+        int selected;
+    };
     const Case cases[] = {{8, 8}, {14, 14}, {16, 16}, {264, 8}, {0x10E, 14}, {-240, 16}};
     for (const Case& c : cases) {
         DFONT(m, c.height == 8 ? 16 : 8);
@@ -123,11 +128,14 @@ TEST_F(FontTest, AnUnknownAskedHeightDrawsInTheCurrentFont) {
     installUserFont(14);
     DSIZEDTEXT(m, "a", 8, 8, 15, 0, 12);
     EXPECT_EQ(drawnRows(8, 8), std::vector<uint8_t>(14, 0x81));
-    expectRomFont(14);   // step back to the old height still runs
+    expectRomFont(14);  // step back to the old height still runs
 }
 
 TEST_F(FontTest, NothingDrawnStillSelectsBothFontsAndRestsTheRegisters) {
-    struct Case { const char* text; int16_t x, y; };
+    struct Case {
+        const char* text;
+        int16_t x, y;
+    };
     const Case cases[] = {{"", 8, 8}, {"abc", -1, 8}, {"abc", 8, -1}};
     for (const Case& c : cases) {
         installUserFont(14);
@@ -148,8 +156,7 @@ TEST_F(FontTest, DsizedtextWritesBackground16AsColourZero) {
     DSIZEDTEXT(m, "\x01", 16, 16, 14, 16, 16);
     const auto glyph = romGlyph(16, 1);
     for (int j = 0; j < 16; ++j)
-        for (int i = 0; i < 8; ++i)
-            ASSERT_EQ(px(16 + i, 16 + j), (glyph[size_t(j)] >> (7 - i)) & 1 ? 14 : 0);
+        for (int i = 0; i < 8; ++i) ASSERT_EQ(px(16 + i, 16 + j), (glyph[size_t(j)] >> (7 - i)) & 1 ? 14 : 0);
 }
 
 TEST_F(FontTest, DsizedtextCostsWhatDprintCosts) {

@@ -6,7 +6,7 @@
 namespace dorven::lib::testing {
 namespace {
 
-constexpr int kScreen = 6;   // what the screen holds before each draw
+constexpr int kScreen = 6;  // what the screen holds before each draw
 
 uint8_t PatternRow(int code, int row) { return uint8_t(code * 37 + row * 91 + 0x5A); }
 
@@ -60,11 +60,13 @@ TEST_F(GlyphTest, XThirteenSplitsEachRowOverBytesOneAndTwo) {
 
 TEST_F(GlyphTest, ColoursAboveFifteenInTheLowByteAreTransparent) {
     constexpr int keep = -1;
-    struct Case { int16_t fg, bg; int set, clear; };
+    struct Case {
+        int16_t fg, bg;
+        int set, clear;
+    };
     const Case cases[] = {
-        {14, 1, 14, 1},      {14, 16, 14, keep},   {14, -1, 14, keep}, {14, 255, 14, keep},
-        {16, 1, keep, 1},    {-1, -1, keep, keep}, {256, 1, 0, 1},     {31, 1, keep, 1},
-        {271, 0x203, 15, 3}, {0, 0, 0, 0},
+        {14, 1, 14, 1},       {14, 16, 14, keep}, {14, -1, 14, keep}, {14, 255, 14, keep}, {16, 1, keep, 1},
+        {-1, -1, keep, keep}, {256, 1, 0, 1},     {31, 1, keep, 1},   {271, 0x203, 15, 3}, {0, 0, 0, 0},
     };
     for (const Case& c : cases)
         for (int x : {24, 29}) {
@@ -77,10 +79,13 @@ TEST_F(GlyphTest, ColoursAboveFifteenInTheLowByteAreTransparent) {
 
 TEST_F(GlyphTest, CombinesWithTheScreenByTheLowTwoBitsOfTheMode) {
     // Screen 0110, foreground 1010, background 0011.
-    struct Case { int16_t mode; int set, clear; };
+    struct Case {
+        int16_t mode;
+        int set, clear;
+    };
     const Case cases[] = {
-        {0, 10, 3}, {1, 6 & 10, 6 & 3}, {2, 6 | 10, 6 | 3}, {3, 6 ^ 10, 6 ^ 3}, {4, 10, 3},
-        {-1, 6 ^ 10, 6 ^ 3}, {0x102, 6 | 10, 6 | 3},
+        {0, 10, 3}, {1, 6 & 10, 6 & 3},  {2, 6 | 10, 6 | 3},     {3, 6 ^ 10, 6 ^ 3},
+        {4, 10, 3}, {-1, 6 ^ 10, 6 ^ 3}, {0x102, 6 | 10, 6 | 3},
     };
     for (const Case& c : cases) {
         fillScreen(kScreen);
@@ -120,7 +125,7 @@ TEST_F(GlyphTest, TheCellIsAsHighAsTheCurrentFont) {
 }
 
 TEST_F(GlyphTest, NegativeCoordinatesDrawNothingButStillRestTheRegisters) {
-    m.adapter.writeGraphics(5, 0x0A);   // left dirty by someone else
+    m.adapter.writeGraphics(5, 0x0A);  // left dirty by someone else
     m.adapter.writeGraphics(8, 0x12);
     m.adapter.resetCounters();
     for (auto [x, y] : {std::pair<int16_t, int16_t>{-1, 10}, {10, -1}, {-32768, -32768}}) {
@@ -129,7 +134,7 @@ TEST_F(GlyphTest, NegativeCoordinatesDrawNothingButStillRestTheRegisters) {
     }
     EXPECT_EQ(counters().reads, 0u);
     EXPECT_EQ(counters().writes, 0u);
-    EXPECT_EQ(counters().registerWrites(), 3u * 4u);   // the rest state only
+    EXPECT_EQ(counters().registerWrites(), 3u * 4u);  // the rest state only
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) ASSERT_EQ(px(x, y), kScreen);
 }
@@ -145,9 +150,12 @@ TEST_F(GlyphTest, TheCellAddressWrapsInsideTheSegment) {
 }
 
 TEST_F(GlyphTest, EachRowCostsAtMostFourMaskLoadsAndFourReadModifyWrites) {
-    struct Case { int16_t x, fg, bg; uint64_t masks, rmw; };
+    struct Case {
+        int16_t x, fg, bg;
+        uint64_t masks, rmw;
+    };
     const Case cases[] = {
-        {16, 14, 1, 2, 2}, {16, 14, 16, 1, 1}, {16, 16, 1, 1, 1}, {16, 16, 16, 0, 0},
+        {16, 14, 1, 2, 2}, {16, 14, 16, 1, 1}, {16, 16, 1, 1, 1},  {16, 16, 16, 0, 0},
         {13, 14, 1, 4, 4}, {13, 16, 1, 3, 2},  {13, 14, 16, 2, 2}, {13, 16, 16, 1, 0},
     };
     for (int height : {8, 14}) {
@@ -156,7 +164,7 @@ TEST_F(GlyphTest, EachRowCostsAtMostFourMaskLoadsAndFourReadModifyWrites) {
             m.adapter.resetCounters();
             DCHAR(m, 'x', c.x, 30, c.fg, c.bg, 2, kVideoSegment);
             SCOPED_TRACE(::testing::Message() << "x " << c.x << " fg " << c.fg << " bg " << c.bg);
-            EXPECT_EQ(bitMaskLoads(), height * c.masks + 1);   // + the rest value
+            EXPECT_EQ(bitMaskLoads(), height * c.masks + 1);  // + the rest value
             EXPECT_EQ(counters().reads, height * c.rmw);
             EXPECT_EQ(counters().writes, height * c.rmw);
             // Set-up once, rest once.

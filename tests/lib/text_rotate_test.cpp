@@ -55,18 +55,20 @@ TEST_F(RotateTest, EveryGlyphPixelGoesWhereItsTurnSendsIt) {
                 fillScreen(kScreen);
                 const int code = 'R';
                 DROTATE(m, "R", 0, x, 50, 15, 0, int16_t(turn), 0, kVideoSegment);
-                SCOPED_TRACE(::testing::Message() << "height " << height << " turn " << turn
-                                                  << " x " << x);
+                SCOPED_TRACE(::testing::Message() << "height " << height << " turn " << turn << " x " << x);
                 const bool quarter = turn != 2;
                 const int w = quarter ? (height > 8 ? 16 : 8) : 8;
                 const int h = quarter ? 8 : height;
-                std::vector<int> want(size_t(w * h), 0);   // background where no bit lands
+                std::vector<int> want(size_t(w * h), 0);  // background where no bit lands
                 for (int r = 0; r < height; ++r)
                     for (int c = 0; c < 8; ++c) {
                         int col, row;
-                        if (turn == 1) col = r, row = 7 - c;
-                        else if (turn == 2) col = 7 - c, row = height - 1 - r;
-                        else col = height - 1 - r, row = c;
+                        if (turn == 1)
+                            col = r, row = 7 - c;
+                        else if (turn == 2)
+                            col = 7 - c, row = height - 1 - r;
+                        else
+                            col = height - 1 - r, row = c;
                         const bool on = (PatternRow(code, r) >> (7 - c)) & 1;
                         want[size_t(row * w + col)] = on ? 15 : 0;
                     }
@@ -84,16 +86,15 @@ TEST_F(RotateTest, TurnsAnLInstalledThroughTheBios) {
     installFontThroughBios(8, [](int code, int row) { return code == 'L' ? LRow(8, row) : 0; });
     ASSERT_EQ(fontHeight(), 8);
     ASSERT_EQ(fontSegment(), kFontSegment);
-    struct Case { int16_t rotation; std::vector<std::string> shape; };
+    struct Case {
+        int16_t rotation;
+        std::vector<std::string> shape;
+    };
     const Case cases[] = {
-        {1, {".......#", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#",
-             "########"}},
-        {3, {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
-             "#......."}},
-        {2, {"########", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#",
-             ".......#"}},
-        {0, {"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......",
-             "########"}},
+        {1, {".......#", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#", "########"}},
+        {3, {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#......."}},
+        {2, {"########", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#", ".......#"}},
+        {0, {"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "########"}},
     };
     for (const Case& c : cases) {
         DROTATE(m, "L", 0, 200, 100, 15, 0, c.rotation, 0, kVideoSegment);
@@ -120,7 +121,9 @@ TEST_F(RotateTest, FourteenLineQuarterTurnsAreFourteenApartWithTwoBlankColumns) 
 
 TEST_F(RotateTest, OnlyTheLowByteOfTheRotationCountsAndZeroModFourTurnsClockwise) {
     useFont(14, PatternRow);
-    struct Case { int16_t rotation, actsAs; };
+    struct Case {
+        int16_t rotation, actsAs;
+    };
     const Case cases[] = {{4, 3}, {8, 3}, {-1, 3}, {5, 1}, {6, 2}, {256, 0}, {0x102, 2}, {-256, 0}};
     for (const Case& c : cases) {
         fillScreen(kScreen);
@@ -144,26 +147,28 @@ TEST_F(RotateTest, UprightInReplaceModeDrawsLikeDprint) {
 TEST_F(RotateTest, BothColoursAreAlwaysWrittenInTheirLowFourBits) {
     useFont(8, [](int, int) { return uint8_t(0xF0); });
     DROTATE(m, "a", 0, 0, 0, 0x1E, 16, 2, 0, kVideoSegment);
-    EXPECT_EQ(px(0, 0), 0);    // mirrored: 0F
+    EXPECT_EQ(px(0, 0), 0);  // mirrored: 0F
     EXPECT_EQ(px(7, 0), 14);
 }
 
 TEST_F(RotateTest, CombinesWithTheScreenByTheMode) {
     useFont(8, [](int, int) { return uint8_t(0xF0); });
-    DROTATE(m, "a", 0, 0, 0, 10, 3, 1, 3, kVideoSegment);   // turned: rows 0-3 0, rows 4-7 FF
+    DROTATE(m, "a", 0, 0, 0, 10, 3, 1, 3, kVideoSegment);  // turned: rows 0-3 0, rows 4-7 FF
     EXPECT_EQ(px(0, 0), kScreen ^ 3);
     EXPECT_EQ(px(0, 7), kScreen ^ 10);
 }
 
 TEST_F(RotateTest, LengthNeverReachesPastTheString) {
     useCodeFont(8);
-    struct Case { int16_t length; int cellsDrawn; };
+    struct Case {
+        int16_t length;
+        int cellsDrawn;
+    };
     const Case cases[] = {{0, 3}, {1, 1}, {2, 2}, {3, 3}, {40, 3}, {-2, 0}};
     for (const Case& c : cases) {
         fillScreen(kScreen);
         DROTATE(m, "abc", c.length, 8, 8, 15, 0, 0, 0, kVideoSegment);
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(px(8 + 8 * i, 8) != kScreen, i < c.cellsDrawn) << c.length << " " << i;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(px(8 + 8 * i, 8) != kScreen, i < c.cellsDrawn) << c.length << " " << i;
         EXPECT_TRUE(m.adapter.atRest());
     }
 }
@@ -175,7 +180,7 @@ TEST_F(RotateTest, NothingDrawnStillRestsTheRegisters) {
         m.adapter.resetCounters();
         DROTATE(m, "abc", 0, x, y, 15, 0, 1, 0, kVideoSegment);
         EXPECT_EQ(counters().writes, 0u);
-        EXPECT_EQ(counters().registerWrites(), 7u);   // set-up and rest
+        EXPECT_EQ(counters().registerWrites(), 7u);  // set-up and rest
         EXPECT_TRUE(m.adapter.atRest());
     }
     DROTATE(m, "", 0, 0, 0, 15, 0, 1, 0, kVideoSegment);
@@ -185,18 +190,20 @@ TEST_F(RotateTest, NothingDrawnStillRestsTheRegisters) {
 TEST_F(RotateTest, ATurnedRowCostsOneMaskLoadAndOneReadModifyWritePerByteAndColour) {
     // Bytes a row touches: 1 (8 wide, aligned), 2 (8 wide unaligned or 16
     // wide aligned), 3 (16 wide unaligned); each takes both colours.
-    struct Case { int height; int16_t rotation, x; uint64_t rows, bytes; };
+    struct Case {
+        int height;
+        int16_t rotation, x;
+        uint64_t rows, bytes;
+    };
     const Case cases[] = {
-        {8, 0, 16, 8, 1},  {8, 1, 16, 8, 1},  {8, 2, 19, 8, 2},   {14, 2, 16, 14, 1},
-        {14, 1, 16, 8, 2}, {14, 3, 19, 8, 3}, {16, 1, 16, 8, 2},  {16, 3, 21, 8, 3},
-        {16, 0, 21, 16, 2},
+        {8, 0, 16, 8, 1},  {8, 1, 16, 8, 1},  {8, 2, 19, 8, 2},  {14, 2, 16, 14, 1}, {14, 1, 16, 8, 2},
+        {14, 3, 19, 8, 3}, {16, 1, 16, 8, 2}, {16, 3, 21, 8, 3}, {16, 0, 21, 16, 2},
     };
     for (const Case& c : cases) {
         useFont(c.height, PatternRow);
         m.adapter.resetCounters();
         DROTATE(m, "z", 0, c.x, 30, 2, 5, c.rotation, 0, kVideoSegment);
-        SCOPED_TRACE(::testing::Message() << "height " << c.height << " rotation " << c.rotation
-                                          << " x " << c.x);
+        SCOPED_TRACE(::testing::Message() << "height " << c.height << " rotation " << c.rotation << " x " << c.x);
         EXPECT_EQ(bitMaskLoads(), c.rows * c.bytes * 2 + 1);
         EXPECT_EQ(counters().reads, c.rows * c.bytes * 2);
         EXPECT_EQ(counters().writes, c.rows * c.bytes * 2);

@@ -38,8 +38,11 @@ protected:
 };
 
 TEST_F(StringTest, DtextLengthChoosesTheCharacters) {
-    struct Case { int16_t length; const char* drawn; };
-    const Case cases[] = {{0, "HELLO..."}, {3, "HEL....."}, {5, "HELLO..."},
+    struct Case {
+        int16_t length;
+        const char* drawn;
+    };
+    const Case cases[] = {{0, "HELLO..."}, {3, "HEL....."},     {5, "HELLO..."},
                           {9, "HELLO..."}, {32767, "HELLO..."}, {-1, "........"}};
     for (const Case& c : cases) {
         fillScreen(kScreen);
@@ -51,7 +54,11 @@ TEST_F(StringTest, DtextLengthChoosesTheCharacters) {
 
 TEST_F(StringTest, DtextFlagsChangeCaseAndDropBlanks) {
     using namespace std::string_literals;
-    struct Case { std::string text; int16_t flags; std::string drawn; };
+    struct Case {
+        std::string text;
+        int16_t flags;
+        std::string drawn;
+    };
     const Case cases[] = {
         {"aB3z\x80\xE1", 1, "ab3z\x80\xE1.."},
         {"aB3z\x80\xE1", 2, "AB3Z\x80\xE1.."},
@@ -66,7 +73,7 @@ TEST_F(StringTest, DtextFlagsChangeCaseAndDropBlanks) {
         {"  \0 "s, 4, "........"},
         {"  \0 "s, 8, "........"},
         {"  \0 "s, 12, "........"},
-        {"ab  ", 0x10, "ab  ...."},   // bits above 3 do nothing
+        {"ab  ", 0x10, "ab  ...."},  // bits above 3 do nothing
     };
     for (const Case& c : cases) {
         fillScreen(kScreen);
@@ -106,8 +113,7 @@ TEST_F(StringTest, CharactersFollowEachOtherLikeSingleDcharCalls) {
                 for (int px0 = 0; px0 < 640; ++px0) viaString.push_back(a.adapter.pixel(px0, y));
             fillScreen(kScreen);
             for (size_t i = 0; i < text.size(); ++i)
-                DCHAR(m, int16_t(uint8_t(text[i])), int16_t(x + 8 * i), 40, 11, 16, mode,
-                      kVideoSegment);
+                DCHAR(m, int16_t(uint8_t(text[i])), int16_t(x + 8 * i), 40, 11, 16, mode, kVideoSegment);
             size_t k = 0;
             for (int y = 39; y < 56; ++y)
                 for (int px0 = 0; px0 < 640; ++px0)
@@ -141,8 +147,7 @@ TEST_F(StringTest, DtextXorTwiceRestores) {
     std::vector<int> before;
     for (int y = 60; y < 80; ++y)
         for (int x = 0; x < 200; ++x) before.push_back(px(x, y));
-    for (int pass = 0; pass < 2; ++pass)
-        DTEXT(m, "XOR me!", 0, 21, 62, 12, 5, 3, 0, kVideoSegment);
+    for (int pass = 0; pass < 2; ++pass) DTEXT(m, "XOR me!", 0, 21, 62, 12, 5, 3, 0, kVideoSegment);
     size_t i = 0;
     for (int y = 60; y < 80; ++y)
         for (int x = 0; x < 200; ++x) ASSERT_EQ(px(x, y), before[i++]) << x << "," << y;
@@ -155,7 +160,11 @@ TEST_F(StringTest, DprintAlwaysDrawsInTheVideoSegment) {
 }
 
 TEST_F(StringTest, RegistersAreSetUpOncePerStringAndRestedAfter) {
-    struct Case { const char* name; std::function<void()> draw; uint64_t rows; };
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        uint64_t rows;
+    };
     const Case cases[] = {
         {"DPRINT", [&] { DPRINT(m, "twelve chars", 8, 8, 1, 2); }, 12 * 8},
         {"DTEXT", [&] { DTEXT(m, "twelve chars", 0, 8, 8, 1, 2, 3, 0, kVideoSegment); }, 12 * 8},
@@ -171,7 +180,7 @@ TEST_F(StringTest, RegistersAreSetUpOncePerStringAndRestedAfter) {
         EXPECT_EQ(counters().graphicsWrites[5], 2u);
         EXPECT_EQ(counters().graphicsWrites[3], 2u);
         EXPECT_EQ(counters().graphicsWrites[7], 2u);
-        EXPECT_EQ(bitMaskLoads(), 2 * c.rows + 1);   // x = 8: two loads a row
+        EXPECT_EQ(bitMaskLoads(), 2 * c.rows + 1);  // x = 8: two loads a row
         EXPECT_EQ(counters().reads, 2 * c.rows);
         EXPECT_EQ(counters().writes, 2 * c.rows);
         EXPECT_TRUE(m.adapter.atRest());

@@ -82,8 +82,8 @@ TEST(AdapterRuns, UpdateRunIsTheSingleUpdates) {
                         single.memory.write8(0xA000, at, single.memory.read8(0xA000, at));
                     }
                 }
-                ExpectSame(run, single, std::string(setup.name) + ", every " + std::to_string(every) +
-                                            (traced ? ", traced" : ""));
+                ExpectSame(run, single,
+                           std::string(setup.name) + ", every " + std::to_string(every) + (traced ? ", traced" : ""));
             }
 }
 
@@ -100,8 +100,8 @@ TEST(AdapterRuns, ChangeRunIsTheSingleChanges) {
                         single.memory.write8(0xA000, at, single.memory.read8(0xA000, at));
                     }
                 }
-                ExpectSame(run, single, std::string(setup.name) + ", every " + std::to_string(every) +
-                                            (traced ? ", traced" : ""));
+                ExpectSame(run, single,
+                           std::string(setup.name) + ", every " + std::to_string(every) + (traced ? ", traced" : ""));
             }
 }
 

@@ -30,8 +30,8 @@ void Program(Adapter& a, const std::vector<Reg>& regs) {
 struct WriteCase {
     const char* name;
     std::vector<Reg> regs;
-    uint32_t latch;    // loaded by a read of another address first
-    uint32_t before;   // the target address before the write
+    uint32_t latch;   // loaded by a read of another address first
+    uint32_t before;  // the target address before the write
     uint8_t cpu;
     uint32_t after;
 };
@@ -53,10 +53,8 @@ TEST_P(AdapterWrite, CombinesDataLatchesAndMasks) {
 
 const WriteCase kWriteCases[] = {
     {"Mode0TakesCpuByte", {}, 0, 0x11223344, 0xA5, 0xA5A5A5A5},
-    {"Mode0SetResetAllPlanesIgnoresCpuByte",
-     {Gc(0, 0x05), Gc(1, 0x0F)}, 0, 0, 0x3C, 0x00FF00FF},
-    {"Mode0SetResetSomePlanes",
-     {Gc(0, 0x01), Gc(1, 0x03)}, 0, 0, 0x3C, 0x3C3C00FF},
+    {"Mode0SetResetAllPlanesIgnoresCpuByte", {Gc(0, 0x05), Gc(1, 0x0F)}, 0, 0, 0x3C, 0x00FF00FF},
+    {"Mode0SetResetSomePlanes", {Gc(0, 0x01), Gc(1, 0x03)}, 0, 0, 0x3C, 0x3C3C00FF},
     {"Mode0SetResetIgnoredWhenNotEnabled", {Gc(0, 0x0F)}, 0, 0, 0x81, 0x81818181},
     {"Mode0RotatesCpuByte", {Gc(3, 0x01)}, 0, 0, 0x01, 0x80808080},
     {"Mode0RotateThree", {Gc(3, 0x03)}, 0, 0, 0x0F, 0xE1E1E1E1},
@@ -66,16 +64,12 @@ const WriteCase kWriteCases[] = {
     {"FunctionOr", {Gc(5, 0x02), Gc(3, 0x10)}, 0x12345678, 0, 0x05, 0x12FF56FF},
     {"FunctionXor", {Gc(5, 0x02), Gc(3, 0x18)}, 0x12345678, 0, 0x05, 0x12CB5687},
     {"FunctionAndInMode0", {Gc(3, 0x08)}, 0xF0F0F0F0, 0, 0x3C, 0x30303030},
-    {"BitMaskKeepsLatchWhereZero",
-     {Gc(5, 0x02), Gc(8, 0xF0)}, 0x12345678, 0xFFFFFFFF, 0x0F, 0xF2F4F6F8},
-    {"BitMaskZeroWritesLatchesBack",
-     {Gc(5, 0x02), Gc(8, 0x00)}, 0x12345678, 0xFFFFFFFF, 0x0F, 0x12345678},
-    {"SetResetXorWithBitMask",
-     {Gc(0, 0x06), Gc(1, 0x0F), Gc(3, 0x18), Gc(8, 0x0F)}, 0x0F0FF0F0, 0, 0x00, 0x0F00FFF0},
+    {"BitMaskKeepsLatchWhereZero", {Gc(5, 0x02), Gc(8, 0xF0)}, 0x12345678, 0xFFFFFFFF, 0x0F, 0xF2F4F6F8},
+    {"BitMaskZeroWritesLatchesBack", {Gc(5, 0x02), Gc(8, 0x00)}, 0x12345678, 0xFFFFFFFF, 0x0F, 0x12345678},
+    {"SetResetXorWithBitMask", {Gc(0, 0x06), Gc(1, 0x0F), Gc(3, 0x18), Gc(8, 0x0F)}, 0x0F0FF0F0, 0, 0x00, 0x0F00FFF0},
     {"MapMaskChangesOnlyEnabledPlanes", {Seq(2, 0x05)}, 0, 0x11223344, 0xFF, 0x11FF33FF},
     {"MapMaskZeroChangesNothing", {Seq(2, 0x00)}, 0, 0x11223344, 0xFF, 0x11223344},
-    {"MapMaskWithBitMaskAndLatch",
-     {Seq(2, 0x02), Gc(8, 0x0F), Gc(5, 0x02)}, 0xAAAAAAAA, 0x55555555, 0x0F, 0x5555AF55},
+    {"MapMaskWithBitMaskAndLatch", {Seq(2, 0x02), Gc(8, 0x0F), Gc(5, 0x02)}, 0xAAAAAAAA, 0x55555555, 0x0F, 0x5555AF55},
     {"WriteMode1CopiesLatches", {Gc(5, 0x01), Gc(8, 0x00)}, 0x12345678, 0, 0xFF, 0x12345678},
 };
 
@@ -86,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdapterWrite, ::testing::ValuesIn(kWriteCases),
 // read-modify-write per byte with the Bit Mask holding the glyph row.
 TEST(Adapter, ReadModifyWriteColourThroughBitMask) {
     Adapter a;
-    for (int x = 0; x < 8; ++x) a.setPixel(x, 3, x);   // colours 0..7
+    for (int x = 0; x < 8; ++x) a.setPixel(x, 3, x);  // colours 0..7
     a.writeGraphics(5, 0x0A);
     a.writeGraphics(7, 0x00);
     a.writeGraphics(8, 0x3C);
@@ -118,11 +112,11 @@ TEST(Adapter, ReadMode1ComparesMarkedPlanes) {
     // Pixels 0..7 of row 0.
     const int colours[8] = {0, 1, 2, 3, 12, 12, 15, 12};
     const CompareCase cases[] = {
-        {12, 0x0F, 0b00001101},   // exactly 12: pixels 4, 5, 7
-        {0, 0x0F, 0b10000000},    // exactly 0: pixel 0
-        {0x04, 0x04, 0b00001111}, // plane 2 set: 12, 12, 15, 12
-        {0x00, 0x03, 0b10001101}, // planes 0 and 1 clear: 0, 12, 12, 12
-        {12, 0x00, 0xFF},         // nothing compared: every pixel matches
+        {12, 0x0F, 0b00001101},    // exactly 12: pixels 4, 5, 7
+        {0, 0x0F, 0b10000000},     // exactly 0: pixel 0
+        {0x04, 0x04, 0b00001111},  // plane 2 set: 12, 12, 15, 12
+        {0x00, 0x03, 0b10001101},  // planes 0 and 1 clear: 0, 12, 12, 12
+        {12, 0x00, 0xFF},          // nothing compared: every pixel matches
         {5, 0x00, 0xFF},
     };
     for (const CompareCase& c : cases) {
@@ -131,8 +125,7 @@ TEST(Adapter, ReadMode1ComparesMarkedPlanes) {
         a.writeGraphics(5, 0x08);
         a.writeGraphics(2, c.compare);
         a.writeGraphics(7, c.dontCare);
-        EXPECT_EQ(a.cpuRead(0), c.expected)
-            << "compare " << int(c.compare) << " don't care " << int(c.dontCare);
+        EXPECT_EQ(a.cpuRead(0), c.expected) << "compare " << int(c.compare) << " don't care " << int(c.dontCare);
         EXPECT_EQ(a.latches(), a.packed(0));
     }
 }
@@ -146,7 +139,7 @@ TEST(Adapter, CountsEveryAccessByKind) {
     a.out16(0x3CE, 0x0A05);
     a.out16(0x3CE, 0xFF08);
     a.out16(0x3C4, 0x0302);
-    a.out16(0x3D4, 0x1234);   // not ours: ignored, not counted
+    a.out16(0x3D4, 0x1234);  // not ours: ignored, not counted
     const BusCounters& c = a.counters();
     EXPECT_EQ(c.reads, 2u);
     EXPECT_EQ(c.writes, 1u);
@@ -177,7 +170,7 @@ TEST(Adapter, UnknownRegisterIndicesAreCountedButChangeNothing) {
 
 TEST(Adapter, RegistersKeepOnlyTheirBits) {
     Adapter a;
-    a.writeGraphics(0, 0x1F);   // colour 16 and up: only bits 0-3 exist
+    a.writeGraphics(0, 0x1F);  // colour 16 and up: only bits 0-3 exist
     a.writeGraphics(4, 0x07);
     a.writeSequencer(2, 0xF3);
     EXPECT_EQ(a.graphics().setReset, 0x0F);
@@ -191,7 +184,7 @@ TEST(Adapter, AtRestLooksAtRestoredRegistersOnly) {
     a.writeGraphics(2, 0x05);
     a.writeGraphics(4, 0x02);
     EXPECT_TRUE(a.atRest()) << "Colour Compare and Read Map Select are not restored";
-    const std::vector<Reg> offRest = {Gc(0, 1), Gc(1, 1), Gc(3, 0x08), Gc(5, 0x02),
+    const std::vector<Reg> offRest = {Gc(0, 1),    Gc(1, 1),    Gc(3, 0x08), Gc(5, 0x02),
                                       Gc(7, 0x00), Gc(8, 0x7F), Seq(2, 0x01)};
     for (const Reg& r : offRest) {
         Adapter b;
@@ -207,9 +200,9 @@ TEST(Adapter, TickHookRunsEveryNAccesses) {
     for (int i = 0; i < 4; ++i) a.cpuRead(0);
     a.cpuWrite(0, 0);
     a.writeGraphics(8, 0xFF);
-    a.writeSequencer(2, 0x0F);   // seven accesses
+    a.writeSequencer(2, 0x0F);  // seven accesses
     EXPECT_EQ(ticks, 2);
-    a.setTickHook(nullptr, 0);   // no hook, no crash
+    a.setTickHook(nullptr, 0);  // no hook, no crash
     for (int i = 0; i < 10; ++i) a.cpuRead(0);
     EXPECT_EQ(ticks, 2);
 }
@@ -240,7 +233,7 @@ TEST(Adapter, TickFallsOnEveryNthAccessOnEveryPath) {
                 EXPECT_EQ(a.cpuRead(9), 0x44 + i) << "read mode 0, plane 0";
                 a.cpuWrite(9, uint8_t(0x5A + i));
                 a.writeGraphics(8, uint8_t(0xF0 | i));
-                a.writeGraphics(0x40, 1);   // no register behind it
+                a.writeGraphics(0x40, 1);  // no register behind it
                 a.writeSequencer(2, uint8_t(i & 0x0F));
                 n += 5;
             }
@@ -272,7 +265,7 @@ TEST(Adapter, TraceWritesOneOperationALine) {
     a.cpuRead(0x1A4);
     a.setMode(9);
     a.setMode(12);
-    a.setMode(3);   // refused: not traced
+    a.setMode(3);  // refused: not traced
     a.setTrace(nullptr);
     a.cpuRead(0);
     EXPECT_EQ(lines.text, "gc 8 ff\nseq 2 0f\nwr 1a4 0f\nrd 1a4 0f\nmode 9\nmode 12\n");
@@ -283,8 +276,8 @@ TEST(Adapter, ModeSetClearsPlanesRestsRegistersKeepsLatches) {
     a.setPacked(7, 0xDEADBEEF);
     a.cpuRead(7);
     a.setPacked(0xFFFF, 0x01020304);
-    Program(a, {Gc(0, 3), Gc(1, 0x0F), Gc(2, 9), Gc(3, 0x18), Gc(4, 2), Gc(5, 0x0A), Gc(7, 0),
-                Gc(8, 0x11), Seq(2, 0x01)});
+    Program(a,
+            {Gc(0, 3), Gc(1, 0x0F), Gc(2, 9), Gc(3, 0x18), Gc(4, 2), Gc(5, 0x0A), Gc(7, 0), Gc(8, 0x11), Seq(2, 0x01)});
     ASSERT_TRUE(a.setMode(12));
     EXPECT_EQ(a.mode().number, 12);
     EXPECT_EQ(a.packed(7), 0u);
@@ -320,9 +313,8 @@ TEST(Adapter, DisplayModeTable) {
         int number, width, height;
         bool text, mono;
     };
-    const Row rows[] = {{0, 640, 400, true, false},  {8, 640, 200, false, false},
-                        {9, 640, 350, false, false}, {10, 640, 350, false, true},
-                        {11, 640, 480, false, true}, {12, 640, 480, false, false}};
+    const Row rows[] = {{0, 640, 400, true, false},  {8, 640, 200, false, false}, {9, 640, 350, false, false},
+                        {10, 640, 350, false, true}, {11, 640, 480, false, true}, {12, 640, 480, false, false}};
     for (const Row& r : rows) {
         DisplayMode d;
         ASSERT_TRUE(LookUpDisplayMode(r.number, d)) << r.number;
@@ -336,7 +328,7 @@ TEST(Adapter, DisplayModeTable) {
 
 TEST(Adapter, PixelHelpersFollowTheVideoLayout) {
     Adapter a;
-    a.setPixel(9, 2, 0x0B);   // byte 2*80 + 1, bit 6
+    a.setPixel(9, 2, 0x0B);  // byte 2*80 + 1, bit 6
     EXPECT_EQ(a.packed(161), 0x40004040u);
     EXPECT_EQ(a.pixel(9, 2), 0x0B);
     EXPECT_EQ(a.pixel(8, 2), 0);

@@ -48,8 +48,7 @@ TEST(Bios, RomFontsSitInTheVideoBiosArea) {
         const RomFont& f = BuiltInRomFont(w.height);
         ASSERT_EQ(f.glyphs.size(), 256u * w.height);
         for (size_t b = 0; b < f.glyphs.size(); ++b)
-            ASSERT_EQ(r.memory.peek(AddressSpace::linear(0xC000, uint16_t(w.offset + b))),
-                      f.glyphs[b])
+            ASSERT_EQ(r.memory.peek(AddressSpace::linear(0xC000, uint16_t(w.offset + b))), f.glyphs[b])
                 << "height " << w.height << " byte " << b;
     }
 }
@@ -121,7 +120,7 @@ TEST(Bios, OtherCallsChangeNothing) {
     }
     Registers in, out;
     in.ax = 0x1124;
-    r.bios.interrupt(0x13, in, out);   // not the video BIOS
+    r.bios.interrupt(0x13, in, out);  // not the video BIOS
     EXPECT_EQ(r.height(), h);
     EXPECT_EQ(r.adapter.counters().accesses(), 0u) << "font services are no bus traffic";
 }
@@ -134,7 +133,7 @@ TEST(Bios, ModeSetThroughInt10) {
     EXPECT_EQ(r.adapter.packed(0), 0u);
     EXPECT_EQ(r.height(), 16);
     EXPECT_EQ(r.rowsLessOne(), 29);
-    r.call(0x000D);   // 320 x 200: not a mode of this adapter
+    r.call(0x000D);  // 320 x 200: not a mode of this adapter
     EXPECT_EQ(r.adapter.mode().number, 12);
 }
 
@@ -146,7 +145,7 @@ TEST(Bios, FontForEachMode) {
     const Case cases[] = {{8, 8}, {9, 14}, {10, 14}, {11, 16}, {12, 16}, {0, 16}};
     for (const Case& c : cases) {
         Rig r;
-        r.call(0x1121, 0, 99, 0x003C);   // an odd height, to see it replaced
+        r.call(0x1121, 0, 99, 0x003C);  // an odd height, to see it replaced
         r.bios.selectFontForMode(c.mode);
         EXPECT_EQ(r.height(), c.height) << "mode " << c.mode;
         EXPECT_EQ(r.vectorSegment(), 0xC000) << "mode " << c.mode;

@@ -67,8 +67,8 @@ TEST(BusCosts, ChargeEachKindOfAccess) {
     n.graphicsWrites[8] = 4;
     n.graphicsWrites[0x40] = 1;
     n.sequencerWrites[2] = 1;
-    EXPECT_EQ(BusCosts::Period().of(n), 11u * 1000);
-    EXPECT_EQ(BusCosts::Clone().of(n), 2u * 625 + 3u * 375 + 6u * 375);
+    EXPECT_EQ(BusCosts::period().of(n), 11u * 1000);
+    EXPECT_EQ(BusCosts::clone().of(n), 2u * 625 + 3u * 375 + 6u * 375);
     EXPECT_EQ((BusCosts{7, 0, 0}).of(n), 14u);
 }
 
@@ -77,12 +77,10 @@ TEST(HostError, CarriesCodeRoutineAndTheHostsText) {
         int code;
         const char* text;
     };
-    const Case cases[] = {{4, "Out of DATA"},          {5, "Illegal function call"},
-                          {6, "Overflow"},             {7, "Out of memory"},
-                          {9, "Subscript out of range"}, {13, "Type mismatch"},
-                          {53, "File not found"},      {54, "Bad file mode"},
-                          {0, "Unprintable error"},    {255, "Unprintable error"},
-                          {-1, "Unprintable error"}};
+    const Case cases[] = {{4, "Out of DATA"},         {5, "Illegal function call"},  {6, "Overflow"},
+                          {7, "Out of memory"},       {9, "Subscript out of range"}, {13, "Type mismatch"},
+                          {53, "File not found"},     {54, "Bad file mode"},         {0, "Unprintable error"},
+                          {255, "Unprintable error"}, {-1, "Unprintable error"}};
     for (const Case& c : cases) EXPECT_STREQ(HostErrorMessage(c.code), c.text) << c.code;
     const HostError e(kFileNotFound, "BLOAD");
     EXPECT_EQ(e.code(), 53);

@@ -42,20 +42,20 @@ TEST(FrameConvert, GraphicsModesComeFromThePlanes) {
     auto m = std::make_unique<Machine>();
     struct Case {
         int mode, height;
-        int colour;      // drawn at (9, 5)
-        uint32_t rgb;    // as the monitor showed it
+        int colour;    // drawn at (9, 5)
+        uint32_t rgb;  // as the monitor showed it
     } cases[] = {
-        {9, 350, 12, 0xFF5555}, {8, 200, 1, 0x0000AA}, {12, 480, 14, 0xFFFF55},
-        {10, 350, 1, 0xAAAAAA},   // plane 0 (video) only: normal
-        {10, 350, 4, 0xAAAAAA},   // plane 2 (intensity) only: normal
-        {10, 350, 5, 0xFFFFFF},   // both: bright
+        {9, 350, 12, 0xFF5555},  {8, 200, 1, 0x0000AA},
+        {12, 480, 14, 0xFFFF55}, {10, 350, 1, 0xAAAAAA},  // plane 0 (video) only: normal
+        {10, 350, 4, 0xAAAAAA},                           // plane 2 (intensity) only: normal
+        {10, 350, 5, 0xFFFFFF},                           // both: bright
         {11, 480, 1, 0xFFFFFF},
     };
     for (const Case& c : cases) {
         m->host.SetScreenMode(c.mode);
         m->adapter.setPixel(9, 5, c.colour);
         int w = 0, h = 0;
-        FrameConverter::FrameSize(*m, w, h);
+        FrameConverter::frameSize(*m, w, h);
         ASSERT_EQ(w, 640) << "mode " << c.mode;
         ASSERT_EQ(h, c.height) << "mode " << c.mode;
         const int pitch = w * 4;
@@ -98,9 +98,9 @@ TEST(FrameConvert, TextModeIsTheCellsInTheRomFont) {
     auto m = std::make_unique<Machine>();
     m->host.SetScreenMode(0);
     m->host.SetColors(14, 1);
-    m->host.PrintText("\xDB");   // full block: every pixel of the cell is foreground
+    m->host.PrintText("\xDB");  // full block: every pixel of the cell is foreground
     int w = 0, h = 0;
-    FrameConverter::FrameSize(*m, w, h);
+    FrameConverter::frameSize(*m, w, h);
     ASSERT_EQ(w, 640);
     ASSERT_EQ(h, 400);
     std::vector<uint8_t> out(size_t(w) * 4 * size_t(h));

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,10 +30,10 @@ TEST(HostData, TypedReads) {
     Machine m;
     DataBlocks blocks;
     blocks.add("NumbersData", {int32_t(5), 2.5, 3.5, -2.5, std::string("text"), int32_t(-7), 0.25});
-    m.host.UseData(blocks);
+    m.host.useData(blocks);
     m.host.RestoreData("NumbersData");
     EXPECT_EQ(m.host.ReadInteger(), 5);
-    EXPECT_EQ(m.host.ReadInteger(), 2);    // halves to even
+    EXPECT_EQ(m.host.ReadInteger(), 2);  // halves to even
     EXPECT_EQ(m.host.ReadInteger(), 4);
     EXPECT_EQ(m.host.ReadInteger(), -2);
     EXPECT_EQ(ErrorCode([&] { m.host.ReadInteger(); }), kTypeMismatch);
@@ -55,7 +55,7 @@ TEST(HostData, ScopedDataRestoresTheBlocksBeforeOnEveryWayOut) {
     DataBlocks outer, inner;
     outer.add("OuterData", {std::string("first"), std::string("second")});
     inner.add("InnerData", {std::string("inside")});
-    m.host.UseData(outer);
+    m.host.useData(outer);
     m.host.RestoreData("OuterData");
     EXPECT_EQ(m.host.ReadText(), "first");
 
@@ -95,8 +95,9 @@ TEST(HostData, ScopedDataOverNoBlocksLeavesNoneInUse) {
 class LoadMemoryImage : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("dorven-h2-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder =
+            fs::temp_directory_path() / ("dorven-h2-" + std::to_string(getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         for (uint32_t i = 0; i < kGuard; ++i) m.memory.poke(kBase + i, 0xAA);
@@ -105,8 +106,8 @@ protected:
 
     std::string write(const std::string& name, const std::vector<uint8_t>& bytes) {
         const fs::path p = folder / name;
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 std::streamsize(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return p.string();
     }
     static std::vector<uint8_t> image(uint16_t length, size_t dataBytes, uint8_t marker = 0xFD) {
@@ -130,7 +131,12 @@ protected:
 };
 
 TEST_F(LoadMemoryImage, RefusedFilesLeaveMemoryUntouched) {
-    struct Case { const char* what; std::string path; uint32_t maxBytes; int code; };
+    struct Case {
+        const char* what;
+        std::string path;
+        uint32_t maxBytes;
+        int code;
+    };
     fs::create_directories(folder / "A.BIN");
     const Case cases[] = {
         {"missing", (folder / "NONE.BIN").string(), 0xFFFF, kFileNotFound},
@@ -149,7 +155,7 @@ TEST_F(LoadMemoryImage, RefusedFilesLeaveMemoryUntouched) {
 }
 
 TEST_F(LoadMemoryImage, AGoodFileLandsAtTheDestinationWhateverItsHeaderSays) {
-    const std::vector<uint8_t> file = image(32, 40);   // extra bytes after the data are ignored
+    const std::vector<uint8_t> file = image(32, 40);  // extra bytes after the data are ignored
     EXPECT_EQ(load(write("BINARY.BIN", file), 32), 0);
     for (uint32_t i = 0; i < 32; ++i) EXPECT_EQ(m.memory.peek(kBase + i), file[7 + i]) << i;
     EXPECT_EQ(m.memory.peek(kBase + 32), 0xAA);
@@ -164,7 +170,7 @@ TEST_F(LoadMemoryImage, NamesAreMatchedWithoutRegardToCase) {
 TEST(HostArrays, FirstFitZeroFilledAndOutOfMemory) {
     Machine m;
     Host& h = m.host;
-    const uint16_t a = h.AllocateArray(100);   // 7 paragraphs
+    const uint16_t a = h.AllocateArray(100);  // 7 paragraphs
     EXPECT_EQ(a, 0x1000);
     m.memory.poke(AddressSpace::linear(a, 5), 0x55);
     const uint16_t b = h.AllocateArray(16);

@@ -67,15 +67,15 @@ TEST_F(HostDraw, BoxOutlineAndFilledBoxLightExactlyTheirPixels) {
 
 TEST_F(HostDraw, FilledBoxWritesEachByteOfARowOnce) {
     m.adapter.resetCounters();
-    line(4, 0, 123, 9, 5, Host::kFilledBox);   // bytes 0..15 of ten rows
+    line(4, 0, 123, 9, 5, Host::kFilledBox);  // bytes 0..15 of ten rows
     EXPECT_EQ(m.adapter.counters().writes, 16u * 10u);
     // Only the partial end bytes need the latches.
     EXPECT_EQ(m.adapter.counters().reads, 2u * 10u);
 }
 
 TEST_F(HostDraw, LineAndItsReverseLightTheSamePixels) {
-    const int ends[][4] = {{0, 0, 639, 349}, {5, 300, 600, 7}, {100, 10, 103, 200}, {17, 40, 630, 41},
-                           {50, 50, 50, 80},  {300, 90, 20, 90}, {7, 7, 7, 7},      {13, 200, 200, 13}};
+    const int ends[][4] = {{0, 0, 639, 349}, {5, 300, 600, 7},  {100, 10, 103, 200}, {17, 40, 630, 41},
+                           {50, 50, 50, 80}, {300, 90, 20, 90}, {7, 7, 7, 7},        {13, 200, 200, 13}};
     for (const auto& e : ends) {
         clearAll();
         line(e[0], e[1], e[2], e[3], 15);
@@ -91,8 +91,8 @@ TEST_F(HostDraw, LineAndItsReverseLightTheSamePixels) {
 
 TEST_F(HostDraw, ViewportClipsAndMovesTheOrigin) {
     host.SetViewport(100, 50, 199, 149, -1, -1);
-    line(-10, 20, 200, 20, 4);   // across both side edges
-    line(30, -5, 30, 500, 4);    // across top and bottom
+    line(-10, 20, 200, 20, 4);  // across both side edges
+    line(30, -5, 30, 500, 4);   // across top and bottom
     Pixels expected;
     for (int x = 100; x <= 199; ++x) expected.insert({x, 70});
     for (int y = 50; y <= 149; ++y) expected.insert({130, y});
@@ -102,7 +102,7 @@ TEST_F(HostDraw, ViewportClipsAndMovesTheOrigin) {
     line(-20, -20, 10, 10, 2, Host::kFilledBox);
     EXPECT_EQ(lit(), rectangle(100, 50, 110, 60));
     clearAll();
-    line(90, 90, 150, 150, 2, Host::kBox);   // only its top-left corner lies inside
+    line(90, 90, 150, 150, 2, Host::kBox);  // only its top-left corner lies inside
     Pixels corner;
     for (int x = 190; x <= 199; ++x) corner.insert({x, 140});
     for (int y = 140; y <= 149; ++y) corner.insert({190, y});
@@ -117,7 +117,7 @@ TEST_F(HostDraw, ViewportFillAndBorder) {
     EXPECT_EQ(lit(), rectangle(9, 9, 21, 16));
     // Border at the screen's edge is cut by the screen, not by the viewport.
     const Pixels before = lit();
-    host.SetViewport(0, 0, 639, 349, -1, 14);   // its frame lies wholly off the screen
+    host.SetViewport(0, 0, 639, 349, -1, 14);  // its frame lies wholly off the screen
     EXPECT_EQ(lit(), before);
     host.ResetViewport();
     host.SetViewport(1, 1, 638, 348, -1, 14);
@@ -169,7 +169,7 @@ TEST_F(HostDraw, RelativePointsContinueFromTheLastPoint) {
 }
 
 TEST_F(HostDraw, RealCoordinatesRoundHalvesToEvenBeforeOffsetsAdd) {
-    host.SetFirstPoint(2.5, 3.5);   // (2, 4)
+    host.SetFirstPoint(2.5, 3.5);  // (2, 4)
     host.SetPixel(9);
     EXPECT_EQ(m.adapter.pixel(2, 4), 9);
     // Each offset rounds on its own: 0.5 + 0.5 moves nothing, 1.5 moves two.
@@ -177,7 +177,7 @@ TEST_F(HostDraw, RealCoordinatesRoundHalvesToEvenBeforeOffsetsAdd) {
     host.SetFirstPoint(1.5, -0.5, true);
     host.SetPixel(10);
     EXPECT_EQ(m.adapter.pixel(4, 4), 10);
-    host.SetSecondPoint(-2.5, 0, true);   // (2, 4)
+    host.SetSecondPoint(-2.5, 0, true);  // (2, 4)
     host.DrawLine(11, Host::kLine);
     EXPECT_EQ(m.adapter.pixel(2, 4), 11);
     EXPECT_EQ(m.adapter.pixel(3, 4), 11);
@@ -186,7 +186,7 @@ TEST_F(HostDraw, RealCoordinatesRoundHalvesToEvenBeforeOffsetsAdd) {
 TEST_F(HostDraw, SetPixelWithoutColourUsesTheForeground) {
     host.SetFirstPoint(50, 60);
     host.SetPixel();
-    EXPECT_EQ(m.adapter.pixel(50, 60), 15);   // the mode's starting foreground
+    EXPECT_EQ(m.adapter.pixel(50, 60), 15);  // the mode's starting foreground
     host.SetColors(6);
     host.SetFirstPoint(51, 60);
     host.SetPixel();
@@ -197,7 +197,7 @@ TEST_F(HostDraw, PointsAreRelativeToTheViewportCorner) {
     host.SetViewport(60, 240, 300, 262, -1, -1);
     host.SetFirstPoint(0, 0);
     host.SetPixel(5);
-    host.SetFirstPoint(-1, 0);   // outside: clipped, but still the last point
+    host.SetFirstPoint(-1, 0);  // outside: clipped, but still the last point
     host.SetPixel(5);
     host.SetSecondPoint(3, 0, true);
     host.DrawLine(5, Host::kLine);
@@ -217,7 +217,7 @@ TEST_F(HostDraw, CircleLooksRoundInMode9) {
     }
     EXPECT_EQ(minX, 220);
     EXPECT_EQ(maxX, 420);
-    EXPECT_EQ(maxY - 175, 73);   // 100 * 350 / 640 * 4 / 3 = 72.9
+    EXPECT_EQ(maxY - 175, 73);  // 100 * 350 / 640 * 4 / 3 = 72.9
     EXPECT_EQ(175 - minY, 73);
     EXPECT_EQ(m.adapter.pixel(320, 102), 14);
     EXPECT_EQ(m.adapter.pixel(220, 175), 14);
@@ -240,8 +240,12 @@ TEST_F(HostDraw, CircleIsAClosedCurveOfSinglePixels) {
 }
 
 TEST_F(HostDraw, CircleAspectFollowsTheMode) {
-    struct Case { int mode; int height; int yRadius; };
-    const Case cases[] = {{8, 200, 42}, {9, 350, 73}, {12, 480, 100}};   // radius 100
+    struct Case {
+        int mode;
+        int height;
+        int yRadius;
+    };
+    const Case cases[] = {{8, 200, 42}, {9, 350, 73}, {12, 480, 100}};  // radius 100
     for (const Case& c : cases) {
         host.SetScreenMode(c.mode);
         host.SetFirstPoint(320, c.height / 2);
@@ -253,7 +257,11 @@ TEST_F(HostDraw, CircleAspectFollowsTheMode) {
 }
 
 TEST_F(HostDraw, ColourAboveTheHighestIsDrawnAsTheHighest) {
-    struct Case { int mode; int colour; int pixel; };
+    struct Case {
+        int mode;
+        int colour;
+        int pixel;
+    };
     // Mode 10's colours 0..3 light planes 0 and 2 (video, intensity): 3 is 5.
     const Case cases[] = {{9, 20, 15}, {12, 255, 15}, {8, 16, 15}, {11, 7, 1},
                           {10, 7, 5},  {10, 1, 1},    {10, 2, 4},  {9, 12, 12}};
@@ -278,7 +286,7 @@ TEST_F(HostDraw, ReadPixelReadsEachPlaneAndIsMinusOneOutside) {
     EXPECT_EQ(host.ReadPixel(640, 0), -1);
     EXPECT_EQ(host.ReadPixel(0, 350), -1);
     host.SetViewport(30, 5, 40, 9, -1, -1);
-    EXPECT_EQ(host.ReadPixel(3, 2), 11);   // (33, 7)
+    EXPECT_EQ(host.ReadPixel(3, 2), 11);  // (33, 7)
     EXPECT_EQ(host.ReadPixel(11, 0), -1);
     EXPECT_EQ(host.ReadPixel(-1, 2), -1);
 }
@@ -288,9 +296,22 @@ TEST_F(HostDraw, EveryDrawingLeavesTheRegistersAtRest) {
         {"line", [&] { line(3, 4, 200, 90, 13); }},
         {"box", [&] { line(3, 4, 200, 90, 13, Host::kBox); }},
         {"filled box", [&] { line(3, 4, 200, 90, 13, Host::kFilledBox); }},
-        {"styled line", [&] { host.SetFirstPoint(0, 0); host.SetSecondPoint(99, 0); host.DrawLine(4, 0xF0F0, 0); }},
-        {"pixel", [&] { host.SetFirstPoint(9, 9); host.SetPixel(3); }},
-        {"circle", [&] { host.SetFirstPoint(300, 100); host.DrawCircle(50.5, 6); }},
+        {"styled line",
+         [&] {
+             host.SetFirstPoint(0, 0);
+             host.SetSecondPoint(99, 0);
+             host.DrawLine(4, 0xF0F0, 0);
+         }},
+        {"pixel",
+         [&] {
+             host.SetFirstPoint(9, 9);
+             host.SetPixel(3);
+         }},
+        {"circle",
+         [&] {
+             host.SetFirstPoint(300, 100);
+             host.DrawCircle(50.5, 6);
+         }},
         {"viewport", [&] { host.SetViewport(10, 10, 300, 200, 2, 4); }},
         {"clear", [&] { host.ClearScreen(); }},
         {"read pixel", [&] { host.ReadPixel(20, 20); }},
@@ -386,8 +407,8 @@ TEST_F(HostDraw, ClippedLinesLightWhatSteppingEveryPointLit) {
         m.adapter.resetCounters();
         line(x1, y1, x2, y2, 9, Host::kLine, style);
         Pixels expected = SteppedLine(x1 + cx1, y1 + cy1, x2 + cx1, y2 + cy1, style, cx1, cy1, cx2, cy2);
-        ASSERT_EQ(lit(), expected) << x1 << "," << y1 << " to " << x2 << "," << y2 << " style " << style
-                                   << " viewport " << cx1 << "," << cy1 << "-" << cx2 << "," << cy2;
+        ASSERT_EQ(lit(), expected) << x1 << "," << y1 << " to " << x2 << "," << y2 << " style " << style << " viewport "
+                                   << cx1 << "," << cy1 << "-" << cx2 << "," << cy2;
         // One write a pixel lit; nothing for the points outside.
         EXPECT_LE(m.adapter.counters().writes, expected.size());
     }

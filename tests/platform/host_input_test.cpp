@@ -36,8 +36,8 @@ TEST(HostInput, KeysComeOneAPollAsCharacterOrNulAndScanCode) {
     Machine m;
     EXPECT_EQ(m.host.ReadKey(), "");
     m.keyboard.push({' ', 0x39});
-    m.keyboard.push({0, 0x48});   // up arrow
-    m.keyboard.push({0, 0x13});   // Alt+R
+    m.keyboard.push({0, 0x48});  // up arrow
+    m.keyboard.push({0, 0x13});  // Alt+R
     EXPECT_EQ(m.host.ReadKey(), " ");
     EXPECT_EQ(m.host.ReadKey(), std::string("\0\x48", 2));
     EXPECT_EQ(m.host.ReadKey(), std::string("\0\x13", 2));
@@ -55,7 +55,7 @@ TEST(HostInput, TheBufferHoldsFifteenKeys) {
 TEST(HostInput, AnIdlePollAdvancesTheVirtualClock) {
     Machine m;
     m.clock.configure(Clock::Kind::Virtual, 3600.0);
-    m.host.ReadKey();   // the first poll has nothing to compare with
+    m.host.ReadKey();  // the first poll has nothing to compare with
     const uint64_t start = m.clock.idleNs();
     m.host.ReadKey();
     m.host.ReadKey();
@@ -88,7 +88,7 @@ TEST(HostInput, PollsAskTheConsoleAndIdlePollsLetItWait) {
 
 TEST(HostInput, ClockReadsWholeDosTicks) {
     Machine m;
-    m.clock.configure(Clock::Kind::Virtual, 45296.0);   // 12:34:56
+    m.clock.configure(Clock::Kind::Virtual, 45296.0);  // 12:34:56
     const double t = m.host.ReadClock();
     EXPECT_NEAR(t, 45296.0, Clock::kTickSeconds);
     const double ticks = t / Clock::kTickSeconds;
@@ -103,7 +103,7 @@ TEST(HostInput, RandomNumbersAreInRangeAndRepeatForASeed) {
         ASSERT_GE(v, 0.0);
         ASSERT_LT(v, 1.0);
         first.push_back(v);
-        EXPECT_EQ(v, b.host.RandomNumber());   // same start, same sequence
+        EXPECT_EQ(v, b.host.RandomNumber());  // same start, same sequence
     }
     EXPECT_GT(std::set<double>(first.begin(), first.end()).size(), 990u);
 
@@ -129,7 +129,7 @@ TEST(HostInput, TheGeneratorIsTheTwentyFourBitCongruence) {
 TEST(MachineWiring, TicksModeChangesAndScreenNamesReachTheConsole) {
     Machine m;
     FakeConsole console;
-    m.host.SetScreenMode(9);   // without a console nothing is called
+    m.host.SetScreenMode(9);  // without a console nothing is called
     m.attach(&console);
     m.host.SetScreenMode(12);
     EXPECT_EQ(console.modes, std::vector<int>{12});

@@ -34,7 +34,8 @@ TEST(HostProgram, WithoutAHandlerTheErrorEndsTheProgram) {
 TEST(HostProgram, EndProgramLeavesThroughTheHandlerWithItsCode) {
     Machine m;
     try {
-        m.host.SetErrorHandler([&] { m.host.EndProgram(1); }, [&] { m.host.LoadMemoryImage("/no/such/file", 0x1000, 0); });
+        m.host.SetErrorHandler([&] { m.host.EndProgram(1); },
+                               [&] { m.host.LoadMemoryImage("/no/such/file", 0x1000, 0); });
         FAIL();
     } catch (const ProgramExit& e) {
         EXPECT_EQ(e.code, 1);
@@ -49,14 +50,14 @@ TEST(HostProgram, EndProgramLeavesThroughTheHandlerWithItsCode) {
 TEST(HostProgram, CommandLineIsTrimmedOnTheLeftAndUpperCased) {
     Machine m;
     EXPECT_EQ(m.host.GetCommandLine(), "");
-    m.host.SetCommandTail("   /s = 10 x ");
+    m.host.setCommandTail("   /s = 10 x ");
     EXPECT_EQ(m.host.GetCommandLine(), "/S = 10 X ");
 }
 
 TEST(HostProgram, CallInterruptReachesTheBios) {
     Machine m;
     Registers in, out;
-    in.ax = 0x1123;   // the 8 x 8 ROM font
+    in.ax = 0x1123;  // the 8 x 8 ROM font
     in.dx = 0x003C;
     m.host.CallInterrupt(0x10, in, out);
     EXPECT_EQ(m.bios.fontHeight(), 8);
@@ -77,7 +78,7 @@ TEST(HostProgram, BiosModeSetIsTheHostsModeSet) {
     m.attach(&console);
     m.host.SetScreenMode(9);
     m.host.SetViewport(10, 10, 20, 20, -1, -1);
-    m.host.PrintText("x");   // the cursor moves to the second row
+    m.host.PrintText("x");  // the cursor moves to the second row
     Registers in, out;
     in.ax = 0x0012;
     m.host.CallInterrupt(0x10, in, out);
@@ -86,7 +87,7 @@ TEST(HostProgram, BiosModeSetIsTheHostsModeSet) {
     EXPECT_EQ(m.adapter.mode().number, 12);
     EXPECT_EQ(m.bios.fontHeight(), 16);
     EXPECT_EQ(m.host.ReadPixel(600, 400), 0) << "the viewport is the whole screen again";
-    m.host.PrintText("\xDB");   // a full block in the first row
+    m.host.PrintText("\xDB");  // a full block in the first row
     EXPECT_EQ(m.adapter.pixel(3, 3), 15);
     // The library's way to the BIOS, without the host, ends up there too.
     in.ax = 0x0010;

@@ -82,14 +82,14 @@ TEST_F(HostScreen, TextModeStartsBlankAndPrintsWithTheCurrentAttribute) {
     EXPECT_EQ(row(1), "World");
     EXPECT_EQ(host.textAttribute(0, 0), 0x07);
     EXPECT_EQ(host.textAttribute(1, 4), 0x1E);
-    EXPECT_EQ(host.textAttribute(1, 5), 0x07);   // untouched cells keep theirs
+    EXPECT_EQ(host.textAttribute(1, 5), 0x07);  // untouched cells keep theirs
     EXPECT_EQ(terminal.str(), "");
 }
 
 TEST_F(HostScreen, TextWrapsAtColumn80AndScrollsPastRow25) {
     host.SetScreenMode(0);
-    host.PrintText(std::string(80, 'A'));   // fills a row: one line, not two
-    host.PrintText(std::string(85, 'B'));   // wraps onto a second row
+    host.PrintText(std::string(80, 'A'));  // fills a row: one line, not two
+    host.PrintText(std::string(85, 'B'));  // wraps onto a second row
     EXPECT_EQ(row(0), std::string(80, 'A'));
     EXPECT_EQ(row(1), std::string(80, 'B'));
     EXPECT_EQ(row(2), "BBBBB");
@@ -127,7 +127,7 @@ TEST_F(HostScreen, OutOfRangeCellsReadAsZero) {
 TEST_F(HostScreen, GraphicsTextDrawsTheRomFontInTheForegroundOnBlack) {
     host.SetScreenMode(9);
     host.SetFirstPoint(0, 0);
-    host.DrawLine(1, Host::kFilledBox);   // pixel (0,0) blue, to be painted over
+    host.DrawLine(1, Host::kFilledBox);  // pixel (0,0) blue, to be painted over
     host.SetColors(12);
     host.PrintText("A");
     host.PrintText("B");
@@ -146,7 +146,7 @@ TEST_F(HostScreen, GraphicsTextDrawsTheRomFontInTheForegroundOnBlack) {
 
 TEST_F(HostScreen, GraphicsTextScrollsThePictureUpPastTheLastRow) {
     host.SetScreenMode(9);
-    m.adapter.setPixel(5, 30, 9);   // in the third text row
+    m.adapter.setPixel(5, 30, 9);  // in the third text row
     for (int i = 0; i < 25; ++i) host.PrintText("");
     EXPECT_EQ(m.adapter.pixel(5, 16), 9);
     EXPECT_EQ(m.adapter.pixel(5, 30), 0);

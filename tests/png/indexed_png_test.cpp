@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<uint32_t, 16> kPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+constexpr std::array<uint32_t, 16> kPalette = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                               0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                               0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 class IndexedPng : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
         path_ = (fs::temp_directory_path() / ("dorven-png-" + std::to_string(getpid()) + ".png")).string();
     }
     void TearDown() override { fs::remove(path_); }
-    std::vector<uint8_t> FileBytes() {
+    std::vector<uint8_t> fileBytes() {
         std::ifstream in(path_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
@@ -49,9 +49,9 @@ TEST_F(IndexedPng, MemoryAndFileHoldTheSameBytes) {
     std::string error;
     ASSERT_TRUE(EncodeIndexedPng(picture_, memory, error)) << error;
     ASSERT_TRUE(WriteIndexedPng(path_, picture_, error)) << error;
-    EXPECT_EQ(FileBytes(), memory);
-    EXPECT_EQ(memory[24], 4);   // bit depth: two pixels a byte
-    EXPECT_EQ(memory[25], 3);   // colour type: palette
+    EXPECT_EQ(fileBytes(), memory);
+    EXPECT_EQ(memory[24], 4);  // bit depth: two pixels a byte
+    EXPECT_EQ(memory[25], 3);  // colour type: palette
 }
 
 // libpng reads the indices back, and the pHYs chunk with its CRC intact (a
@@ -101,10 +101,10 @@ TEST_F(IndexedPng, RefusesWhatIsNoPicture) {
     std::vector<uint8_t> out;
     std::string error;
     IndexedPicture p = picture_;
-    p.height = 8;   // more rows than pixels
+    p.height = 8;  // more rows than pixels
     EXPECT_FALSE(EncodeIndexedPng(p, out, error));
     p = picture_;
-    p.palette = std::span<const uint32_t>(kPalette).first(4);   // index 5 has no colour
+    p.palette = std::span<const uint32_t>(kPalette).first(4);  // index 5 has no colour
     EXPECT_FALSE(EncodeIndexedPng(p, out, error));
     EXPECT_NE(error.find("not in the palette"), std::string::npos) << error;
     p = picture_;
@@ -122,7 +122,7 @@ TEST_F(IndexedPng, ReadsAnyPngAsRgbaAndRefusesOthers) {
     ASSERT_EQ(rgba.rgba.size(), pixels_.size() * 4);
     EXPECT_EQ(rgba.rgba[4 * 12 + 2], uint8_t(kPalette[pixels_[12]]));
     EXPECT_EQ(rgba.rgba[3], 255);
-    EXPECT_FALSE(ReadPngAsRgba(path_, 12, rgba, error));   // wider than allowed
+    EXPECT_FALSE(ReadPngAsRgba(path_, 12, rgba, error));  // wider than allowed
     EXPECT_NE(error.find("size"), std::string::npos) << error;
     std::ofstream(path_, std::ios::binary) << "not a png";
     EXPECT_FALSE(ReadPngAsRgba(path_, 4096, rgba, error));

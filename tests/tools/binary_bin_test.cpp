@@ -16,7 +16,8 @@ namespace {
 class BinaryBin : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        data_ = new std::vector<uint8_t>(ReadMemoryImage(ReadFileBytes(std::string(DORVEN_BUILD_DIR) + "/BINARY.BIN")).data);
+        data_ = new std::vector<uint8_t>(
+            ReadMemoryImage(ReadFileBytes(std::string(DORVEN_BUILD_DIR) + "/BINARY.BIN")).data);
     }
     static void TearDownTestSuite() {
         delete data_;
@@ -35,7 +36,7 @@ TEST_F(BinaryBin, FitsTheDataBufferAndReachesTheEndOfTheDemoFont) {
 }
 
 TEST_F(BinaryBin, TestImageIsATwoPlanePictureForTheDemoPanel) {
-    DecodedLineImage image = DecodeLineImage(bytes(0, 8000));   // runs cover every row, or it throws
+    DecodedLineImage image = DecodeLineImage(bytes(0, 8000));  // runs cover every row, or it throws
     EXPECT_LE(image.bytes, 8000u);
     // Drawn at (8, 101) inside the panel (1, 100)-(638, 332).
     EXPECT_LE(8 + image.picture.width - 1, 637);
@@ -72,7 +73,7 @@ TEST_F(BinaryBin, LogoFillsTheTitleField) {
 }
 
 TEST_F(BinaryBin, StrokeFontRecordsLieInTheirElementsAroundTheFigure) {
-    DecodedStrokeFont font = DecodeStrokeFont(bytes(14000, 17800));   // offsets inside, records complete
+    DecodedStrokeFont font = DecodeStrokeFont(bytes(14000, 17800));  // offsets inside, records complete
     for (const StrokeRecordPlace& r : font.records) {
         int first = 7000 + r.first, last = 7000 + r.first + r.words - 1;
         EXPECT_GE(first, 7256);

@@ -1,5 +1,5 @@
-#include "tests/tools/tool_fixture.hpp"
 #include "tools/demo_font.hpp"
+#include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 

@@ -45,17 +45,24 @@ protected:
     };
     std::vector<Command> commands() const {
         return {
-            {"image decode", std::string(DORVEN_IMAGE_TOOL) + " decode " + kBuild + "logo.dli -o " + path("out"), path("out")},
-            {"image encode", std::string(DORVEN_IMAGE_TOOL) + " encode " + kSource + "logo.png -o " + path("out"), path("out")},
-            {"strokec compile", std::string(DORVEN_STROKEC_TOOL) + " compile " + kSource + "stroke-font.txt -o " +
-                                    path("out") + " --figure " + path("fig") + " --preview " + path("pre"),
+            {"image decode", std::string(DORVEN_IMAGE_TOOL) + " decode " + kBuild + "logo.dli -o " + path("out"),
              path("out")},
-            {"strokec decode", std::string(DORVEN_STROKEC_TOOL) + " decode " + kBuild + "stroke-font.bin -o " + path("out"), path("out")},
-            {"fontc compile", std::string(DORVEN_FONTC_TOOL) + " compile " + kSource + "demo-font.txt -o " + path("out"), path("out")},
-            {"fontc decode", std::string(DORVEN_FONTC_TOOL) + " decode " + kBuild + "demo-font.bin -o " + path("out"), path("out")},
-            {"mkbin", std::string(DORVEN_MKBIN_TOOL) + " --test-image " + kBuild + "test-image.dli --logo " + kBuild +
-                          "logo.dli --stroke-font " + kBuild + "stroke-font.bin --figure " + kBuild + "figure.bin --demo-font " +
-                          kBuild + "demo-font.bin -o " + path("out"),
+            {"image encode", std::string(DORVEN_IMAGE_TOOL) + " encode " + kSource + "logo.png -o " + path("out"),
+             path("out")},
+            {"strokec compile",
+             std::string(DORVEN_STROKEC_TOOL) + " compile " + kSource + "stroke-font.txt -o " + path("out") +
+                 " --figure " + path("fig") + " --preview " + path("pre"),
+             path("out")},
+            {"strokec decode",
+             std::string(DORVEN_STROKEC_TOOL) + " decode " + kBuild + "stroke-font.bin -o " + path("out"), path("out")},
+            {"fontc compile",
+             std::string(DORVEN_FONTC_TOOL) + " compile " + kSource + "demo-font.txt -o " + path("out"), path("out")},
+            {"fontc decode", std::string(DORVEN_FONTC_TOOL) + " decode " + kBuild + "demo-font.bin -o " + path("out"),
+             path("out")},
+            {"mkbin",
+             std::string(DORVEN_MKBIN_TOOL) + " --test-image " + kBuild + "test-image.dli --logo " + kBuild +
+                 "logo.dli --stroke-font " + kBuild + "stroke-font.bin --figure " + kBuild + "figure.bin --demo-font " +
+                 kBuild + "demo-font.bin -o " + path("out"),
              path("out")},
         };
     }
@@ -72,11 +79,11 @@ TEST_F(HostileTools, AFailedWriteKeepsTheOldFileAndSaysWhy) {
         std::string errors;
         EXPECT_EQ(run("trap '' XFSZ; ulimit -f 1; " + c.line, &errors), 1);
         EXPECT_NE(errors.find("cannot write " + c.target + ": File too large"), std::string::npos) << errors;
-        EXPECT_EQ(ReadText(c.target), "the old file");
+        EXPECT_EQ(readText(c.target), "the old file");
         EXPECT_EQ(Listing(path("")), before);
         // Without the limit the same command succeeds.
         EXPECT_EQ(run(c.line, &errors), 0) << errors;
-        EXPECT_NE(ReadText(c.target), "the old file");
+        EXPECT_NE(readText(c.target), "the old file");
         fs::remove(c.target);
         fs::remove(path("fig"));
         fs::remove(path("pre"));
@@ -98,8 +105,9 @@ TEST_F(HostileTools, AFullDiskKeepsTheOldFileAndSaysWhy) {
         }
     }
     std::string errors;
-    const int code = run(std::string(DORVEN_FONTC_TOOL) + " compile " + kSource + "demo-font.txt -o " + target, &errors);
-    const std::string old = ReadText(target);
+    const int code =
+        run(std::string(DORVEN_FONTC_TOOL) + " compile " + kSource + "demo-font.txt -o " + target, &errors);
+    const std::string old = readText(target);
     const std::set<std::string> left = Listing(disk);
     umount(disk.c_str());
     EXPECT_EQ(code, 1);
@@ -117,16 +125,18 @@ TEST_F(HostileTools, AFailedRunWritesNothing) {
         const char* says;
     };
     const Case cases[] = {
-        {"strokec compile without a figure", std::string(DORVEN_STROKEC_TOOL) + " compile " + path("nofigure.txt") +
-                                                 " -o " + path("out") + " --figure " + path("fig") + " --preview " + path("pre"),
+        {"strokec compile without a figure",
+         std::string(DORVEN_STROKEC_TOOL) + " compile " + path("nofigure.txt") + " -o " + path("out") + " --figure " +
+             path("fig") + " --preview " + path("pre"),
          "the source has no figure"},
-        {"fontc compile with a bad code", std::string(DORVEN_FONTC_TOOL) + " compile " + path("hex.txt") + " -o " +
-                                              path("out") + " --preview " + path("pre"),
+        {"fontc compile with a bad code",
+         std::string(DORVEN_FONTC_TOOL) + " compile " + path("hex.txt") + " -o " + path("out") + " --preview " +
+             path("pre"),
          "line 1: code '0x41' is not a decimal number 0..255"},
-        {"mkbin with a hexadecimal place", std::string(DORVEN_MKBIN_TOOL) + " --test-image " + kBuild +
-                                               "test-image.dli --logo " + kBuild + "logo.dli --stroke-font " + kBuild +
-                                               "stroke-font.bin --figure " + kBuild + "figure.bin --demo-font " + kBuild +
-                                               "demo-font.bin --place 0x10:" + path("hex.txt") + " -o " + path("out"),
+        {"mkbin with a hexadecimal place",
+         std::string(DORVEN_MKBIN_TOOL) + " --test-image " + kBuild + "test-image.dli --logo " + kBuild +
+             "logo.dli --stroke-font " + kBuild + "stroke-font.bin --figure " + kBuild + "figure.bin --demo-font " +
+             kBuild + "demo-font.bin --place 0x10:" + path("hex.txt") + " -o " + path("out"),
          "--place wants OFFSET:FILE with a decimal byte offset, got '0x10:"},
     };
     for (const Case& c : cases) {
@@ -219,8 +229,8 @@ TEST(CraftedPng, HugeSizesAndChunksAreRefusedWithoutAllocating) {
     Chunk(bigText, "IHDR", Ihdr(2, 2, 8, 2), 13);
     Chunk(bigText, "tEXt", text, uint32_t(text.size()));
     for (const auto& [what, bytes, says] : {std::tuple{"30000 x 30000", wide, "out of range"},
-                                           std::tuple{"a 2 GB chunk", bigChunk, "runs past the end of the file"},
-                                           std::tuple{"a 2 MiB chunk", bigText, "too large"}}) {
+                                            std::tuple{"a 2 GB chunk", bigChunk, "runs past the end of the file"},
+                                            std::tuple{"a 2 MiB chunk", bigText, "too large"}}) {
         try {
             DecodeEgaPng(bytes, "x.png");
             ADD_FAILURE() << what << ": accepted";
@@ -250,7 +260,7 @@ TEST(CraftedPng, SixteenBitWithoutGammaKeepsItsColours) {
     for (int c = 0; c < 16; ++c)
         for (int s : {16, 8, 0}) {
             const uint8_t v = uint8_t(kEgaColours[size_t(c)] >> s);
-            row.push_back(v), row.push_back(v);   // big-endian 16-bit, v * 257
+            row.push_back(v), row.push_back(v);  // big-endian 16-bit, v * 257
         }
     png_write_row(png, row.data());
     png_write_end(png, nullptr);

@@ -38,7 +38,8 @@ TEST(LineImage, HeaderHoldsTheCornersAndNoTransparency) {
     for (size_t i = 8; i < 14; ++i) EXPECT_EQ(image[i], 0) << "byte " << i;
     // One run per row: 4 runs, 2 groups.
     EXPECT_EQ(image.size(), 14u + 6u);
-    EXPECT_EQ(std::vector<uint8_t>(image.begin() + 14, image.end()), (std::vector<uint8_t>{10, 0x33, 10, 10, 0x33, 10}));
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + 14, image.end()),
+              (std::vector<uint8_t>{10, 0x33, 10, 10, 0x33, 10}));
 }
 
 TEST(LineImage, LongRunsAreSplitAndRowsAlwaysStartARun) {
@@ -58,8 +59,8 @@ TEST(LineImage, OddRunCountEndsWithAnEmptyHalf) {
     p.pixels[1] = 4;
     std::vector<uint8_t> image = EncodeLineImage(p);
     ASSERT_EQ(image.size(), 14u + 6u);
-    EXPECT_EQ(image[14 + 5], 0);                    // second length of the last group
-    EXPECT_EQ(image[14 + 4] & 0x0F, 9);             // repeats the last run's colour
+    EXPECT_EQ(image[14 + 5], 0);         // second length of the last group
+    EXPECT_EQ(image[14 + 4] & 0x0F, 9);  // repeats the last run's colour
     EXPECT_EQ(DecodeLineImage(image).picture, p);
 }
 
@@ -89,7 +90,7 @@ TEST(LineImage, DamagedImagesAreRefused) {
     crossing[14] = 200;
     std::vector<uint8_t> inverted = good;
     inverted[4] = 0xF0;
-    inverted[5] = 0xFF;   // x2 = -16
+    inverted[5] = 0xFF;  // x2 = -16
     const Case cases[] = {
         {"header only part", std::vector<uint8_t>(good.begin(), good.begin() + 9), "too short"},
         {"runs stop early", truncated, "before the image is complete"},
@@ -117,7 +118,7 @@ TEST_F(ImageTool, PngToImageToPngIsIdentical) {
     EXPECT_EQ(ReadEgaPng(path("out.png")), p);
     EXPECT_EQ(ReadFileBytes(path("in.dli")), EncodeLineImage(p));
     // The size in bytes is reported.
-    EXPECT_NE(ReadText(path("stdout.txt")).find(std::to_string(ReadFileBytes(path("in.dli")).size()) + " bytes"),
+    EXPECT_NE(readText(path("stdout.txt")).find(std::to_string(ReadFileBytes(path("in.dli")).size()) + " bytes"),
               std::string::npos);
 }
 

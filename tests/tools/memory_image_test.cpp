@@ -1,7 +1,7 @@
+#include "tools/memory_image.hpp"
 #include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/line_image.hpp"
-#include "tools/memory_image.hpp"
 #include "tools/stroke_font.hpp"
 #include "tools/tool_error.hpp"
 
@@ -18,8 +18,9 @@ struct Regions {
 
     explicit Regions(const std::string& extraStrokes = "") {
         CompiledStrokeFont compiled = CompileStrokeFont(ParseStrokeSource(
-            extraStrokes + "code 250\n  0,0 1,1\ncode 0-249 = 250\ncode 251-255 = 250\nfigure 0,0 1,0 2,0 3,0 4,0 5,0 "
-                           "6,0 7,0 8,0 9,0 10,0\n"));
+            extraStrokes +
+            "code 250\n  0,0 1,1\ncode 0-249 = 250\ncode 251-255 = 250\nfigure 0,0 1,0 2,0 3,0 4,0 5,0 "
+            "6,0 7,0 8,0 9,0 10,0\n"));
         strokes = compiled.region;
         figure = compiled.figure;
     }
@@ -59,7 +60,7 @@ TEST(MemoryImage, RegionsLandAtTheirOffsetsBehindTheHeader) {
 
 TEST(MemoryImage, ARegionPastItsPlaceIsRefused) {
     Regions r;
-    r.testImage = EncodeLineImage(NoisyPicture(200, 30));   // 9014 bytes
+    r.testImage = EncodeLineImage(NoisyPicture(200, 30));  // 9014 bytes
     ASSERT_GT(r.testImage.size(), 8000u);
     ExpectRefused([&] { BuildMemoryImage(r.placements()); }, "the test image is " + std::to_string(r.testImage.size()) +
                                                                  " bytes and does not fit its place, bytes 0..7999");

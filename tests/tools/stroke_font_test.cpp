@@ -1,6 +1,6 @@
+#include "tools/stroke_font.hpp"
 #include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
-#include "tools/stroke_font.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools::test {
@@ -69,7 +69,8 @@ TEST(StrokeFont, RecordsAreLaidOutAroundTheFigure) {
     for (const StrokeRecordPlace& r : compiled.records) {
         EXPECT_GE(r.first, 256);
         EXPECT_LE(r.first + r.words, 1900);
-        EXPECT_TRUE(r.first + r.words <= 937 || r.first > 958) << "record at " << r.first << ", " << r.words << " words";
+        EXPECT_TRUE(r.first + r.words <= 937 || r.first > 958)
+            << "record at " << r.first << ", " << r.words << " words";
         if (r.first == 959) skipped = true;
     }
     EXPECT_TRUE(skipped);
@@ -144,7 +145,7 @@ TEST(StrokeFont, DamagedRegionsAreRefused) {
     endsUp[259 * 2] = 0;
     endsUp[260 * 2] = 0;
     for (const auto& [bytes, message] : {std::pair{offsetOut, "code 7: offset"}, std::pair{countOut, "runs past"},
-                                        std::pair{endsUp, "ends with a pen-up"}}) {
+                                         std::pair{endsUp, "ends with a pen-up"}}) {
         try {
             DecodeStrokeFont(bytes);
             ADD_FAILURE() << message << ": accepted";
@@ -161,7 +162,8 @@ TEST_F(StrokeTool, CompileAndDecodeThroughTheProgram) {
     ASSERT_EQ(run(tool + " compile " + SourceFile() + " -o " + path("font.bin") + " --figure " + path("fig.bin") +
                   " --preview " + path("p.png")),
               0);
-    ASSERT_EQ(run(tool + " decode " + path("font.bin") + " --figure " + path("fig.bin") + " -o " + path("back.txt")), 0);
+    ASSERT_EQ(run(tool + " decode " + path("font.bin") + " --figure " + path("fig.bin") + " -o " + path("back.txt")),
+              0);
     StrokeFont font = ParseStrokeSource(ReadTextFile(SourceFile()));
     ExpectSameFont(ParseStrokeSource(ReadTextFile(path("back.txt"))), font);
     EXPECT_EQ(ReadEgaPng(path("p.png")).width, RenderStrokePreview(font).width);

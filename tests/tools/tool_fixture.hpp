@@ -20,7 +20,7 @@ protected:
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
                ("dorven-tools-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(getpid()));   // two builds' tests may run at once
+                std::to_string(getpid()));  // two builds' tests may run at once
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -31,16 +31,16 @@ protected:
     int run(const std::string& command, std::string* errors = nullptr) {
         std::string err = path("stderr.txt");
         int status = std::system((command + " >" + path("stdout.txt") + " 2>" + err).c_str());
-        if (errors) *errors = ReadText(err);
+        if (errors) *errors = readText(err);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    static std::string ReadText(const std::string& file);
+    static std::string readText(const std::string& file);
 
 private:
     std::filesystem::path dir_;
 };
 
-inline std::string ScratchDir::ReadText(const std::string& file) {
+inline std::string ScratchDir::readText(const std::string& file) {
     FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return {};
     std::string text;

@@ -2,9 +2,12 @@
 // is downloaded). It checks that the page shows what the native headless
 // runner snapshots for the same keys, pixel for pixel; that Alt+letter
 // reaches the program as NUL + scan code; and that the page does not scroll
-// on the keys it takes.
+// on the keys it takes. With --program-site, a program's own page (made by
+// dorven_add_web_page) against the same program run natively: its first
+// screen pixel for pixel, its animation, its keys and its end.
 //
 //   node browser_test.mjs --site BUILD-WEB/site --native BUILD [--screenshot FILE] [--measure]
+//        [--program-site NAME-site --program-native PROGRAM]
 //
 // --screenshot writes a picture of the page (for the README); --measure
 // prints the page's load time to the title screen and its frame rates.
@@ -23,6 +26,8 @@ const site = resolve(option("--site", "build-web/site"));
 const native = resolve(option("--native", "build"));
 const screenshot = option("--screenshot", null);
 const measure = process.argv.includes("--measure");
+const programSite = option("--program-site", null);
+const programNative = option("--program-native", null);
 
 // Users' browsers live in many places: DORVEN_CHROMIUM, else the PATH.
 function findChromium() {
@@ -59,11 +64,22 @@ const run = spawnSync(join(native, "dorven-demo"),
   ["--headless", "--start-time", START, "--snapshots", shots, "--keys", SCRIPT], { cwd: native, encoding: "utf8" });
 check(run.status === 3, "the native headless run of the script ends where the script does (exit code 3)");
 
+// The program's first screen as its native run shows it when Enter comes.
+const programShots = mkdtempSync(join(tmpdir(), "dorven-web-program-"));
+if (programSite) {
+  const programRun = spawnSync(resolve(programNative), ["--headless", "--start-time", START, "--snapshots", programShots,
+    "--keys", "wait:1s enter wait:1s esc"], { cwd: native, encoding: "utf8" });
+  check(programRun.status === 0,
+        `the native run of ${programNative} ends on Esc with exit code 0 (${programRun.status} ${programRun.stderr})`);
+}
+
 // The page without BINARY.BIN beside it.
 const bare = mkdtempSync(join(tmpdir(), "dorven-web-bare-"));
 for (const f of readdirSync(site)) if (f !== "BINARY.BIN") copyFileSync(join(site, f), join(bare, f));
 
-const { server, url } = await serve({ "/": site, "/native/": shots, "/bare/": bare });
+const served = { "/": site, "/native/": shots, "/bare/": bare };
+if (programSite) Object.assign(served, { "/program/": resolve(programSite), "/program-native/": programShots });
+const { server, url } = await serve(served);
 const browser = await chromium.launch({
   executablePath: findChromium(),
   args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -85,7 +101,7 @@ async function waitForScreen(page, screen) {
 
 // Canvas pixels against a native snapshot: the number of differing pixels
 // and the first of them.
-async function compareWithSnapshot(page, file) {
+async function compareWithSnapshot(page, file, folder = "native/") {
   return page.evaluate(async (path) => {
     const canvas = document.getElementById("screen");
     const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
@@ -104,7 +120,7 @@ async function compareWithSnapshot(page, file) {
         ++differing;
       }
     return { differing, first };
-  }, "native/" + file);
+  }, folder + file);
 }
 
 try {
@@ -176,6 +192,34 @@ try {
     await page.close();
   }
 
+  // 5. A program's own page: its first screen is the native run's, it
+  // animates while it takes keys, Esc ends it and the page says so.
+  if (programSite) {
+    // As a visitor gets it (real clock, period speed): the title depends on
+    // neither.
+    const page = await openPage("program/");
+    await waitForScreen(page, "title");
+    const result = await compareWithSnapshot(page, "001-title-enter.png", "/program-native/");
+    check(result.differing === 0, "the program's title is its native snapshot 001-title-enter.png" +
+          (result.size ? ` (size ${result.size})` : result.differing ? ` (${result.differing} pixels differ, the first at ${result.first.x},${result.first.y})` : ""));
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.dorven.screen === "play", null, { timeout: 10000 });
+    const frames = await page.evaluate(() => window.dorven.frames);
+    await page.waitForTimeout(1000);
+    const [later, typed] = await page.evaluate(() => [window.dorven.frames, window.dorven.keysTyped]);
+    check(later > frames + 5, `the program animates on its page (${later - frames} frames in a second)`);
+    await page.keyboard.press("ArrowLeft");
+    await page.waitForFunction((n) => window.dorven.keysTyped > n, typed, { timeout: 10000 });
+    const key = await page.evaluate(() => window.dorven.keys[window.dorven.keys.length - 1]);
+    check(key[0] === 0 && key[1] === 0x4b, `Left reaches the program as NUL + 4Bh while it animates (got ${JSON.stringify(key)})`);
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 10000 });
+    const ended = await page.evaluate(() => ({ code: window.dorven.ended, shown: !document.getElementById("ended").hidden,
+      title: document.title }));
+    check(ended.code === 0 && ended.shown, `Esc ends the program with exit code 0 and the page says so (${JSON.stringify(ended)})`);
+    await page.close();
+  }
+
   // 4. The README's picture and the measurements: the page as a visitor
   // gets it (real clock, period speed).
   if (screenshot || measure) {
@@ -210,6 +254,7 @@ try {
   server.close();
   rmSync(shots, { recursive: true, force: true });
   rmSync(bare, { recursive: true, force: true });
+  rmSync(programShots, { recursive: true, force: true });
 }
 
 console.log(failures ? `${failures} check(s) failed` : "all browser checks passed");

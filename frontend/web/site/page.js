@@ -1,5 +1,6 @@
-// The page around the demo: the canvas, the keys, the program's turns, the
-// buttons. The program reaches it as Module.page (frontend/web/page_bridge.cpp).
+// The page around a program: the canvas, the keys, the program's turns, the
+// buttons. The program reaches it as Module.page (frontend/web/page_bridge.cpp);
+// index.html names its data files and its words in window.dorvenPage.
 "use strict";
 
 (function () {
@@ -79,9 +80,10 @@
     if (wake) wake();
   };
 
+  const about = window.dorvenPage || { data: [], ended: "The program has ended" };
   function showEnded(code) {
     document.getElementById("ended-text").textContent =
-      code === 0 ? "The demo has ended." : "The demo has ended (exit code " + code + ").";
+      code === 0 ? about.ended + "." : about.ended + " (exit code " + code + ").";
     document.getElementById("ended").hidden = false;
     document.getElementById("again").focus();
   }
@@ -146,17 +148,19 @@
     arguments: [location.search],
     print,
     printErr: printError,
-    // BINARY.BIN goes into the program's working folder before it starts; a
-    // missing file is the program's to report.
+    // The data files (BINARY.BIN, ...) go into the program's working folder
+    // before it starts; a missing file is the program's to report.
     preRun: [() => {
-      Module.addRunDependency("BINARY.BIN");
-      fetch("BINARY.BIN")
-        .then((r) => (r.ok ? r.arrayBuffer() : null))
-        .catch(() => null)
-        .then((data) => {
-          if (data) Module.FS.writeFile("/BINARY.BIN", new Uint8Array(data));
-          Module.removeRunDependency("BINARY.BIN");
-        });
+      for (const name of about.data) {
+        Module.addRunDependency(name);
+        fetch(name)
+          .then((r) => (r.ok ? r.arrayBuffer() : null))
+          .catch(() => null)
+          .then((data) => {
+            if (data) Module.FS.writeFile("/" + name, new Uint8Array(data));
+            Module.removeRunDependency(name);
+          });
+      }
     }],
   };
 

@@ -18,23 +18,23 @@ struct gzFile_s {
 
 namespace {
 
-constexpr size_t kMaxFileBytes = 16u << 20;   // far beyond any font
+constexpr size_t kMaxFileBytes = 16u << 20;  // far beyond any font
 
 // Where the deflate data of a gzip member starts, 0 when the header is damaged.
 size_t GzipDataStart(const std::vector<unsigned char>& in) {
-    if (in.size() < 18 || in[2] != 8) return 0;   // 8: deflate
+    if (in.size() < 18 || in[2] != 8) return 0;  // 8: deflate
     const unsigned flags = in[3];
     size_t at = 10;
-    if (flags & 4) {   // FEXTRA
+    if (flags & 4) {  // FEXTRA
         if (at + 2 > in.size()) return 0;
         at += 2 + (in[at] | (size_t(in[at + 1]) << 8));
     }
-    for (unsigned bit : {8u, 16u})   // FNAME, FCOMMENT: zero-terminated
+    for (unsigned bit : {8u, 16u})  // FNAME, FCOMMENT: zero-terminated
         if (flags & bit) {
             while (at < in.size() && in[at] != 0) ++at;
             ++at;
         }
-    if (flags & 2) at += 2;   // FHCRC
+    if (flags & 2) at += 2;  // FHCRC
     return at < in.size() ? at : 0;
 }
 
@@ -77,7 +77,7 @@ extern "C" gzFile gzopen(const char* path, const char* mode) {
     } else {
         f->data = std::move(in);
     }
-    if (tooBig) f->data.resize(kMaxFileBytes + 1);   // the caller's own limit tells
+    if (tooBig) f->data.resize(kMaxFileBytes + 1);  // the caller's own limit tells
     return f;
 }
 

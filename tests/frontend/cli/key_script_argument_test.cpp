@@ -11,7 +11,8 @@ namespace dorven::frontend {
 namespace {
 
 TEST(KeyScriptArgument, ArgumentIsAFileOrTheScriptItself) {
-    const auto path = std::filesystem::temp_directory_path() / ("dorven-keys-test-" + std::to_string(getpid()) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-keys-test-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "# keys\nwait:1s space\n";
     std::string text, error;
     ASSERT_TRUE(ReadKeyScriptArgument(path.string(), text, error));

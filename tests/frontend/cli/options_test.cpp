@@ -1,5 +1,6 @@
 // The command line: options, their checks, and the DOS command tail.
 #include "frontend/cli/options.hpp"
+#include "frontend/demo/demo_program.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,7 +24,7 @@ struct Parsed {
 Parsed Parse(std::vector<std::string> args, const std::string& config = "") {
     Parsed p;
     std::ostringstream out, err;
-    p.code = ParseOptions(args, p.options, out, err, config);
+    p.code = ParseOptions(DemoProgram(), args, p.options, out, err, config);
     p.out = out.str();
     p.err = err.str();
     return p;
@@ -58,7 +59,9 @@ TEST(Options, WordsThatAreNoOptionsFormTheCommandTail) {
 // headless run reads the file only when --config names it, and a file may
 // not set what belongs to one run (keys, snapshots, ...).
 TEST(Options, SettingsFileUnderTheCommandLine) {
-    const std::string path = (std::filesystem::temp_directory_path() / ("dorven-options-test-" + std::to_string(getpid()) + ".ini")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("dorven-options-test-" + std::to_string(getpid()) + ".ini"))
+            .string();
     std::ofstream(path) << "scale=3\nspeed=clone\nno-aspect=true\nstrict-scaling=true\npause-on-focus-loss=true\n";
     const Parsed file = Parse({}, path);
     ASSERT_EQ(file.code, kRunProgram) << file.err;
@@ -74,8 +77,8 @@ TEST(Options, SettingsFileUnderTheCommandLine) {
     EXPECT_EQ(headless.options.scale, 2);
     EXPECT_EQ(headless.options.speed, Speed::Max);
     EXPECT_EQ(Parse({"--headless", "--config", path}).options.speed, Speed::Clone);
-    EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);   // no file: defaults
-    EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);   // named: must exist
+    EXPECT_EQ(Parse({}, "/nonexistent-folder/none.ini").code, kRunProgram);           // no file: defaults
+    EXPECT_EQ(Parse({"--config", "/nonexistent-folder/none.ini"}).code, kExitUsage);  // named: must exist
     std::ofstream(path) << "keys=space\n";
     EXPECT_EQ(Parse({}, path).code, kExitUsage);
     std::filesystem::remove(path);
@@ -97,9 +100,9 @@ TEST(Options, HeadlessAndWindowDefaults) {
 }
 
 TEST(Options, Values) {
-    const Parsed p = Parse({"--headless", "--speed=250", "--start-time", "23:59:58", "--scale", "3",
-                            "--fullscreen", "--no-aspect", "--snapshots", "shots", "--trace", "/tmp/t.txt",
-                            "-C", "data", "--keys", "wait:2s space"});
+    const Parsed p =
+        Parse({"--headless", "--speed=250", "--start-time", "23:59:58", "--scale", "3", "--fullscreen", "--no-aspect",
+               "--snapshots", "shots", "--trace", "/tmp/t.txt", "-C", "data", "--keys", "wait:2s space"});
     ASSERT_EQ(p.code, kRunProgram) << p.err;
     const Options& o = p.options;
     EXPECT_EQ(o.speed, Speed::Custom);
@@ -114,12 +117,13 @@ TEST(Options, Values) {
     EXPECT_EQ(*o.traceFile, "/tmp/t.txt");
     EXPECT_EQ(*o.workDir, "data");
     EXPECT_EQ(o.keyScriptText, "wait:2s space");
-    EXPECT_EQ(CostsOf(Parse({"--speed", "max"}).options).readNs, 1000u);   // max: period time, unpaced
+    EXPECT_EQ(CostsOf(Parse({"--speed", "max"}).options).readNs, 1000u);  // max: period time, unpaced
     EXPECT_EQ(CostsOf(Parse({"--speed", "clone"}).options).readNs, 625u);
 }
 
 TEST(Options, KeyScriptFromAFile) {
-    const auto path = std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-options-keys-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "wait:1s\nspace\n";
     const Parsed p = Parse({"--headless", "--keys", path.string()});
     std::filesystem::remove(path);
@@ -182,7 +186,8 @@ TEST(Options, SpeedInNanosecondsIsOneTo9999999) {
         EXPECT_EQ(p.code, kRunProgram) << p.err;
         EXPECT_EQ(p.options.speed, Speed::Custom);
     }
-    const auto path = std::filesystem::temp_directory_path() / ("dorven-options-speed-" + std::to_string(getpid()) + ".ini");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("dorven-options-speed-" + std::to_string(getpid()) + ".ini");
     std::ofstream(path) << "speed=0\n";
     const Parsed file = Parse({}, path.string());
     std::filesystem::remove(path);
@@ -216,8 +221,7 @@ TEST(Options, HelpListsEveryExitCodeTheReadmeLists) {
         const bool startsWord = i > 0 && (paragraph[i - 1] == ' ' || paragraph[i - 1] == '\n');
         if (!startsWord || !std::isdigit(static_cast<unsigned char>(paragraph[i]))) continue;
         const std::string before = paragraph.substr(0, i);
-        if (!(before.ends_with(": ") || before.ends_with(", ") || before.ends_with(",\n") ||
-              before.ends_with("and ")))
+        if (!(before.ends_with(": ") || before.ends_with(", ") || before.ends_with(",\n") || before.ends_with("and ")))
             continue;
         size_t end = i;
         while (end < paragraph.size() && std::isdigit(static_cast<unsigned char>(paragraph[end]))) ++end;

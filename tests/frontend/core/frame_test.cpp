@@ -10,7 +10,7 @@ TEST(Frame, EgaPalette) {
     const auto& p = EgaPalette();
     EXPECT_EQ(p[0], 0x000000u);
     EXPECT_EQ(p[1], 0x0000AAu);
-    EXPECT_EQ(p[6], 0xAA5500u);   // brown, not dark yellow
+    EXPECT_EQ(p[6], 0xAA5500u);  // brown, not dark yellow
     EXPECT_EQ(p[7], 0xAAAAAAu);
     EXPECT_EQ(p[8], 0x555555u);
     EXPECT_EQ(p[14], 0xFFFF55u);

@@ -18,15 +18,15 @@ struct Named {
 
 // The (character, scan code) pairs a PC keyboard gives.
 const Named kKeys[] = {
-    {"space", {0x20, 0x39}}, {"enter", {0x0D, 0x1C}}, {"esc", {0x1B, 0x01}},  {"tab", {0x09, 0x0F}},
-    {"backspace", {0x08, 0x0E}}, {"up", {0, 0x48}},   {"down", {0, 0x50}},    {"left", {0, 0x4B}},
-    {"right", {0, 0x4D}},    {"home", {0, 0x47}},     {"end", {0, 0x4F}},     {"pgup", {0, 0x49}},
-    {"pgdn", {0, 0x51}},     {"ins", {0, 0x52}},      {"del", {0, 0x53}},     {"f1", {0, 0x3B}},
-    {"f10", {0, 0x44}},      {"a", {'a', 0x1E}},      {"A", {'A', 0x1E}},     {"z", {'z', 0x2C}},
-    {"m", {'m', 0x32}},      {"q", {'q', 0x10}},      {"0", {'0', 0x0B}},     {"1", {'1', 0x02}},
-    {"9", {'9', 0x0A}},      {"alt+r", {0, 0x13}},    {"alt+u", {0, 0x16}},   {"alt+a", {0, 0x1E}},
-    {"comma", {',', 0x33}},  {"period", {'.', 0x34}}, {"minus", {'-', 0x0C}}, {"slash", {'/', 0x35}},
-    {"plus", {'+', 0x0D}},   {"asterisk", {'*', 0x09}},
+    {"space", {0x20, 0x39}},     {"enter", {0x0D, 0x1C}},   {"esc", {0x1B, 0x01}},  {"tab", {0x09, 0x0F}},
+    {"backspace", {0x08, 0x0E}}, {"up", {0, 0x48}},         {"down", {0, 0x50}},    {"left", {0, 0x4B}},
+    {"right", {0, 0x4D}},        {"home", {0, 0x47}},       {"end", {0, 0x4F}},     {"pgup", {0, 0x49}},
+    {"pgdn", {0, 0x51}},         {"ins", {0, 0x52}},        {"del", {0, 0x53}},     {"f1", {0, 0x3B}},
+    {"f10", {0, 0x44}},          {"a", {'a', 0x1E}},        {"A", {'A', 0x1E}},     {"z", {'z', 0x2C}},
+    {"m", {'m', 0x32}},          {"q", {'q', 0x10}},        {"0", {'0', 0x0B}},     {"1", {'1', 0x02}},
+    {"9", {'9', 0x0A}},          {"alt+r", {0, 0x13}},      {"alt+u", {0, 0x16}},   {"alt+a", {0, 0x1E}},
+    {"comma", {',', 0x33}},      {"period", {'.', 0x34}},   {"minus", {'-', 0x0C}}, {"slash", {'/', 0x35}},
+    {"plus", {'+', 0x0D}},       {"asterisk", {'*', 0x09}},
 };
 
 TEST(KeyNames, GiveThePcKeyboardsCodes) {
@@ -67,9 +67,10 @@ TEST(KeyNames, NoTwoNamesShareAKey) {
 TEST(KeyScript, ParsesKeysRepeatsWaitsAndTypeAhead) {
     KeyScript s;
     std::string error;
-    ASSERT_TRUE(ParseKeyScript("wait:3s space  enter*3\n# a comment right*9\n\twait:500ms type:alt+r wait:1.5s "
-                               "wait:250ms A wait:2s",
-                               s, error))
+    ASSERT_TRUE(
+        ParseKeyScript("wait:3s space  enter*3\n# a comment right*9\n\twait:500ms type:alt+r wait:1.5s "
+                       "wait:250ms A wait:2s",
+                       s, error))
         << error;
     ASSERT_EQ(s.keys.size(), 4u);
     EXPECT_EQ(s.keys[0].word, "space");
@@ -85,7 +86,7 @@ TEST(KeyScript, ParsesKeysRepeatsWaitsAndTypeAhead) {
     EXPECT_TRUE(s.keys[2].typeAhead);
     EXPECT_DOUBLE_EQ(s.keys[2].waitSeconds, 0.5);
     EXPECT_EQ(s.keys[3].word, "A");
-    EXPECT_DOUBLE_EQ(s.keys[3].waitSeconds, 1.75);   // waits in a row add up
+    EXPECT_DOUBLE_EQ(s.keys[3].waitSeconds, 1.75);  // waits in a row add up
     EXPECT_DOUBLE_EQ(s.trailingWaitSeconds, 2.0);
 }
 
@@ -98,9 +99,8 @@ TEST(KeyScript, EmptyScriptHasNoKeys) {
 }
 
 TEST(KeyScript, RefusesBadWordsAndNamesThem) {
-    const char* bad[] = {"spacebar", "space*0", "space*", "space*x", "*3", "space*99999", "wait:",
-                         "wait:5",   "wait:-1s", "wait:1.s", "wait:s", "wait:2h", "type:", "type:nope",
-                         "wait:100000s", "Entr"};
+    const char* bad[] = {"spacebar", "space*0",  "space*", "space*x", "*3",    "space*99999", "wait:",        "wait:5",
+                         "wait:-1s", "wait:1.s", "wait:s", "wait:2h", "type:", "type:nope",   "wait:100000s", "Entr"};
     for (const char* word : bad) {
         SCOPED_TRACE(word);
         KeyScript s;
@@ -108,7 +108,7 @@ TEST(KeyScript, RefusesBadWordsAndNamesThem) {
         std::string error;
         EXPECT_FALSE(ParseKeyScript(std::string("space ") + word + " enter", s, error));
         EXPECT_NE(error.find("key script"), std::string::npos) << error;
-        EXPECT_EQ(s.keys.size(), 1u);   // the result is left as it was
+        EXPECT_EQ(s.keys.size(), 1u);  // the result is left as it was
     }
 }
 
@@ -150,7 +150,8 @@ TEST(KeyScript, Durations) {
     EXPECT_DOUBLE_EQ(s, 1.25);
     EXPECT_TRUE(ParseDuration("0ms", s));
     EXPECT_DOUBLE_EQ(s, 0.0);
-    for (const char* bad : {"", "ms", "s", "1", "1m", "1.5.2s", ".5s", "1e3s", " 1s", "2 s"}) EXPECT_FALSE(ParseDuration(bad, s)) << bad;
+    for (const char* bad : {"", "ms", "s", "1", "1m", "1.5.2s", ".5s", "1e3s", " 1s", "2 s"})
+        EXPECT_FALSE(ParseDuration(bad, s)) << bad;
 }
 
 TEST(KeyScript, BuiltInTourParses) {

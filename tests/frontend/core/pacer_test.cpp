@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(PacerTest, OwesTheDifferenceWhenBusTimeIsAhead) {
-    EXPECT_EQ(pacer.owedNs(0), 0);   // sets the base
+    EXPECT_EQ(pacer.owedNs(0), 0);  // sets the base
     gWallNs += 2 * kMs;
     EXPECT_EQ(pacer.owedNs(10 * kMs), 8 * kMs);
     gWallNs += 8 * kMs;
@@ -33,11 +33,11 @@ TEST_F(PacerTest, OwesTheDifferenceWhenBusTimeIsAhead) {
 
 TEST_F(PacerTest, MakesGoodASmallLagAndWritesOffABigOne) {
     pacer.owedNs(0);
-    gWallNs += 50 * kMs;   // the program ran slow for a while
+    gWallNs += 50 * kMs;  // the program ran slow for a while
     EXPECT_EQ(pacer.owedNs(10 * kMs), 0);
-    EXPECT_EQ(pacer.owedNs(53 * kMs), 3 * kMs);   // caught up: paced from the old base
+    EXPECT_EQ(pacer.owedNs(53 * kMs), 3 * kMs);  // caught up: paced from the old base
 
-    gWallNs += Pacer::kMaxLagNs + 20 * kMs;   // stopped far too long
+    gWallNs += Pacer::kMaxLagNs + 20 * kMs;  // stopped far too long
     EXPECT_EQ(pacer.owedNs(60 * kMs), 0);
     EXPECT_EQ(pacer.stats(60 * kMs).writtenOffNs, uint64_t(Pacer::kMaxLagNs + 10 * kMs));
     // From here on time counts afresh.
@@ -49,13 +49,13 @@ TEST_F(PacerTest, MakesGoodASmallLagAndWritesOffABigOne) {
 TEST_F(PacerTest, PauseWaitsWhatIsOwedThenClosesTheStretch) {
     pacer.owedNs(0);
     gWallNs += 2 * kMs;
-    pacer.pause(10 * kMs);   // 8 ms ahead: one wait
+    pacer.pause(10 * kMs);  // 8 ms ahead: one wait
     EXPECT_EQ(pacer.stats(10 * kMs).waits, 1u);
-    gWallNs += 8 * kMs;      // the test clock does not sleep: move it as the wait did
+    gWallNs += 8 * kMs;  // the test clock does not sleep: move it as the wait did
     const Pacer::Stats closed = pacer.stats(10 * kMs);
-    gWallNs += 5000 * kMs;   // at the prompt
+    gWallNs += 5000 * kMs;  // at the prompt
     EXPECT_EQ(pacer.stats(10 * kMs).wallNs, closed.wallNs);
-    pacer.pause(10 * kMs);   // nothing owed, nothing open: no wait
+    pacer.pause(10 * kMs);  // nothing owed, nothing open: no wait
     EXPECT_EQ(pacer.stats(10 * kMs).waits, 1u);
 }
 
@@ -63,7 +63,7 @@ TEST_F(PacerTest, WaitingForAKeyIsNotOwed) {
     pacer.owedNs(0);
     gWallNs += 10 * kMs;
     pacer.stop(10 * kMs);
-    gWallNs += 5000 * kMs;   // five seconds at a prompt
+    gWallNs += 5000 * kMs;  // five seconds at a prompt
     pacer.start(10 * kMs);
     gWallNs += 1 * kMs;
     // Bus time goes on where it was; the five seconds are neither owed nor lag.
@@ -77,7 +77,7 @@ TEST_F(PacerTest, WaitingForAKeyIsNotOwed) {
 TEST_F(PacerTest, DriftComparesWallTimeWithBusTime) {
     pacer.owedNs(0);
     gWallNs += 102 * kMs;
-    pacer.pace(100 * kMs);   // 2 ms behind: no wait
+    pacer.pace(100 * kMs);  // 2 ms behind: no wait
     EXPECT_NEAR(pacer.stats(100 * kMs).drift(), 0.02, 1e-9);
     pacer.resetStats(100 * kMs);
     gWallNs += 50 * kMs;
@@ -88,7 +88,7 @@ TEST_F(PacerTest, DriftComparesWallTimeWithBusTime) {
 TEST_F(PacerTest, CountersSetBackStartAfresh) {
     pacer.owedNs(500 * kMs);
     gWallNs += 1 * kMs;
-    EXPECT_EQ(pacer.owedNs(100 * kMs), 0);   // went back: a new base, no huge debt
+    EXPECT_EQ(pacer.owedNs(100 * kMs), 0);  // went back: a new base, no huge debt
     gWallNs += 1 * kMs;
     EXPECT_EQ(pacer.owedNs(104 * kMs), 3 * kMs);
 }

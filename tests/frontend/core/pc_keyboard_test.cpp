@@ -16,7 +16,7 @@ constexpr KeyModifiers kShift{true, false, false, false};
 constexpr KeyModifiers kCtrl{false, true, false, false};
 constexpr KeyModifiers kAlt{false, false, true, false};
 constexpr KeyModifiers kAltShift{true, false, true, false};
-constexpr KeyModifiers kAltGr{false, true, true, true};   // as a PC reports AltGr: Ctrl+Alt with it
+constexpr KeyModifiers kAltGr{false, true, true, true};  // as a PC reports AltGr: Ctrl+Alt with it
 
 constexpr PcKeyWord Word(int c, int s) { return {PcKeyResult::Word, Key{uint8_t(c), uint8_t(s)}}; }
 constexpr PcKeyWord Typed(int s) { return {PcKeyResult::Typed, Key{0, uint8_t(s)}}; }
@@ -44,38 +44,25 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, PcKeyboard,
     ::testing::Values(
         // The font editor's keys.
-        Case{"Tab", P::Tab, kNone, 0, Word(9, 0x0F)},
-        Case{"Enter", P::Enter, kNone, 0, Word(13, 0x1C)},
+        Case{"Tab", P::Tab, kNone, 0, Word(9, 0x0F)}, Case{"Enter", P::Enter, kNone, 0, Word(13, 0x1C)},
         Case{"keypad Enter", P::KeypadEnter, kNone, 0, Word(13, 0x1C)},
-        Case{"Esc", P::Escape, kNone, 0, Word(27, 0x01)},
-        Case{"Esc with Alt", P::Escape, kAlt, 0, Word(27, 0x01)},
-        Case{"Backspace", P::Backspace, kNone, 0, Word(8, 0x0E)},
-        Case{"Up", P::Up, kNone, 0, Word(0, 0x48)},
-        Case{"Left", P::Left, kNone, 0, Word(0, 0x4B)},
-        Case{"Right", P::Right, kNone, 0, Word(0, 0x4D)},
-        Case{"Down", P::Down, kNone, 0, Word(0, 0x50)},
-        Case{"Home", P::Home, kNone, 0, Word(0, 0x47)},
-        Case{"End", P::End, kNone, 0, Word(0, 0x4F)},
-        Case{"PgUp", P::PageUp, kNone, 0, Word(0, 0x49)},
-        Case{"PgDn", P::PageDown, kNone, 0, Word(0, 0x51)},
-        Case{"Insert", P::Insert, kNone, 0, Word(0, 0x52)},
-        Case{"Delete", P::Delete, kNone, 0, Word(0, 0x53)},
-        Case{"Alt+R", P::R, kAlt, 0, Word(0, 0x13)},
+        Case{"Esc", P::Escape, kNone, 0, Word(27, 0x01)}, Case{"Esc with Alt", P::Escape, kAlt, 0, Word(27, 0x01)},
+        Case{"Backspace", P::Backspace, kNone, 0, Word(8, 0x0E)}, Case{"Up", P::Up, kNone, 0, Word(0, 0x48)},
+        Case{"Left", P::Left, kNone, 0, Word(0, 0x4B)}, Case{"Right", P::Right, kNone, 0, Word(0, 0x4D)},
+        Case{"Down", P::Down, kNone, 0, Word(0, 0x50)}, Case{"Home", P::Home, kNone, 0, Word(0, 0x47)},
+        Case{"End", P::End, kNone, 0, Word(0, 0x4F)}, Case{"PgUp", P::PageUp, kNone, 0, Word(0, 0x49)},
+        Case{"PgDn", P::PageDown, kNone, 0, Word(0, 0x51)}, Case{"Insert", P::Insert, kNone, 0, Word(0, 0x52)},
+        Case{"Delete", P::Delete, kNone, 0, Word(0, 0x53)}, Case{"Alt+R", P::R, kAlt, 0, Word(0, 0x13)},
         Case{"Alt+C with Shift", P::C, kAltShift, 0, Word(0, 0x2E)},
         Case{"Alt+letter on a layout that moves the letter: the key's position", P::Q, kAlt, 'a', Word(0, 0x10)},
         // Function keys: four rows of codes.
-        Case{"F1", P::F1, kNone, 0, Word(0, 0x3B)},
-        Case{"F10", P::F10, kNone, 0, Word(0, 0x44)},
-        Case{"Shift+F1", P::F1, kShift, 0, Word(0, 0x54)},
-        Case{"Ctrl+F1", P::F1, kCtrl, 0, Word(0, 0x5E)},
-        Case{"Alt+F10", P::F10, kAlt, 0, Word(0, 0x71)},
-        Case{"AltGr+F1 is F1", P::F1, kAltGr, 0, Word(0, 0x3B)},
+        Case{"F1", P::F1, kNone, 0, Word(0, 0x3B)}, Case{"F10", P::F10, kNone, 0, Word(0, 0x44)},
+        Case{"Shift+F1", P::F1, kShift, 0, Word(0, 0x54)}, Case{"Ctrl+F1", P::F1, kCtrl, 0, Word(0, 0x5E)},
+        Case{"Alt+F10", P::F10, kAlt, 0, Word(0, 0x71)}, Case{"AltGr+F1 is F1", P::F1, kAltGr, 0, Word(0, 0x3B)},
         Case{"F11 was no key of the BIOS", P::F11, kNone, 0, Nothing()},
         // Alt with the digits and the keys beside them.
-        Case{"Alt+1", P::Digit1, kAlt, 0, Word(0, 0x78)},
-        Case{"Alt+0", P::Digit0, kAlt, 0, Word(0, 0x81)},
-        Case{"Alt+minus", P::Minus, kAlt, 0, Word(0, 0x82)},
-        Case{"Alt+equals", P::Equals, kAlt, 0, Word(0, 0x83)},
+        Case{"Alt+1", P::Digit1, kAlt, 0, Word(0, 0x78)}, Case{"Alt+0", P::Digit0, kAlt, 0, Word(0, 0x81)},
+        Case{"Alt+minus", P::Minus, kAlt, 0, Word(0, 0x82)}, Case{"Alt+equals", P::Equals, kAlt, 0, Word(0, 0x83)},
         Case{"Alt+comma gave nothing", P::Comma, kAlt, 0, Nothing()},
         // Ctrl: control characters.
         Case{"Ctrl+A", P::A, kCtrl, 0, Word(0x01, 0x1E)},
@@ -92,26 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Ctrl+Enter", P::Enter, kCtrl, 0, Word(0x0A, 0x1C)},
         Case{"Ctrl+Backspace", P::Backspace, kCtrl, 0, Word(0x7F, 0x0E)},
         // Ctrl and Alt with the cursor block.
-        Case{"Ctrl+Left", P::Left, kCtrl, 0, Word(0, 0x73)},
-        Case{"Ctrl+Right", P::Right, kCtrl, 0, Word(0, 0x74)},
-        Case{"Ctrl+End", P::End, kCtrl, 0, Word(0, 0x75)},
-        Case{"Ctrl+PgDn", P::PageDown, kCtrl, 0, Word(0, 0x76)},
-        Case{"Ctrl+Home", P::Home, kCtrl, 0, Word(0, 0x77)},
-        Case{"Ctrl+PgUp", P::PageUp, kCtrl, 0, Word(0, 0x84)},
+        Case{"Ctrl+Left", P::Left, kCtrl, 0, Word(0, 0x73)}, Case{"Ctrl+Right", P::Right, kCtrl, 0, Word(0, 0x74)},
+        Case{"Ctrl+End", P::End, kCtrl, 0, Word(0, 0x75)}, Case{"Ctrl+PgDn", P::PageDown, kCtrl, 0, Word(0, 0x76)},
+        Case{"Ctrl+Home", P::Home, kCtrl, 0, Word(0, 0x77)}, Case{"Ctrl+PgUp", P::PageUp, kCtrl, 0, Word(0, 0x84)},
         Case{"Ctrl+Up gave nothing", P::Up, kCtrl, 0, Nothing()},
         Case{"Alt+Up gave nothing", P::Up, kAlt, 0, Nothing()},
         // Other shifted keys.
-        Case{"Shift+Tab", P::Tab, kShift, 0, Word(0, 0x0F)},
-        Case{"Alt+Tab gave nothing", P::Tab, kAlt, 0, Nothing()},
+        Case{"Shift+Tab", P::Tab, kShift, 0, Word(0, 0x0F)}, Case{"Alt+Tab gave nothing", P::Tab, kAlt, 0, Nothing()},
         Case{"Alt+Space", P::Space, kAlt, 0, Word(0x20, 0x39)},
         Case{"Ctrl+Space", P::Space, kCtrl, 0, Word(0x20, 0x39)},
         // Typing keys: the layout's character, the position's scan code.
-        Case{"a", P::A, kNone, 'a', Typed(0x1E)},
-        Case{"A", P::A, kShift, 'a', Typed(0x1E)},
-        Case{"AZERTY a", P::Q, kNone, 'a', Typed(0x10)},
-        Case{"space", P::Space, kNone, 0, Typed(0x39)},
-        Case{"1", P::Digit1, kNone, 0, Typed(0x02)},
-        Case{"comma", P::Comma, kNone, 0, Typed(0x33)},
+        Case{"a", P::A, kNone, 'a', Typed(0x1E)}, Case{"A", P::A, kShift, 'a', Typed(0x1E)},
+        Case{"AZERTY a", P::Q, kNone, 'a', Typed(0x10)}, Case{"space", P::Space, kNone, 0, Typed(0x39)},
+        Case{"1", P::Digit1, kNone, 0, Typed(0x02)}, Case{"comma", P::Comma, kNone, 0, Typed(0x33)},
         Case{"AltGr types, it is no Alt", P::Q, kAltGr, 'q', Typed(0x10)},
         Case{"AltGr on a digit key types", P::Digit2, kAltGr, 0, Typed(0x03)},
         Case{"the keypad's digits with Num Lock", P::Keypad8, kNone, 0, Typed(0x48)},
@@ -143,10 +123,11 @@ TEST(PcKeyboardScanCodes, AgreeWithTheKeyNames) {
     const struct {
         P position;
         const char* word;
-    } cases[] = {{P::Digit1, "1"},    {P::Digit0, "0"},        {P::F1, "f1"},          {P::F10, "f10"},
-                 {P::Escape, "esc"},  {P::Minus, "minus"},     {P::Equals, "equals"},  {P::Grave, "backquote"},
-                 {P::Apostrophe, "quote"}, {P::Slash, "slash"}, {P::KeypadDivide, "slash"},
-                 {P::Keypad7, "home"}, {P::Keypad0, "ins"},    {P::KeypadPeriod, "del"}, {P::KeypadEnter, "enter"}};
+    } cases[] = {{P::Digit1, "1"},      {P::Digit0, "0"},           {P::F1, "f1"},
+                 {P::F10, "f10"},       {P::Escape, "esc"},         {P::Minus, "minus"},
+                 {P::Equals, "equals"}, {P::Grave, "backquote"},    {P::Apostrophe, "quote"},
+                 {P::Slash, "slash"},   {P::KeypadDivide, "slash"}, {P::Keypad7, "home"},
+                 {P::Keypad0, "ins"},   {P::KeypadPeriod, "del"},   {P::KeypadEnter, "enter"}};
     for (const auto& c : cases) {
         Key named;
         ASSERT_TRUE(LookUpKey(c.word, named)) << c.word;
@@ -155,7 +136,7 @@ TEST(PcKeyboardScanCodes, AgreeWithTheKeyNames) {
     EXPECT_EQ(PcScanCode(P::None), 0);
     EXPECT_EQ(PcScanCode(P::F11), 0x57);
     EXPECT_EQ(PcScanCode(P::F12), 0x58);
-    EXPECT_EQ(PcScanCode(KeyPosition(250)), 0);   // no position: no code, no read past the table
+    EXPECT_EQ(PcScanCode(KeyPosition(250)), 0);  // no position: no code, no read past the table
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/core/tour.hpp"
+#include "frontend/demo/demo_program.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/keyboard.hpp"
@@ -76,10 +77,10 @@ private:
 };
 
 TEST(PortableConsole, PlaysTheTourToTheClosingPage) {
-    auto machine = std::make_unique<platform::Machine>();   // 5 MiB: not on the stack
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     std::ostringstream terminal, err;
     machine->host.setTerminal(terminal, false);
-    machine->host.SetCommandTail("/S=12");
+    machine->host.setCommandTail("/S=12");
     Options options;
     UseHeadlessDefaults(options);
     ConfigureClock(*machine, options);

@@ -9,6 +9,7 @@ namespace {
 
 TEST(RunStats, PacedRunGivesTimesDriftFramesAndCpu) {
     RunStats s;
+    s.program = "dorven-demo";
     s.pacedRun = true;
     s.paced.busNs = 5'000'000'000;
     s.paced.wallNs = 5'002'500'000;
@@ -21,6 +22,7 @@ TEST(RunStats, PacedRunGivesTimesDriftFramesAndCpu) {
 
 TEST(RunStats, WrittenOffLagIsSaidAndAnUnpacedRunHasNoDrift) {
     RunStats s;
+    s.program = "dorven-demo";
     s.pacedRun = true;
     s.paced.busNs = 1'000'000'000;
     s.paced.wallNs = 1'200'000'000;
@@ -29,7 +31,9 @@ TEST(RunStats, WrittenOffLagIsSaidAndAnUnpacedRunHasNoDrift) {
     PrintRunStats(out, s);
     EXPECT_NE(out.str().find("drift +20.00% (0.150 s written off)"), std::string::npos) << out.str();
     std::ostringstream unpaced;
-    PrintRunStats(unpaced, RunStats{});
+    RunStats none;
+    none.program = "dorven-demo";
+    PrintRunStats(unpaced, none);
     EXPECT_EQ(unpaced.str(), "dorven-demo: stats: unpaced, frames 0, cpu 0.00 s\n");
 }
 

@@ -14,20 +14,29 @@ TEST(SpeedNames, NamesAndTheRangeEdges) {
         Speed speed;
         uint32_t ns;
     } cases[] = {
-        {"period", true, Speed::Period, 0}, {"clone", true, Speed::Clone, 0}, {"max", true, Speed::Max, 0},
-        {"1", true, Speed::Custom, 1},      {"9999999", true, Speed::Custom, 9'999'999},
+        {"period", true, Speed::Period, 0},
+        {"clone", true, Speed::Clone, 0},
+        {"max", true, Speed::Max, 0},
+        {"1", true, Speed::Custom, 1},
+        {"9999999", true, Speed::Custom, 9'999'999},
         {"0250", true, Speed::Custom, 250},
-        {"0", false, Speed::Period, 0},     {"0000", false, Speed::Period, 0},
-        {"10000000", false, Speed::Period, 0}, {"99999999999999999999", false, Speed::Period, 0},
-        {"", false, Speed::Period, 0},      {"-5", false, Speed::Period, 0}, {"+5", false, Speed::Period, 0},
-        {"5 ", false, Speed::Period, 0},    {"Max", false, Speed::Period, 0}, {"custom", false, Speed::Period, 0},
+        {"0", false, Speed::Period, 0},
+        {"0000", false, Speed::Period, 0},
+        {"10000000", false, Speed::Period, 0},
+        {"99999999999999999999", false, Speed::Period, 0},
+        {"", false, Speed::Period, 0},
+        {"-5", false, Speed::Period, 0},
+        {"+5", false, Speed::Period, 0},
+        {"5 ", false, Speed::Period, 0},
+        {"Max", false, Speed::Period, 0},
+        {"custom", false, Speed::Period, 0},
     };
     for (const auto& c : cases) {
         Options o;
         o.customNs = 1234;
         EXPECT_EQ(ParseSpeed(c.word, o), c.ok) << c.word;
         EXPECT_EQ(o.speedGiven, c.ok) << c.word;
-        EXPECT_EQ(o.speed, c.speed) << c.word;   // untouched when refused
+        EXPECT_EQ(o.speed, c.speed) << c.word;  // untouched when refused
         EXPECT_EQ(o.customNs, c.ns ? c.ns : 1234u) << c.word;
     }
     EXPECT_NE(SpeedChoices().find("1 to 9999999"), std::string::npos) << SpeedChoices();

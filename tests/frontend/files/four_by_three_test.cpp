@@ -34,7 +34,7 @@ TEST(FourByThree, RepeatsRowsToSquarePixels) {
     EXPECT_EQ(Row(square, 479), 349 % 256);
     for (int y = 0; y < 480; ++y) {
         ASSERT_EQ(Row(square, y), uint8_t(y * 350 / 480)) << y;
-        ASSERT_EQ(square.pixels[size_t(y) * 640 + 639], Row(square, y)) << y;   // the whole row
+        ASSERT_EQ(square.pixels[size_t(y) * 640 + 639], Row(square, y)) << y;  // the whole row
     }
 }
 

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct Decoded {
     int width = 0, height = 0;
-    std::vector<int> delays;   // centiseconds
+    std::vector<int> delays;  // centiseconds
     std::vector<std::vector<uint8_t>> frames;
     std::vector<std::pair<int, int>> sizes;
     int totalCs() const {
@@ -65,8 +65,7 @@ class Gif : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = (fs::temp_directory_path() / ("dorven-gif-" + std::to_string(getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                              ".gif"))
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".gif"))
                     .string();
     }
     void TearDown() override { fs::remove(path_); }
@@ -78,11 +77,11 @@ TEST_F(Gif, FramesOnlyOnChangeEachShownAsLongAsTheClockSays) {
     std::string error;
     ASSERT_TRUE(gif.start(path_, error)) << error;
     gif.frame(Filled(1), 100.0);
-    gif.frame(Filled(1), 100.5);   // unchanged: no frame
+    gif.frame(Filled(1), 100.5);  // unchanged: no frame
     Frame b = Filled(1);
-    b.pixels[640 * 349 + 639] = 14;   // one pixel at the far corner
+    b.pixels[640 * 349 + 639] = 14;  // one pixel at the far corner
     gif.frame(b, 101.0);
-    gif.frame(Filled(4, 480), 101.234);   // another mode: kept at the first size
+    gif.frame(Filled(4, 480), 101.234);  // another mode: kept at the first size
     ASSERT_TRUE(gif.stop(102.0, error)) << error;
 
     Decoded d;
@@ -113,16 +112,17 @@ TEST_F(Gif, ReportsWhatCannotBeRecorded) {
 // The real program at max speed: the GIF still plays for the run's own time
 // (the virtual clock), one size throughout, and starts after the DOS screen.
 TEST_F(Gif, AHeadlessRunAtMaxSpeedPlaysAtThePeriodsPace) {
-    const std::string command = std::string("'") + DORVEN_BUILD_DIR + "/dorven-demo' --headless --keys wait:3s --record '" +
-                                path_ + "' >/dev/null 2>&1 </dev/null";
+    const std::string command = std::string("'") + DORVEN_BUILD_DIR +
+                                "/dorven-demo' --headless --keys wait:3s --record '" + path_ +
+                                "' >/dev/null 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);   // the script ran out, as asked
+    EXPECT_EQ(WEXITSTATUS(status), 3);  // the script ran out, as asked
     Decoded d;
     ASSERT_TRUE(Decode(path_, d));
     EXPECT_EQ(d.width, 640);
     EXPECT_EQ(d.height, 350);
-    EXPECT_GT(d.frames.size(), 10u);   // the title draws itself bit by bit
+    EXPECT_GT(d.frames.size(), 10u);  // the title draws itself bit by bit
     for (const auto& size : d.sizes) EXPECT_EQ(size, std::make_pair(640, 350));
     // Three seconds of the run's clock, less the moment before the first mode set.
     EXPECT_GE(d.totalCs(), 290);

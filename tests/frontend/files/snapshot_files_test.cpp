@@ -37,14 +37,14 @@ protected:
         trace_.close();
         fs::remove_all(dir_);
     }
-    std::vector<std::string> Pngs() {
+    std::vector<std::string> pngs() {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir_))
             if (e.path().extension() == ".png") names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::string Trace() {
+    std::string trace() {
         m_->adapter.setTrace(nullptr);
         trace_.close();
         std::ifstream in(dir_ / "trace.txt");
@@ -67,14 +67,14 @@ TEST_F(SnapshotFilesTest, OnePngAPointAndItsMarkInTheTrace) {
     recorder_.point(*m_, "enter");
     recorder_.point(*m_, "exit");
     EXPECT_TRUE(recorder_.errors().empty());
-    EXPECT_EQ(Pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
-    EXPECT_EQ(Trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
+    EXPECT_EQ(pngs(), (std::vector<std::string>{"001-start-space.png", "002-title-enter.png", "003-title-exit.png"}));
+    EXPECT_EQ(trace(), "mark 001-start-space\nmode 9\nmark 002-title-enter\nmark 003-title-exit\n");
 }
 
 TEST_F(SnapshotFilesTest, WithoutAFolderOnlyTheMarks) {
     recorder_.point(*m_, "space");
-    EXPECT_TRUE(Pngs().empty());
-    EXPECT_EQ(Trace(), "mark 001-start-space\n");
+    EXPECT_TRUE(pngs().empty());
+    EXPECT_EQ(trace(), "mark 001-start-space\n");
 }
 
 // Every picture that could not be written is reported, once.
@@ -83,8 +83,9 @@ TEST_F(SnapshotFilesTest, AFolderThatIsGoneIsReported) {
     recorder_.point(*m_, "space");
     recorder_.point(*m_, "enter");
     ASSERT_EQ(recorder_.errors().size(), 2u);
-    EXPECT_NE(recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
-              std::string::npos)
+    EXPECT_NE(
+        recorder_.errors()[0].find("snapshot: cannot write " + (dir_ / "gone").string() + "/001-start-space.png: "),
+        std::string::npos)
         << recorder_.errors()[0];
     EXPECT_NE(recorder_.errors()[1].find("002-start-enter.png"), std::string::npos) << recorder_.errors()[1];
     EXPECT_EQ(recorder_.points(), 2);

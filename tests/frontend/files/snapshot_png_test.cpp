@@ -2,8 +2,8 @@
 #include "frontend/files/snapshot_png.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,7 +59,8 @@ TEST(SnapshotPng, PngRoundTripKeepsIndicesAndPalette) {
     f.width = 37;
     f.height = 5;
     for (int i = 0; i < f.width * f.height; ++i) f.pixels.push_back(uint8_t((i * 7 + i / 37) & 15));
-    const std::string path = (std::filesystem::temp_directory_path() / ("dorven-frame-test-" + std::to_string(getpid()) + ".png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("dorven-frame-test-" + std::to_string(getpid()) + ".png")).string();
     std::string error;
     ASSERT_TRUE(WritePng(f, path, true, error)) << error;
     ReadBack r;

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "frontend/core/run.hpp"
+#include "frontend/demo/demo_program.hpp"
 #include "platform/host_error.hpp"
 
 namespace dorven::frontend {
@@ -32,7 +33,7 @@ protected:
         m_ = std::make_unique<platform::Machine>();
         m_->clock.configure(platform::Clock::Kind::Virtual, 9 * 3600.0);
     }
-    void Use(const char* script) {
+    void use(const char* script) {
         console_ = std::make_unique<HeadlessConsole>(*m_, Script(script), recorder_, false);
         m_->attach(console_.get());
     }
@@ -40,7 +41,7 @@ protected:
 
     // WaitForSpaceBar's way: throw away what was typed, then poll for a space.
     // Returns the polls of the second step.
-    int WaitForSpace() {
+    int waitForSpace() {
         while (!m_->host.ReadKey().empty()) {
         }
         for (int polls = 1;; ++polls)
@@ -55,13 +56,13 @@ protected:
 // The key waits for a poll that found the buffer empty, so the wait's
 // discarding step cannot eat it.
 TEST_F(Headless, KeyArrivesAfterAnEmptyPoll) {
-    Use("space");
-    EXPECT_EQ(WaitForSpace(), 1);
+    use("space");
+    EXPECT_EQ(waitForSpace(), 1);
     EXPECT_EQ(console_->keysDelivered(), 1u);
 }
 
 TEST_F(Headless, KeysGoInOneAtATime) {
-    Use("a b enter");
+    use("a b enter");
     EXPECT_EQ(m_->host.ReadKey(), "");
     EXPECT_EQ(m_->host.ReadKey(), "a");
     EXPECT_EQ(m_->host.ReadKey(), "");
@@ -71,7 +72,7 @@ TEST_F(Headless, KeysGoInOneAtATime) {
 }
 
 TEST_F(Headless, ExtendedKeysAsNulAndScanCode) {
-    Use("right alt+r");
+    use("right alt+r");
     EXPECT_EQ(m_->host.ReadKey(), "");
     EXPECT_EQ(m_->host.ReadKey(), std::string("\0\x4D", 2));
     EXPECT_EQ(m_->host.ReadKey(), "");
@@ -80,13 +81,13 @@ TEST_F(Headless, ExtendedKeysAsNulAndScanCode) {
 
 // Idle polls move the virtual clock 1 ms each: a 2 s wait is 2000 of them.
 TEST_F(Headless, WaitsInTheRunsClock) {
-    Use("wait:2s space wait:500ms space");
+    use("wait:2s space wait:500ms space");
     const double start = m_->timeOfDay();
-    const int polls = WaitForSpace();
+    const int polls = waitForSpace();
     EXPECT_GE(m_->timeOfDay() - start, 2.0);
     EXPECT_NEAR(polls, 2000, 3);
     const double second = m_->timeOfDay();
-    EXPECT_NEAR(WaitForSpace(), 500, 3);
+    EXPECT_NEAR(waitForSpace(), 500, 3);
     EXPECT_GE(m_->timeOfDay() - second, 0.5);
 }
 
@@ -95,24 +96,24 @@ TEST_F(Headless, WaitsInTheRunsClock) {
 // day would last until the next midnight but one).
 TEST_F(Headless, WaitsEndAcrossMidnight) {
     m_->clock.configure(platform::Clock::Kind::Virtual, 24 * 3600.0 - 1);
-    Use("wait:2s space");
-    EXPECT_NEAR(WaitForSpace(), 2000, 3);
+    use("wait:2s space");
+    EXPECT_NEAR(waitForSpace(), 2000, 3);
 }
 
 // A repeat types its key N times, each after an empty poll, as N words would.
 TEST_F(Headless, RepeatsTypeTheKeyTheirCount) {
-    Use("wait:1s a*3 b");
+    use("wait:1s a*3 b");
     const double start = m_->timeOfDay();
     std::string typed;
     while (typed.size() < 4)
         if (const std::string k = m_->host.ReadKey(); !k.empty()) typed += k;
     EXPECT_EQ(typed, "aaab");
-    EXPECT_NEAR(m_->timeOfDay() - start, 1.0, 0.01);   // the wait before the first only
+    EXPECT_NEAR(m_->timeOfDay() - start, 1.0, 0.01);  // the wait before the first only
     EXPECT_EQ(console_->keysDelivered(), 4u);
 }
 
 TEST_F(Headless, TypeAheadGoesInAtOnce) {
-    Use("type:a type:b space");
+    use("type:a type:b space");
     EXPECT_EQ(m_->host.ReadKey(), "a");
     EXPECT_EQ(m_->host.ReadKey(), "b");
     EXPECT_EQ(m_->host.ReadKey(), "");
@@ -121,25 +122,25 @@ TEST_F(Headless, TypeAheadGoesInAtOnce) {
 
 // Type-ahead before a wait is thrown away by it, as typed keys were.
 TEST_F(Headless, TypeAheadIsDiscardedByAWait) {
-    Use("type:space type:space space");
-    EXPECT_EQ(WaitForSpace(), 1);
+    use("type:space type:space space");
+    EXPECT_EQ(waitForSpace(), 1);
     EXPECT_EQ(console_->keysDelivered(), 3u);
 }
 
 TEST_F(Headless, EndsWhenTheScriptIsUsedUpAndTheProgramWaits) {
-    Use("space");
-    WaitForSpace();
+    use("space");
+    waitForSpace();
     EXPECT_THROW(m_->host.ReadKey(), KeyScriptEnded);
 }
 
 TEST_F(Headless, EmptyScriptEndsAtTheFirstWait) {
-    Use("");
+    use("");
     EXPECT_THROW(m_->host.ReadKey(), KeyScriptEnded);
 }
 
 TEST_F(Headless, TrailingWaitKeepsTheRunGoing) {
-    Use("space wait:1s");
-    WaitForSpace();
+    use("space wait:1s");
+    waitForSpace();
     const double start = m_->timeOfDay();
     int polls = 0;
     try {
@@ -154,7 +155,7 @@ TEST_F(Headless, TrailingWaitKeepsTheRunGoing) {
 TEST_F(Headless, TypeAheadIntoAFullBufferIsDropped) {
     std::string script;
     for (int i = 0; i < 20; ++i) script += "type:a ";
-    Use(script.c_str());
+    use(script.c_str());
     int read = 0;
     try {
         while (m_->host.ReadKey() == "a") ++read;
@@ -185,9 +186,9 @@ protected:
 };
 
 TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
-    Use("space enter alt+r");
+    use("space enter alt+r");
     m_->host.ReadKey();
-    EXPECT_EQ(m_->host.ReadKey(), " ");   // before any screen: "start"
+    EXPECT_EQ(m_->host.ReadKey(), " ");  // before any screen: "start"
     m_->host.setScreenName("title");
     m_->host.SetScreenMode(9);
     m_->host.ReadKey();
@@ -196,8 +197,8 @@ TEST_F(Recording, SnapshotNamedByScreenAndKeyBeforeTheKeyGoesIn) {
     m_->host.ReadKey();
     m_->host.ReadKey();
     recorder_.point(*m_, "exit");
-    EXPECT_EQ(kept_.names, (std::vector<std::string>{"001-start-space", "002-title-enter",
-                                                     "003-text-features-alt+r", "004-text-features-exit"}));
+    EXPECT_EQ(kept_.names, (std::vector<std::string>{"001-start-space", "002-title-enter", "003-text-features-alt+r",
+                                                     "004-text-features-exit"}));
     EXPECT_EQ(kept_.modes, (std::vector<int>{0, 9, 9, 9}));
     EXPECT_TRUE(recorder_.errors().empty());
 }
@@ -249,10 +250,10 @@ TEST_F(Endings, ScriptRunningOutSaysWhere) {
     HeadlessConsole console(*m_, KeyScript{}, recorder_, false);
     m_->attach(&console);
     const int code = RunDemoToEnd(*m_, recorder_, err_);
-    if (code == 0) GTEST_SKIP() << "no screen of the sequence waits for a key yet";
-    EXPECT_EQ(code, kExitScriptEnded);
-    EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen " +
-                              m_->host.screenName() + ")\n");
+    // The title waits for a key first: the run ends there with the script's code, never 0.
+    ASSERT_EQ(code, kExitScriptEnded);
+    EXPECT_EQ(m_->host.screenName(), "title");
+    EXPECT_EQ(err_.str(), "dorven-demo: the key script ran out while the program waited for a key (screen title)\n");
 }
 
 TEST_F(Endings, ErrorScreenEndsWithExitCode1) {
@@ -260,7 +261,7 @@ TEST_F(Endings, ErrorScreenEndsWithExitCode1) {
     EXPECT_EQ(RunDemoToEnd(*m_, recorder_, err_), 1);
     EXPECT_EQ(err_.str(), "");
     EXPECT_NE(terminal_.str().find("Unable to load binary data file"), std::string::npos);
-    EXPECT_EQ(recorder_.points(), 1);   // the exit snapshot
+    EXPECT_EQ(recorder_.points(), 1);  // the exit snapshot
 }
 
 }  // namespace

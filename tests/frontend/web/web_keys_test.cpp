@@ -13,7 +13,7 @@ using platform::Key;
 struct Case {
     const char* what;
     DomKeyEvent event;
-    std::optional<Key> expected;   // nullopt: nothing for the program
+    std::optional<Key> expected;  // nullopt: nothing for the program
 };
 
 DomKeyEvent E(const char* code, const char* key, bool alt = false, bool ctrl = false, bool shift = false,
@@ -46,8 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AltGr types, it is no Alt", E("KeyQ", "@", true, true, false, true), Key{'@', 0x10}},
         Case{"Ctrl with the layout's letter", E("KeyQ", "a", false, true), Key{1, 0x10}},
         Case{"Ctrl with the layout's capital", E("KeyQ", "A", false, true, true), Key{1, 0x10}},
-        Case{"space", E("Space", " "), Key{0x20, 0x39}},
-        Case{"Enter", E("Enter", "Enter"), Key{13, 0x1C}},
+        Case{"space", E("Space", " "), Key{0x20, 0x39}}, Case{"Enter", E("Enter", "Enter"), Key{13, 0x1C}},
         Case{"the keypad's Enter", E("NumpadEnter", "Enter"), Key{13, 0x1C}},
         Case{"Shift+Tab", E("Tab", "Tab", false, false, true), Key{0, 0x0F}},
         Case{"an arrow", E("ArrowUp", "ArrowUp"), Key{0, 0x48}},
@@ -55,10 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Ctrl with the keypad's Home", E("Numpad7", "Home", false, true), Key{0, 0x77}},
         Case{"the keypad with Num Lock types digits", E("Numpad8", "8"), Key{'8', 0x48}},
         Case{"the keypad's 5 without Num Lock", E("Numpad5", "Clear"), std::nullopt},
-        Case{"a cursor code whose key types", E("Home", "7"), Key{'7', 0x47}},
-        Case{"F1", E("F1", "F1"), Key{0, 0x3B}},
-        Case{"Alt+F10", E("F10", "F10", true), Key{0, 0x71}},
-        Case{"Alt+0", E("Digit0", "0", true), Key{0, 0x81}},
+        Case{"a cursor code whose key types", E("Home", "7"), Key{'7', 0x47}}, Case{"F1", E("F1", "F1"), Key{0, 0x3B}},
+        Case{"Alt+F10", E("F10", "F10", true), Key{0, 0x71}}, Case{"Alt+0", E("Digit0", "0", true), Key{0, 0x81}},
         Case{"Alt+minus", E("Minus", "-", true), Key{0, 0x82}},
         Case{"a character of the code page on a digit key", E("Digit2", "\xC3\xA9"), Key{0x82, 0x03}},
         Case{"a character the code page lacks", E("KeyE", "\xE2\x82\xAC", false, false, false, true), std::nullopt},

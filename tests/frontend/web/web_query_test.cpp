@@ -25,14 +25,14 @@ TEST(PageQuery, ModeClockStartAndSpeed) {
     EXPECT_EQ(o.clock, Clock::Kind::Virtual);
     EXPECT_DOUBLE_EQ(o.startTime, 9 * 3600 + 30 * 60 + 5);
     EXPECT_EQ(o.speed, Speed::Max);
-    EXPECT_EQ(CostsOf(o).writeNs, 1000u);   // the clocks still go by the period costs
+    EXPECT_EQ(CostsOf(o).writeNs, 1000u);  // the clocks still go by the period costs
 
     ASSERT_TRUE(ParsePageQuery("speed=clone", o, error));
-    EXPECT_EQ(CostsOf(o).writeNs, platform::BusCosts::Clone().writeNs);
+    EXPECT_EQ(CostsOf(o).writeNs, platform::BusCosts::clone().writeNs);
     ASSERT_TRUE(ParsePageQuery("speed=250", o, error));
     EXPECT_EQ(o.speed, Speed::Custom);
     EXPECT_EQ(CostsOf(o).readNs, 250u);
-    ASSERT_TRUE(ParsePageQuery("speed=9999999", o, error)) << error;   // the command line's range
+    ASSERT_TRUE(ParsePageQuery("speed=9999999", o, error)) << error;  // the command line's range
     EXPECT_EQ(o.customNs, 9'999'999u);
 }
 
@@ -41,16 +41,16 @@ TEST(PageQuery, NonsenseIsReportedAndTheRestStillApplies) {
         const char* query;
         const char* says;
     };
-    for (const Bad& b : {Bad{"s=7", "s=7"}, Bad{"s=13", "s=13"}, Bad{"s=ten", "s=ten"},
-                         Bad{"clock=sundial", "clock=sundial"}, Bad{"start=24:00:00", "start="},
-                         Bad{"start=9:00", "start="}, Bad{"speed=0", "speed=0"},
-                         Bad{"speed=10000000", "from 1 to 9999999"}, Bad{"speed=99999999999", "speed="}}) {
+    for (const Bad& b :
+         {Bad{"s=7", "s=7"}, Bad{"s=13", "s=13"}, Bad{"s=ten", "s=ten"}, Bad{"clock=sundial", "clock=sundial"},
+          Bad{"start=24:00:00", "start="}, Bad{"start=9:00", "start="}, Bad{"speed=0", "speed=0"},
+          Bad{"speed=10000000", "from 1 to 9999999"}, Bad{"speed=99999999999", "speed="}}) {
         Options o;
         std::string error;
         EXPECT_FALSE(ParsePageQuery(std::string(b.query) + "&s=12", o, error)) << b.query;
         EXPECT_NE(error.find(b.says), std::string::npos) << b.query << ": " << error;
         EXPECT_EQ(o.commandTail, "/S=12") << b.query;
-        EXPECT_EQ(o.speed, Speed::Period) << b.query;   // a bad speed leaves the page's own
+        EXPECT_EQ(o.speed, Speed::Period) << b.query;  // a bad speed leaves the page's own
         EXPECT_FALSE(o.speedGiven) << b.query;
     }
 }

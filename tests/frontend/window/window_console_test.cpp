@@ -32,7 +32,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         home_ = fs::current_path();
-        fs::current_path(dir_);   // screenshots go to the working folder
+        fs::current_path(dir_);  // screenshots go to the working folder
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         machine_ = std::make_unique<platform::Machine>();
         std::string error;
@@ -40,7 +40,7 @@ protected:
         settings.paced = false;
         settings.speed = Speed::Max;
         settings.gif = &gif_;
-        console_ = WindowConsole::Open(*machine_, settings, error);
+        console_ = WindowConsole::open(*machine_, settings, error);
         ASSERT_NE(console_, nullptr) << error;
         machine_->attach(console_.get());
         machine_->host.SetScreenMode(9);
@@ -55,7 +55,7 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    static void KeyDown(SDL_Scancode sc, SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
+    static void keyDown(SDL_Scancode sc, SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.state = SDL_PRESSED;
@@ -65,7 +65,7 @@ protected:
         SDL_PushEvent(&e);
     }
 
-    static void Text(const char* utf8) {
+    static void text(const char* utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
@@ -92,24 +92,24 @@ protected:
 };
 
 TEST_F(WindowConsoleTest, KeyDownAndItsTextBecomeOneKey) {
-    KeyDown(SDL_SCANCODE_A, SDLK_a);
-    Text("a");
-    KeyDown(SDL_SCANCODE_R, SDLK_r, KMOD_LALT);
-    Text("r");   // what some systems send with Alt: not typed
-    KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN);
-    KeyDown(SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT);
-    Text("@");   // the layout decides the character, the position the scan code
-    Text("\xC3\xA9");   // from an input method, no key of its own
+    keyDown(SDL_SCANCODE_A, SDLK_a);
+    text("a");
+    keyDown(SDL_SCANCODE_R, SDLK_r, KMOD_LALT);
+    text("r");  // what some systems send with Alt: not typed
+    keyDown(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    keyDown(SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT);
+    text("@");         // the layout decides the character, the position the scan code
+    text("\xC3\xA9");  // from an input method, no key of its own
     deliver();
     const std::vector<Key> expected = {{'a', 0x1E}, {0, 0x13}, {13, 0x1C}, {'@', 0x03}, {0x82, 0}};
     EXPECT_EQ(keys(), expected);
 }
 
 TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
-    KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
-    KeyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
+    keyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+    keyDown(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
     deliver();
     EXPECT_TRUE(keys().empty());
     // Two screenshots, each under a name of its own.
@@ -121,31 +121,31 @@ TEST_F(WindowConsoleTest, TheFrontEndsKeysStayWithIt) {
 // The hot keys change the run, not the program: speed in a round, the
 // pixels' shape, whole-number scaling, a recording started and stopped.
 TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
-    KeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_TRUE(console_->pacer().enabled());   // max -> period
+    EXPECT_TRUE(console_->pacer().enabled());  // max -> period
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 speed period");
-    KeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_EQ(machine_->costs.writeNs, platform::BusCosts::Clone().writeNs);
-    KeyDown(SDL_SCANCODE_F11, SDLK_F11);
+    EXPECT_EQ(machine_->costs.writeNs, platform::BusCosts::clone().writeNs);
+    keyDown(SDL_SCANCODE_F11, SDLK_F11);
     deliver();
-    EXPECT_FALSE(console_->pacer().enabled());   // clone -> max
-    KeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);
+    EXPECT_FALSE(console_->pacer().enabled());  // clone -> max
+    keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);
     deliver();
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 square pixels");
-    KeyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL);
+    keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL);
     deliver();
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 whole-number scaling");
 
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
     deliver();
     EXPECT_TRUE(gif_.recording());
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 recording \u2014 recording dorven-001.gif");
     machine_->host.SetColors(14);
     machine_->host.ClearScreen();
     deliver();
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12, KMOD_LSHIFT);
     deliver();
     EXPECT_FALSE(gif_.recording());
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 recorded dorven-001.gif");
@@ -155,7 +155,7 @@ TEST_F(WindowConsoleTest, HotKeysChangeTheRunAndNeverReachTheProgram) {
 
 TEST_F(WindowConsoleTest, ScreenshotsNeverOverwrite) {
     { std::ofstream(dir_ / "dorven-001.png") << "mine"; }
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
     EXPECT_EQ(std::ifstream(dir_ / "dorven-001.png").rdbuf()->sgetc(), 'm');
     EXPECT_TRUE(fs::exists(dir_ / "dorven-002.png"));
@@ -171,24 +171,25 @@ TEST_F(WindowConsoleTest, AFailedScreenshotSaysSoAndUsesUpNoNumber) {
     struct rlimit small = old;
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
-    EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 no screenshot: cannot write dorven-001.png: File too large");
+    EXPECT_EQ(console_->title(),
+              "DORVEN Demo \u2014 mode 9 \u2014 no screenshot: cannot write dorven-001.png: File too large");
     EXPECT_TRUE(fs::is_empty(dir_));
-    KeyDown(SDL_SCANCODE_F12, SDLK_F12);
+    keyDown(SDL_SCANCODE_F12, SDLK_F12);
     deliver();
     EXPECT_EQ(console_->title(), "DORVEN Demo \u2014 mode 9 \u2014 saved dorven-001.png and dorven-001-4x3.png");
 }
 
 TEST_F(WindowConsoleTest, PauseHoldsTheProgramUntilAKeyWhichIsDropped) {
-    KeyDown(SDL_SCANCODE_PAUSE, SDLK_PAUSE);
-    KeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT);   // not enough to go on
-    KeyDown(SDL_SCANCODE_X, SDLK_x);
-    Text("x");
-    KeyDown(SDL_SCANCODE_Y, SDLK_y);
-    Text("y");
+    keyDown(SDL_SCANCODE_PAUSE, SDLK_PAUSE);
+    keyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT);  // not enough to go on
+    keyDown(SDL_SCANCODE_X, SDLK_x);
+    text("x");
+    keyDown(SDL_SCANCODE_Y, SDLK_y);
+    text("y");
     deliver();
     const std::vector<Key> expected = {{'y', 0x15}};
     EXPECT_EQ(keys(), expected);
@@ -211,11 +212,11 @@ TEST_F(WindowConsoleTest, ClosingEndsTheProgramWithZero) {
 // After the program's own end the last page stays until a key (a shift key
 // alone is none) or the window's close.
 TEST_F(WindowConsoleTest, TheLastPageStaysUntilAKeyOrTheClose) {
-    KeyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
-    KeyDown(SDL_SCANCODE_SPACE, SDLK_SPACE);
+    keyDown(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT);
+    keyDown(SDL_SCANCODE_SPACE, SDLK_SPACE);
     EXPECT_EQ(console_->holdUntilKeyOrClose(*machine_), 0);
     EXPECT_FALSE(console_->closedByUser());
-    EXPECT_TRUE(keys().empty());   // the key ended the hold, it reached no program
+    EXPECT_TRUE(keys().empty());  // the key ended the hold, it reached no program
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
@@ -224,14 +225,14 @@ TEST_F(WindowConsoleTest, TheLastPageStaysUntilAKeyOrTheClose) {
 }
 
 TEST_F(WindowConsoleTest, CtrlCEndsTheProgramWith130AtTheNextConsoleCall) {
-    std::raise(SIGINT);   // the console's handler only notes it
+    std::raise(SIGINT);  // the console's handler only notes it
     try {
         machine_->host.ReadKey();
         FAIL() << "the program went on";
     } catch (const platform::ProgramExit& exit) {
         EXPECT_EQ(exit.code, 130);
     }
-    EXPECT_NO_THROW(machine_->host.ReadKey());   // once
+    EXPECT_NO_THROW(machine_->host.ReadKey());  // once
 }
 
 TEST_F(WindowConsoleTest, FramesAreDrawnOnlyWhenTheScreenChanged) {

@@ -59,8 +59,8 @@ public:
     ~Child() { kill(); }
 
     // `out` receives stdout and stderr; `fd3` (if >= 0) becomes the child's fd 3.
-    bool start(const std::vector<std::string>& args, const std::vector<std::string>& env,
-               const fs::path& cwd, const fs::path& out, int fd3 = -1) {
+    bool start(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& cwd,
+               const fs::path& out, int fd3 = -1) {
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -185,9 +185,9 @@ protected:
     bool startServer() {
         int fds[2];
         if (pipe(fds) != 0) return false;
-        const bool started = server_.start({xvfb_, "-displayfd", "3", "-screen", "0", "1600x1200x24",
-                                            "-nolisten", "tcp", "-noreset"},
-                                           baseEnv(), dir_, dir_ / "xvfb.log", fds[1]);
+        const bool started =
+            server_.start({xvfb_, "-displayfd", "3", "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"},
+                          baseEnv(), dir_, dir_ / "xvfb.log", fds[1]);
         close(fds[1]);
         std::string number;
         if (started) {
@@ -213,8 +213,8 @@ protected:
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string v = *e;
-            if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-                v.rfind("SDL_", 0) == 0 || v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("ASAN_OPTIONS=", 0) == 0)
+            if (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0 || v.rfind("SDL_", 0) == 0 ||
+                v.rfind("XAUTHORITY=", 0) == 0 || v.rfind("ASAN_OPTIONS=", 0) == 0)
                 continue;
             env.push_back(v);
         }
@@ -304,8 +304,8 @@ protected:
 
     bool startHelper(int mode = 9) {
         const std::string helper = std::string(DORVEN_BUILD_DIR) + "/window-test-helper";
-        return program_.start({helper, "keys", (dir_ / "keys.log").string(), "20", std::to_string(mode)},
-                              clientEnv(), dir_, dir_ / "helper.out");
+        return program_.start({helper, "keys", (dir_ / "keys.log").string(), "20", std::to_string(mode)}, clientEnv(),
+                              dir_, dir_ / "helper.out");
     }
 
     // The keys the program received, one a line, after "ready".
@@ -332,11 +332,11 @@ TEST_F(WindowEndToEnd, KeysReachTheProgramAsThePcGaveThemAndTheFrontEndKeysDoNot
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
     // Alt+Enter switches full screen on and off; the pause key holds the
     // program until the next key, which is dropped.
-    typeKeys({"alt+r", "F12", "a", "shift+a", "Up", "alt+Return", "F1", "alt+Return", "Pause", "x", "Return",
-              "ctrl+c", "alt+m", "Escape"});
+    typeKeys({"alt+r", "F12", "a", "shift+a", "Up", "alt+Return", "F1", "alt+Return", "Pause", "x", "Return", "ctrl+c",
+              "alt+m", "Escape"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
-    const std::vector<std::string> expected = {"00 13", "61", "41", "00 48", "00 3b", "0d",
-                                               "03",    "00 32", "1b", "exit 0"};
+    const std::vector<std::string> expected = {"00 13", "61", "41",    "00 48", "00 3b",
+                                               "0d",    "03", "00 32", "1b",    "exit 0"};
     EXPECT_EQ(loggedKeys(), expected) << ReadFile(dir_ / "keys.log");
     // F12 took a screenshot instead.
     EXPECT_TRUE(fs::exists(dir_ / "dorven-001.png"));
@@ -365,9 +365,9 @@ TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {
 // The font editor in the window: Edit, down twice and right to character
 // 65, Enter to edit it, Alt+I, Enter to keep, Esc, then Quit.
 TEST_F(WindowEndToEnd, AltITypedInTheWindowInvertsTheEditedCharacterInTheFont) {
-    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "editor",
-                                (dir_ / "editor.log").string()},
-                               clientEnv(), dir_, dir_ / "helper.out"));
+    ASSERT_TRUE(program_.start(
+        {std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "editor", (dir_ / "editor.log").string()}, clientEnv(),
+        dir_, dir_ / "helper.out"));
     ASSERT_FALSE(waitForWindow("window-test-helper").empty()) << ReadFile(dir_ / "helper.out");
     typeKeys({"Return", "Down", "Down", "Right", "Return", "alt+i", "Return", "Escape", "Left", "Return"});
     EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "helper.out");
@@ -397,8 +397,8 @@ TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
     const std::string window = waitForWindow("window-test-helper");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "helper.out");
     Child closer;
-    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window},
-                             clientEnv(), dir_, dir_ / "close.out"));
+    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                             dir_, dir_ / "close.out"));
     EXPECT_EQ(closer.wait(5000ms), 0) << ReadFile(dir_ / "close.out");
     EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "helper.out");
     EXPECT_EQ(loggedKeys(), std::vector<std::string>{"exit 0"});
@@ -436,8 +436,7 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
     if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
     fs::copy_file(data, dir_ / "BINARY.BIN");
-    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(),
-                                "--speed", "max"},
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max"},
                                clientEnv(), dir_, dir_ / "demo.out"));
     const std::string window = waitForWindow("dorven-demo");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
@@ -478,15 +477,15 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
         15000ms);
     ASSERT_TRUE(drawn) << "after " << shots << " screenshots: " << windowName(window) << "\n"
                        << ReadFile(dir_ / "demo.out");
-    EXPECT_EQ(intro.at(0, 150), ega[4]);     // the red frame
-    EXPECT_EQ(intro.at(320, 30), ega[8]);    // the information panel
-    EXPECT_EQ(intro.at(320, 110), ega[0]);   // the demo panel
-    EXPECT_EQ(intro.at(150, 150), ega[7]);   // the logo's field
+    EXPECT_EQ(intro.at(0, 150), ega[4]);    // the red frame
+    EXPECT_EQ(intro.at(320, 30), ega[8]);   // the information panel
+    EXPECT_EQ(intro.at(320, 110), ega[0]);  // the demo panel
+    EXPECT_EQ(intro.at(150, 150), ega[7]);  // the logo's field
 
     // Closing the window ends the demo at once, with exit code 0.
     Child closer;
-    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window},
-                             clientEnv(), dir_, dir_ / "close.out"));
+    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                             dir_, dir_ / "close.out"));
     EXPECT_EQ(closer.wait(5000ms), 0);
     EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
 }

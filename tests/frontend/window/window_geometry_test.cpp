@@ -17,26 +17,26 @@ struct RectCase {
 
 TEST(WindowGeometry, PictureRectangleKeepsItsShapeAndIsCentred) {
     const RectCase cases[] = {
-        {1280, 960, 640, 350, true, {0, 0, 1280, 960}},       // exactly 4:3
-        {1920, 1080, 640, 350, true, {240, 0, 1440, 1080}},   // wide: bars left and right
-        {1280, 1024, 640, 350, true, {0, 32, 1280, 960}},     // tall: bars above and below
-        {1280, 960, 640, 200, true, {0, 0, 1280, 960}},       // 200 lines fill 4:3 too
-        {800, 600, 640, 400, true, {0, 0, 800, 600}},         // text mode
-        {1001, 750, 640, 480, true, {0, 0, 1000, 750}},       // odd width: one column spare
-        {1280, 960, 640, 350, false, {0, 130, 1280, 700}},    // square pixels
+        {1280, 960, 640, 350, true, {0, 0, 1280, 960}},      // exactly 4:3
+        {1920, 1080, 640, 350, true, {240, 0, 1440, 1080}},  // wide: bars left and right
+        {1280, 1024, 640, 350, true, {0, 32, 1280, 960}},    // tall: bars above and below
+        {1280, 960, 640, 200, true, {0, 0, 1280, 960}},      // 200 lines fill 4:3 too
+        {800, 600, 640, 400, true, {0, 0, 800, 600}},        // text mode
+        {1001, 750, 640, 480, true, {0, 0, 1000, 750}},      // odd width: one column spare
+        {1280, 960, 640, 350, false, {0, 130, 1280, 700}},   // square pixels
         {1280, 960, 640, 200, false, {0, 280, 1280, 400}},
         {1280, 960, 640, 480, false, {0, 0, 1280, 960}},
-        {700, 1000, 640, 350, false, {0, 308, 700, 383}},     // rounded to the nearest row
-        {1, 1000, 640, 350, true, {0, 499, 1, 1}},            // never empty
-        {0, 960, 640, 350, true, {0, 0, 0, 0}},               // no output
-        {1280, 960, 0, 0, true, {0, 0, 0, 0}},                // no frame
-        {40000, 30000, 640, 350, true, {0, 0, 40000, 30000}}, // no overflow
+        {700, 1000, 640, 350, false, {0, 308, 700, 383}},      // rounded to the nearest row
+        {1, 1000, 640, 350, true, {0, 499, 1, 1}},             // never empty
+        {0, 960, 640, 350, true, {0, 0, 0, 0}},                // no output
+        {1280, 960, 0, 0, true, {0, 0, 0, 0}},                 // no frame
+        {40000, 30000, 640, 350, true, {0, 0, 40000, 30000}},  // no overflow
     };
     for (const RectCase& c : cases) {
         const ViewRect r = AspectRect(c.outW, c.outH, c.frameW, c.frameH, c.aspect);
         EXPECT_EQ(r, c.expected) << c.outW << "x" << c.outH << " frame " << c.frameW << "x" << c.frameH
-                                 << (c.aspect ? " 4:3" : " square") << " -> " << r.x << "," << r.y << " "
-                                 << r.w << "x" << r.h;
+                                 << (c.aspect ? " 4:3" : " square") << " -> " << r.x << "," << r.y << " " << r.w << "x"
+                                 << r.h;
         // Inside the output, and centred to within a pixel.
         EXPECT_LE(r.x + r.w, std::max(c.outW, 0));
         EXPECT_LE(r.y + r.h, std::max(c.outH, 0));
@@ -55,11 +55,11 @@ TEST(WindowGeometry, StrictScalingKeepsWholeMultiples) {
         bool aspect;
         ViewRect expected;
     } cases[] = {
-        {1920, 1080, 640, 350, true, {320, 15, 1280, 1050}},    // 2 across, 3 down (2 x 1.37)
-        {1920, 1080, 640, 350, false, {0, 15, 1920, 1050}},     // square: 3 and 3
-        {1920, 1080, 640, 200, true, {320, 40, 1280, 1000}},    // 2 across, 5 down (2 x 2.4)
+        {1920, 1080, 640, 350, true, {320, 15, 1280, 1050}},  // 2 across, 3 down (2 x 1.37)
+        {1920, 1080, 640, 350, false, {0, 15, 1920, 1050}},   // square: 3 and 3
+        {1920, 1080, 640, 200, true, {320, 40, 1280, 1000}},  // 2 across, 5 down (2 x 2.4)
         {2000, 1000, 640, 480, true, {360, 20, 1280, 960}},
-        {300, 200, 640, 350, true, {-170, -75, 640, 350}},      // too small: 1 x 1, cut
+        {300, 200, 640, 350, true, {-170, -75, 640, 350}},  // too small: 1 x 1, cut
     };
     for (const auto& c : cases)
         EXPECT_EQ(StrictRect(c.outW, c.outH, c.frameW, c.frameH, c.aspect), c.expected)
@@ -72,12 +72,12 @@ TEST(WindowGeometry, EnlargementIsTheFirstWholeMultipleThatCovers) {
         int frameW, frameH, maxW, maxH;
         int sx, sy;
     } cases[] = {
-        {{0, 0, 1280, 960}, 640, 350, 0, 0, 2, 3},     // 1280 x 1050, shrunk a little down
-        {{0, 0, 1280, 700}, 640, 350, 0, 0, 2, 2},     // exact
-        {{0, 0, 600, 300}, 640, 350, 0, 0, 1, 1},      // smaller than the frame
+        {{0, 0, 1280, 960}, 640, 350, 0, 0, 2, 3},  // 1280 x 1050, shrunk a little down
+        {{0, 0, 1280, 700}, 640, 350, 0, 0, 2, 2},  // exact
+        {{0, 0, 600, 300}, 640, 350, 0, 0, 1, 1},   // smaller than the frame
         {{0, 0, 3840, 2880}, 640, 200, 0, 0, 6, 15},
-        {{0, 0, 3840, 2880}, 640, 200, 2048, 2048, 3, 10},   // within the renderer's texture size
-        {{0, 0, 3840, 2880}, 640, 480, 512, 256, 1, 1},      // never below 1
+        {{0, 0, 3840, 2880}, 640, 200, 2048, 2048, 3, 10},  // within the renderer's texture size
+        {{0, 0, 3840, 2880}, 640, 480, 512, 256, 1, 1},     // never below 1
         {{0, 0, 1280, 960}, 0, 0, 0, 0, 1, 1},
     };
     for (const auto& c : cases) {
@@ -94,14 +94,12 @@ TEST(WindowGeometry, StartSizeIsTheScaleAndFitsTheDisplay) {
         bool aspect;
         int fitW, fitH, w, h;
     } cases[] = {
-        {640, 350, 2, true, 0, 0, 1280, 960},
-        {640, 350, 2, false, 0, 0, 1280, 700},
-        {640, 350, 3, true, 1920, 1030, 1280, 960},   // scale 3 does not fit: 2
-        {640, 350, 2, true, 1366, 730, 640, 480},     // a small laptop: scale 1
-        {640, 350, 2, true, 200, 100, 640, 480},      // never below scale 1
-        {640, 200, 1, false, 0, 0, 640, 200},
-        {640, 350, 0, true, 0, 0, 640, 480},          // a scale below 1 is 1
-        {0, 0, 1, false, 0, 0, 640, 350},             // no frame yet: the default mode
+        {640, 350, 2, true, 0, 0, 1280, 960},       {640, 350, 2, false, 0, 0, 1280, 700},
+        {640, 350, 3, true, 1920, 1030, 1280, 960},                                       // scale 3 does not fit: 2
+        {640, 350, 2, true, 1366, 730, 640, 480},                                         // a small laptop: scale 1
+        {640, 350, 2, true, 200, 100, 640, 480},                                          // never below scale 1
+        {640, 200, 1, false, 0, 0, 640, 200},       {640, 350, 0, true, 0, 0, 640, 480},  // a scale below 1 is 1
+        {0, 0, 1, false, 0, 0, 640, 350},  // no frame yet: the default mode
     };
     for (const auto& c : cases) {
         int w = 0, h = 0;

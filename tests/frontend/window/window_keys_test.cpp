@@ -103,15 +103,19 @@ TEST(WindowKeys, TextBecomesCodePage437) {
     } cases[] = {
         {"a", "a"},
         {"Az~", "Az~"},
-        {"\xC3\xA9", "\x82"},               // é
-        {"\xC3\xBC\xE2\x82\xAC", "\x81"},   // ü, then the euro sign CP437 lacks
-        {"\xE2\x96\x91", "\xB0"},           // light shade
-        {"\xC2\xA0", "\xFF"},               // no-break space
-        {"\xCF\x80", "\xE3"},               // pi
-        {"\x7F\x01", ""},                   // control characters
-        {"\xFF" "b", "b"},                  // a byte no UTF-8 has
-        {"\xC3", ""},                       // cut short
-        {"\xE2\x96" "c", "c"},              // cut short before a character
+        {"\xC3\xA9", "\x82"},              // é
+        {"\xC3\xBC\xE2\x82\xAC", "\x81"},  // ü, then the euro sign CP437 lacks
+        {"\xE2\x96\x91", "\xB0"},          // light shade
+        {"\xC2\xA0", "\xFF"},              // no-break space
+        {"\xCF\x80", "\xE3"},              // pi
+        {"\x7F\x01", ""},                  // control characters
+        {"\xFF"
+         "b",
+         "b"},         // a byte no UTF-8 has
+        {"\xC3", ""},  // cut short
+        {"\xE2\x96"
+         "c",
+         "c"},  // cut short before a character
     };
     for (const Case& c : cases) EXPECT_EQ(TextToCp437(c.utf8), c.cp437) << c.utf8;
     EXPECT_EQ(TextToCp437(nullptr), "");

@@ -54,7 +54,7 @@ struct Windowed {
         std::string error;
         frontend::WindowSettings settings;
         settings.scale = 1;
-        console = frontend::WindowConsole::Open(*machine, settings, error);
+        console = frontend::WindowConsole::open(*machine, settings, error);
         if (!console) {
             std::fprintf(stderr, "window-test-helper: %s\n", error.c_str());
             std::fprintf(log, "no window\n");
@@ -144,8 +144,8 @@ int RunFontEditor(const char* path) {
         d.ProceedPrompt = "Press the SPACE BAR to proceed with the next demo screen...";
         d.PreparingNotice = "                       Preparing Demonstration Screen...";
         d.data = demo::MainDemoData("", "");
-        machine->host.UseData(d.data);
-        d.DataBufferSegment = machine->host.AllocateArray(demo::Demo::kDataBufferBytes);
+        machine->host.useData(d.data);
+        d.dataBufferSegment = machine->host.AllocateArray(demo::Demo::kDataBufferBytes);
         for (int k = 0; k < 256; ++k)
             for (int r = 0; r < demo::kDemoFontHeight; ++r) demo::SetDemoFontRow(d, k, r, TestFontRow(k, r));
         demo::DrawScreenFrame(d);

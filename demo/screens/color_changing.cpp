@@ -66,21 +66,18 @@ void ClearBitPlanes(Demo& d) {
         WaitForSpaceBar(d);
         ClearField(d, d.ColorBlack, p);
         // Each plane has a block of the bars of its own, 120 pixels apart.
-        lib::DCHANGE1(d.m, int16_t(432 - 120 * p), kBarsTop, int16_t(536 - 120 * p), kBarsBottom,
-                      d.ColorBlack, p);
+        lib::DCHANGE1(d.m, int16_t(432 - 120 * p), kBarsTop, int16_t(536 - 120 * p), kBarsBottom, d.ColorBlack, p);
     }
 }
 
 // A staircase of white dashes, 30 pixels further right for each colour.
 void ColoursToWhite(Demo& d) {
     for (int16_t n = 1; n <= 15; ++n) {
-        d.MessageLines[3] =
-            Spaces(12) + "Press the SPACE BAR to Change Color" + NumberToString(n) + " To White.";
+        d.MessageLines[3] = Spaces(12) + "Press the SPACE BAR to Change Color" + NumberToString(n) + " To White.";
         ShowMessages(d, true);
         WaitForSpaceBar(d);
         ChangeField(d, d.ColorBrightWhite, n);
-        lib::DCHANGE2(d.m, int16_t(30 * n + 52), kBarsTop, int16_t(30 * n + 72), kBarsBottom,
-                      d.ColorBrightWhite, n);
+        lib::DCHANGE2(d.m, int16_t(30 * n + 52), kBarsTop, int16_t(30 * n + 72), kBarsBottom, d.ColorBrightWhite, n);
     }
 }
 
@@ -114,7 +111,7 @@ void ColorChangingScreen(Demo& d) {
     d.MessageColors[3] = d.ColorYellow;
     d.MessageLines[3] = Spaces(25) + "Press Any Key To Continue";
     ShowMessages(d, true);
-    PromptContinue(d);   // the space bar all the same
+    PromptContinue(d);  // the space bar all the same
 
     DrawStarsAndBars(d);
     ReadMessages(d, true);

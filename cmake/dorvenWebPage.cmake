@@ -1,0 +1,87 @@
+# dorven_add_web_page(TARGET program
+#                     [SITE folder]        # default: <build folder>/<program>-site
+#                     [TITLE text]         # the page's title and heading (default: the target's name)
+#                     [HELP text]          # a line under the screen: the program's keys
+#                     [ENDED text]         # shown when the program ends (default "The program has ended")
+#                     [DATA file...]       # files put in the program's working folder (BINARY.BIN, ...)
+#                     [DEPENDS target...]  # targets that make the DATA files
+#                     [MODES])             # offer the screen-mode chooser (the program reads /S=N)
+#
+# For an emscripten build: links the program as a page's script (its main
+# calls RunProgramMain, which reads the page's address query), and makes the
+# site folder with index.html, style.css, page.js, the program's .js and
+# .wasm and the DATA files, ready for any static web server. The target
+# `<program>_site` (built by default) copies the files.
+set(_DORVEN_WEB_PAGE_FILES "${CMAKE_CURRENT_LIST_DIR}/web" CACHE INTERNAL "")
+if(DEFINED DORVEN_WEB_PAGE_FILES)   # the source tree's own copy
+  set(_DORVEN_WEB_PAGE_FILES "${DORVEN_WEB_PAGE_FILES}" CACHE INTERNAL "")
+endif()
+
+function(dorven_add_web_page)
+  cmake_parse_arguments(W "MODES" "TARGET;SITE;TITLE;HELP;ENDED" "DATA;DEPENDS" ${ARGN})
+  if(NOT W_TARGET)
+    message(FATAL_ERROR "dorven_add_web_page: TARGET is needed")
+  endif()
+  if(NOT EMSCRIPTEN)
+    message(FATAL_ERROR "dorven_add_web_page: the page is built with emscripten (emcmake cmake ...)")
+  endif()
+  if(NOT W_SITE)
+    set(W_SITE ${CMAKE_CURRENT_BINARY_DIR}/${W_TARGET}-site)
+  endif()
+  if(NOT W_TITLE)
+    set(W_TITLE ${W_TARGET})
+  endif()
+  if(NOT W_ENDED)
+    set(W_ENDED "The program has ended")
+  endif()
+  set(files ${_DORVEN_WEB_PAGE_FILES})
+
+  set_target_properties(${W_TARGET} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${W_SITE})
+  # The program's loop never returns to the browser: ASYNCIFY lets it give
+  # the browser its turns from inside. The calls through which a C++
+  # exception can pass (invoke_*) may be on the stack of such a turn.
+  target_compile_options(${W_TARGET} PRIVATE -fexceptions)
+  target_link_options(${W_TARGET} PRIVATE
+    -fexceptions
+    -sASYNCIFY=1
+    "-sASYNCIFY_IMPORTS=['invoke_*','dorven_page_yield','dorven_page_wait_for_key','dorven_page_sleep']"
+    -sASYNCIFY_STACK_SIZE=65536
+    -sDISABLE_EXCEPTION_CATCHING=0
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+
+  # index.html names the script, the data files and the page's words.
+  set(DORVEN_PAGE_TITLE "${W_TITLE}")
+  set(DORVEN_PAGE_HELP "${W_HELP}")
+  set(DORVEN_PAGE_ENDED "${W_ENDED}")
+  set(DORVEN_PAGE_SCRIPT "${W_TARGET}.js")
+  set(DORVEN_PAGE_MODES " hidden")
+  if(W_MODES)
+    set(DORVEN_PAGE_MODES "")
+  endif()
+  set(names)
+  foreach(f IN LISTS W_DATA)
+    get_filename_component(name ${f} NAME)
+    list(APPEND names "\"${name}\"")
+  endforeach()
+  list(JOIN names ", " DORVEN_PAGE_DATA)
+  configure_file(${files}/index.html.in ${W_SITE}/index.html @ONLY)
+
+  set(out ${W_SITE}/index.html)
+  foreach(f style.css page.js)
+    add_custom_command(OUTPUT ${W_SITE}/${f}
+      COMMAND ${CMAKE_COMMAND} -E copy ${files}/${f} ${W_SITE}/${f}
+      DEPENDS ${files}/${f})
+    list(APPEND out ${W_SITE}/${f})
+  endforeach()
+  foreach(f IN LISTS W_DATA)
+    get_filename_component(name ${f} NAME)
+    add_custom_command(OUTPUT ${W_SITE}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${f} ${W_SITE}/${name}
+      DEPENDS ${f} ${W_DEPENDS})
+    list(APPEND out ${W_SITE}/${name})
+  endforeach()
+  add_custom_target(${W_TARGET}_site ALL DEPENDS ${out})
+endfunction()

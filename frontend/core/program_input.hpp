@@ -1,0 +1,94 @@
+/// @file program_input.hpp
+/// @brief A program's keys and time: wait for a key, poll a key, the
+/// extended keys by name, the clock and a pause.
+///
+/// Keys come from the BIOS keyboard buffer (15 keys; a key typed into a
+/// full buffer is dropped). Whoever fills it (the window, a headless key
+/// script, the web page) does so at the program's polls, so a program that
+/// draws for a long time without polling sees the keys typed meanwhile at
+/// its next poll, in order. A key is one number: a key with a character
+/// gives the character's code (CP437: 'a', 13 for Enter, 27 for Esc),
+/// an extended key (arrows, F-keys, Alt+letter) its scan code times 256
+/// (kKeyUp is 48h * 256). This is what `Host::ReadKey` gives, as a number.
+///
+/// Time is the machine's clock. In the window and on the page it is the
+/// computer's time of day (`--clock real`); a headless run uses a virtual
+/// clock that moves with the drawing's bus time and a millisecond for each
+/// poll that finds nothing to do, so a headless run with a key script gives
+/// the same frames every time. Pausing and polling in a loop (not spinning
+/// on the clock without polling) keeps a program the same in every front end.
+#pragma once
+
+#include "platform/machine.hpp"
+
+namespace dorven::frontend {
+
+/// A key's number for the scan code of an extended key.
+/// @param scanCode the key's scan code (48h for Up)
+/// @return scanCode * 256
+constexpr int ExtendedKey(int scanCode) { return scanCode * 256; }
+
+/// Keys by name, as WaitForKey and PollKey give them.
+enum KeyCode : int {
+    kKeyNone = 0,  ///< PollKey: no key was waiting
+    kKeyBackspace = 8,
+    kKeyTab = 9,
+    kKeyEnter = 13,
+    kKeyEscape = 27,
+    kKeySpace = 32,
+    kKeyF1 = ExtendedKey(0x3B),  ///< F2 to F10 follow: kKeyF1 + ExtendedKey(n - 1)
+    kKeyF10 = ExtendedKey(0x44),
+    kKeyHome = ExtendedKey(0x47),
+    kKeyUp = ExtendedKey(0x48),
+    kKeyPageUp = ExtendedKey(0x49),
+    kKeyLeft = ExtendedKey(0x4B),
+    kKeyRight = ExtendedKey(0x4D),
+    kKeyEnd = ExtendedKey(0x4F),
+    kKeyDown = ExtendedKey(0x50),
+    kKeyPageDown = ExtendedKey(0x51),
+    kKeyInsert = ExtendedKey(0x52),
+    kKeyDelete = ExtendedKey(0x53),
+};
+
+/// Waits for a key and returns it. While it waits, the front end shows the
+/// screen and sleeps (no core is kept busy). Headless, a key script that has
+/// run out ends the run here (exit code 3).
+/// @param machine the program's machine
+/// @return the key (KeyCode, or a character's code)
+int WaitForKey(platform::Machine& machine);
+
+/// The next key typed, or kKeyNone when none waits; never waits. A poll that
+/// finds nothing is an idle moment: the front end may show a frame and the
+/// virtual clock moves on by a millisecond. Headless, a key script that has
+/// run out ends the run at a poll that finds no key (exit code 3): end a
+/// script with the program's own way out.
+/// @param machine the program's machine
+/// @return the key, or kKeyNone
+int PollKey(platform::Machine& machine);
+
+/// Throws away the keys typed so far (before a question that must not be
+/// answered by keys typed ahead).
+/// @param machine the program's machine
+void DropTypedKeys(platform::Machine& machine);
+
+/// The machine's clock in seconds since midnight, unrounded (the host's
+/// `Host::ReadClock` rounds down to DOS ticks of 1/18.2 s). It passes
+/// midnight back to 0: take differences with SecondsBetween.
+/// @param machine the program's machine
+/// @return seconds since midnight
+double ClockSeconds(const platform::Machine& machine);
+
+/// The time between two readings of the clock, across midnight.
+/// @param earlier,later two readings of ClockSeconds (or Host::ReadClock)
+/// @return the seconds from `earlier` to `later`, 0 up to a day
+double SecondsBetween(double earlier, double later);
+
+/// Lets `seconds` of the clock pass (nothing for 0 or less, at most 12
+/// hours), showing frames;
+/// the keys typed meanwhile wait in the buffer for the next poll. This is
+/// the pause of an animation: draw, Pause(machine, 0.05), poll, draw...
+/// @param machine the program's machine
+/// @param seconds how long
+void Pause(platform::Machine& machine, double seconds);
+
+}  // namespace dorven::frontend

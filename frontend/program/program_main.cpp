@@ -1,0 +1,80 @@
+// A program's whole command line: parse, set up the run's files, then the
+// window or the headless runner.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/cli/options.hpp"
+#include "frontend/core/program.hpp"
+#include "frontend/core/run.hpp"
+#include "frontend/files/run_setup.hpp"
+#include "frontend/headless/headless_run.hpp"
+#include "frontend/program/window_front_end.hpp"
+#include "platform/machine.hpp"
+
+namespace dorven::frontend {
+
+namespace {
+
+// SDL falls back to an invisible "offscreen" window when there is no display:
+// the program would wait there for keys nobody can type. Unless a video
+// driver was asked for by name, no display means no window.
+bool HaveDisplay(std::string& why) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) return true;
+    why = "no display (DISPLAY is not set)";
+    return false;
+}
+
+void SayHeadless(const Program& program, const Options& options, const std::string& why) {
+    const char* keys = options.keysScript             ? "the key script"
+                       : program.headlessKeys.empty() ? "no key script"
+                                                      : "the built-in tour";
+    std::cerr << "No window: " << why << "; running headless with " << keys << "\n";
+}
+
+int RunInWindow(const WindowFrontEnd& window, platform::Machine& machine, const Program& program,
+                const Options& options, RunSetup& setup, platform::Console& console) {
+    ConfigureClock(machine, options);
+    machine.attach(&console);
+    int code = RunProgramToEnd(machine, program, options.programArguments, setup.recorder(), std::cerr);
+    // A window user would never see the last picture otherwise.
+    if (code == kExitDone && !window.closedByUser(console) && window.holdUntilKey(console, machine) != 0)
+        code = kExitInterrupted;
+    machine.attach(nullptr);
+    if (options.stats) window.printStats(console, machine, program.name, std::cerr);
+    return code;
+}
+
+}  // namespace
+
+int RunProgramMainOn(int argc, char** argv, const Program& program, const WindowFrontEnd* window) {
+    Options options;
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const int parsed = ParseOptions(program, args, options, std::cout, std::cerr, DefaultConfigPath(program.name));
+    if (parsed != kRunProgram) return parsed;
+
+    auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
+    RunSetup setup;
+    std::string error;
+    if (!setup.prepare(*machine, options, error)) {
+        std::cerr << program.name << ": " << error << "\n";
+        return kExitUsage;
+    }
+
+    if (!options.headless) {
+        if (window) {
+            std::unique_ptr<platform::Console> console;
+            if (HaveDisplay(error)) console = window->open(*machine, options, setup.gif(), error);
+            if (console) return RunInWindow(*window, *machine, program, options, setup, *console);
+            SayHeadless(program, options, error);
+        } else {
+            SayHeadless(program, options, "this build has no window front end");
+        }
+        UseHeadlessDefaults(options);
+    }
+    return RunHeadless(*machine, program, options, setup.recorder(), std::cerr);
+}
+
+}  // namespace dorven::frontend
