@@ -34,15 +34,23 @@ int main(int argc, char** argv) {
     p.name = "dorven-fonted";
     p.run = Edit;
     p.description =
-        "The DORVEN font editor: opens a bitmap font (PSF 1 or 2, BDF of one cell, or raw; gzip or not) or one "
-        "of the machine's ROM fonts, edits its glyphs in an enlarged grid and saves it.\n\n"
-        "Menu: Left/Right choose, Enter runs. Edit: arrows select a glyph, typing a character jumps to it, "
-        "PgUp/PgDn turn pages of 256, Enter edits. On the grid: arrows, Home and End move; Insert, Delete and "
-        "Space turn a pixel on, off or over; Alt+U/D/L/R roll; Alt+C clears, Alt+S sets, Alt+F flips, Alt+I "
-        "inverts, Alt+M mirrors; Enter keeps, Esc restores the glyph. Ctrl+C and Ctrl+V copy and paste a "
-        "glyph, Ctrl+Z and Ctrl+Y undo and redo. Load asks for a file name (Tab completes), System opens the "
-        "ROM fonts 8 x 8, 8 x 14 and 8 x 16, Save writes to the font's file (a ROM font asks for a name; "
-        "saved as .f08/.f14/.f16 or .psf it loads with dorven-demo --rom-font8/14/16).";
+        "The DORVEN font editor: opens a bitmap font (PSF 1 or 2, BDF of one cell or\n"
+        "raw; gzip-compressed or not) or one of the machine's ROM fonts, edits its\n"
+        "glyphs (1 to 16 pixels wide, 1 to 32 lines high) in an enlarged grid and\n"
+        "saves it.\n"
+        "\n"
+        "Menu: Left and Right choose, Enter runs. Edit: the arrow keys select a glyph,\n"
+        "typing a character jumps to it, PgUp and PgDn turn pages of 256, Enter edits.\n"
+        "On the grid: the arrow keys, Home and End move; Insert, Delete and Space turn\n"
+        "a pixel on, off or over; Alt+U, Alt+D, Alt+L, Alt+R roll the glyph; Alt+C\n"
+        "clears, Alt+S sets, Alt+F flips, Alt+I inverts, Alt+M mirrors it; Enter keeps\n"
+        "the glyph, Esc restores it. Ctrl+C and Ctrl+V copy and paste a glyph, Ctrl+Z\n"
+        "and Ctrl+Y undo and redo. Load asks for a file name (Tab completes); System\n"
+        "opens the ROM fonts 8 x 8, 8 x 14 and 8 x 16; Save writes the font to its\n"
+        "file (a ROM font asks for a name: saved as NAME.f14 or NAME.psf it loads with\n"
+        "dorven-demo --rom-font14). Unsaved changes are marked * in the title line.\n"
+        "\n"
+        "dorven-fonted [OPTIONS] [FILE]";
     p.usage = "[FILE]";
     p.wordsHelp =
         "FILE is the font to open (PSF, BDF or raw; .gz too); without it the ROM font of the mode's "
