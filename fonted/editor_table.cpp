@@ -69,8 +69,8 @@ void FontEditorProgram::SelectCharacter() {
         JumpToCharacter(k);
     }
     DrawCellBox(current_, false);
-    FillBox(2, layout_.infoY, layout_.tableX - 6, layout_.sampleY - 7,
-            0);  // the code line and the grid
+    // The code line and the grid, down to the sample line.
+    FillBox(2, layout_.infoY, layout_.tableX - 6, layout_.sampleY - 2, 0);
     FillBox(2, layout_.infoY, 637, layout_.infoY + 13, 0);
     gridShown_ = false;
     ClearMessageBox();
