@@ -172,7 +172,7 @@ bool FontEditorProgram::Save() {
         }
     }
     std::string error;
-    if (!fonts::SaveFont(path, font_, error)) {
+    if (OnWebPage() ? !DownloadFont(path, error) : !fonts::SaveFont(path, font_, error)) {
         Report(error);
         return false;
     }
@@ -180,8 +180,20 @@ bool FontEditorProgram::Save() {
     name_ = ShownName(path);
     savedBits_ = font_.bits;
     DrawTitle();
-    if (OnWebPage()) DownloadFromPage(path);  // the browser keeps the visitor's copy
     WaitForSpace("Saved " + name_ + (OnWebPage() ? ": the browser downloads it." : "."));
+    return true;
+}
+
+// On a web page the visitor's copy is the browser's: the file's bytes go to
+// it as a download, named as the file.
+bool FontEditorProgram::DownloadFont(const std::string& path, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!fonts::EncodeFont(font_, fonts::FormatForName(path, font_), bytes, error)) {
+        error = "cannot write " + path + ": " + error;
+        return false;
+    }
+    if (fonts::CompressedName(path)) bytes = fonts::Compress(bytes);
+    DownloadFromPage(ShownName(path), bytes);
     return true;
 }
 

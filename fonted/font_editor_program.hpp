@@ -57,6 +57,7 @@ private:
     void Load();
     void System();
     bool Save();
+    bool DownloadFont(const std::string& path, std::string& error);
     bool DropOrSaveChanges();
     void OpenFont(fonts::Font font, std::string path, std::string name);
     void Report(const std::string& error);

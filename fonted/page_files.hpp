@@ -3,6 +3,8 @@
 // browser as a download. Everywhere else there is no page and these say so.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/machine.hpp"
@@ -17,8 +19,7 @@ bool OnWebPage();
 // in the page's own file system. False when nothing was chosen.
 bool ChooseFileOnPage(platform::Machine& m, std::string& path);
 
-// Offers the file at `path` (in the page's file system) as a download
-// under its own name.
-void DownloadFromPage(const std::string& path);
+// Offers `bytes` to the visitor as a download named `name`.
+void DownloadFromPage(const std::string& name, std::span<const uint8_t> bytes);
 
 }  // namespace dorven::fonted

@@ -1,5 +1,7 @@
 // gzip images in memory. The expansion is capped: a few kilobytes of
-// compressed zeros can claim gigabytes.
+// compressed zeros can claim gigabytes. (The browser build, which has no
+// zlib, has its own in gzip_web.cpp.)
+#ifndef __EMSCRIPTEN__
 #include <zlib.h>
 
 #include "fonts/font_files.hpp"
@@ -85,3 +87,4 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace dorven::fonts
+#endif
