@@ -1,6 +1,6 @@
-// gzip images in memory. The expansion is capped: a few kilobytes of
-// compressed zeros can claim gigabytes. (The browser build, which has no
-// zlib, has its own in gzip_web.cpp.)
+// gzip images in memory, with zlib. The expansion is capped: a few
+// kilobytes of compressed zeros can claim gigabytes. (The browser build has
+// no zlib: gzip_web.cpp.)
 #ifndef __EMSCRIPTEN__
 #include <zlib.h>
 
@@ -53,8 +53,8 @@ bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool&
             }
             const size_t n = sizeof buf - z.avail_out;
             if (result.size() + n > kMaxFontFileBytes) {
-                error = "it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) +
-                        " MiB: too big for a font";
+                error =
+                    "it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) + " MiB: too big for a font";
                 ok = false;
                 break;
             }
@@ -80,11 +80,12 @@ std::vector<uint8_t> Compress(std::span<const uint8_t> bytes) {
     z.avail_in = uInt(bytes.size());
     z.next_out = out.data();
     z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);   // the bound leaves room for all of it
+    deflate(&z, Z_FINISH);  // the bound leaves room for all of it
     out.resize(z.total_out);
     deflateEnd(&z);
     return out;
 }
 
 }  // namespace dorven::fonts
-#endif
+
+#endif  // __EMSCRIPTEN__
