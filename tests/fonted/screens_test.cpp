@@ -94,22 +94,5 @@ TEST_F(ScreenTest, MonochromeModesShowTheEditedGlyphInverted) {
     }
 }
 
-TEST_F(ScreenTest, Pictures) {
-    if (!std::getenv("DORVEN_FONTED_PICTURES")) GTEST_SKIP() << "DORVEN_FONTED_PICTURES not set";
-    std::filesystem::copy_file(DORVEN_SOURCE_DIR "/tests/data/fonts/Uni2-VGA16-doubled.psf.gz", "wide.psf.gz");
-    const Keys keys = Join({kEdit, {Ch('g'), kEnter, kDown, kRight, kIns, kEsc, kPgDn, kEsc}, kQuit});
-    for (int mode : {9, 12}) {
-        for (const std::string file : {"", "wide.psf.gz"}) {
-            m = std::make_unique<platform::Machine>();
-            m->attach(&console);
-            console.typed = 0;
-            console.beforeKey = [&](size_t k) {
-                picture("m" + std::to_string(mode) + (file.empty() ? "-rom-" : "-wide-") + std::to_string(k));
-            };
-            run(keys, file, mode);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace dorven::fonted::testing
