@@ -392,6 +392,44 @@ TEST_F(WindowEndToEnd, AltITypedInTheWindowInvertsTheEditedCharacterInTheFont) {
     EXPECT_EQ(others, "0");
 }
 
+#ifdef DORVEN_FONTED_PROGRAM
+// The font editor in a window: keys typed there edit a raw font file and
+// save it (Ctrl+Z included); after Quit the window says the program ended.
+TEST_F(WindowEndToEnd, TheFontEditorInAWindowEditsAndSavesAFont) {
+    std::vector<char> font(256 * 16);
+    for (size_t i = 0; i < font.size(); ++i) font[i] = char(i * 7 + 3);
+    std::ofstream(dir_ / "font.f16", std::ios::binary).write(font.data(), std::streamsize(font.size()));
+    ASSERT_TRUE(program_.start({DORVEN_FONTED_PROGRAM, "--speed", "max", (dir_ / "font.f16").string()}, clientEnv(),
+                               dir_, dir_ / "fonted.out"));
+    const std::string window = waitForWindow("dorven-fonted");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "fonted.out");
+    // Glyph 1 inverted, glyph 2 mirrored and that undone; Save; Quit. A few
+    // keys at a time, as a person types them.
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{"Return", "Right", "Return", "alt+i", "Return"},
+          {"Right", "Return", "alt+m", "Return", "ctrl+z", "Escape"},
+          {"Right", "Right", "Right", "Return"},
+          {"space"},
+          {"Left", "Return"}}) {
+        typeKeys(keys);
+        std::this_thread::sleep_for(500ms);
+    }
+    // The program has ended; the front end holds the window until it is closed.
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Font Editor \u2014 mode 12 \u2014 ended: press a key to close", 10000ms))
+        << windowName(window) << "\n"
+        << ReadFile(dir_ / "fonted.out");
+    Child closer;
+    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                             dir_, dir_ / "close.out"));
+    EXPECT_EQ(closer.wait(5000ms), 0);
+    EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "fonted.out");
+    std::vector<char> want = font;
+    for (size_t i = 16; i < 32; ++i) want[i] = char(~want[i]);
+    const std::string saved = ReadFile(dir_ / "font.f16");
+    EXPECT_EQ(saved, std::string(want.begin(), want.end())) << ReadFile(dir_ / "fonted.out");
+}
+#endif
+
 TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
     ASSERT_TRUE(startHelper());
     const std::string window = waitForWindow("window-test-helper");
