@@ -1,5 +1,6 @@
 // The font editing model: one character's pixel rows and the changes the
-// editor makes to them, on plain data, for any font height up to 32 rows.
+// editor makes to them, on plain data, for any glyph of 1 to 16 columns and
+// 1 to 32 rows.
 // It knows nothing of screens or keys; the editors that show it do.
 #pragma once
 
@@ -9,17 +10,23 @@
 namespace dorven::editor {
 
 constexpr int kMaxRows = 32;
-constexpr int kColumns = 8;  // a row is one byte, bit 7 the leftmost pixel
+constexpr int kMaxColumns = 16;
+constexpr int kColumns = 8;  // the demo font's width: a row is one byte, bit 7 the leftmost pixel
 
+// A row holds `width` pixels in its low bits, the leftmost pixel in bit
+// width - 1: an 8-pixel row is the font's byte as it is.
 struct CharacterRows {
-    int height = 14;                      // rows in use, 1..kMaxRows
-    std::array<uint8_t, kMaxRows> row{};  // rows from `height` on stay 0
+    int height = 14;                       // rows in use, 1..kMaxRows
+    int width = kColumns;                  // columns in use, 1..kMaxColumns
+    std::array<uint16_t, kMaxRows> row{};  // rows from `height` on stay 0
 
     bool operator==(const CharacterRows&) const = default;
 };
 
-// The bit of pixel column m (0 = left) in a row.
-constexpr uint8_t ColumnBit(int column) { return uint8_t(0x80u >> column); }
+// The bit of pixel column m (0 = left) in a row of `width` pixels.
+constexpr uint16_t ColumnBit(int column, int width = kColumns) { return uint16_t(1u << (width - 1 - column)); }
+// The bits of a row that hold pixels.
+constexpr uint16_t RowMask(int width) { return uint16_t((1u << width) - 1u); }
 
 bool PixelOn(const CharacterRows& c, int row, int column);
 

@@ -17,7 +17,7 @@ SelectionCommand SelectionCommandForKey(int k) {
     return c;
 }
 
-EditCommand EditCommandForKey(int k, GridCursor cursor, int height) {
+EditCommand EditCommandForKey(int k, GridCursor cursor, int height, int width) {
     using Kind = EditCommand::Kind;
     EditCommand c;
     auto move = [&](int rows, int columns) {
@@ -31,7 +31,7 @@ EditCommand EditCommandForKey(int k, GridCursor cursor, int height) {
     auto transform = [&](Transform t) { c.kind = Kind::Transform, c.transform = t; };
     switch (k) {
     case key::kHome: move(-cursor.row, -cursor.column); break;
-    case key::kEnd: move(height - 1 - cursor.row, kColumns - 1 - cursor.column); break;
+    case key::kEnd: move(height - 1 - cursor.row, width - 1 - cursor.column); break;
     case key::kDown: move(1, 0); break;
     case key::kUp: move(-1, 0); break;
     case key::kRight: move(0, 1); break;

@@ -34,8 +34,9 @@ struct EditCommand {
     Roll roll = Roll::Up;
     Transform transform = Transform::Clear;
 };
-// Home and End move to the first and the last cell of a grid of `height` rows.
-EditCommand EditCommandForKey(int key, GridCursor cursor, int height);
+// Home and End move to the first and the last cell of a grid of `height`
+// rows and `width` columns.
+EditCommand EditCommandForKey(int key, GridCursor cursor, int height, int width = kColumns);
 
 // Applies a block change, roll or whole-character change; other kinds change nothing.
 void ApplyEdit(CharacterRows& c, const EditCommand& command, GridCursor cursor);

@@ -16,9 +16,9 @@ int StepSelection(int code, int rowStep, int columnStep) {
     return Wrap(code + kTableColumns * rowStep + columnStep, kCharacters);
 }
 
-GridCursor MoveCursor(GridCursor cursor, int rowStep, int columnStep, int height) {
-    const int rows = std::clamp(height, 1, kMaxRows);
-    return {Wrap(cursor.row + rowStep, rows), Wrap(cursor.column + columnStep, kColumns)};
+GridCursor MoveCursor(GridCursor cursor, int rowStep, int columnStep, int height, int width) {
+    const int rows = std::clamp(height, 1, kMaxRows), columns = std::clamp(width, 1, kMaxColumns);
+    return {Wrap(cursor.row + rowStep, rows), Wrap(cursor.column + columnStep, columns)};
 }
 
 }  // namespace dorven::editor

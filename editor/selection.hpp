@@ -17,8 +17,8 @@ struct GridCursor {
     bool operator==(const GridCursor&) const = default;
 };
 
-// The cursor moved by the steps inside a grid of `height` rows and 8
+// The cursor moved by the steps inside a grid of `height` rows and `width`
 // columns; leaving one edge enters at the opposite one.
-GridCursor MoveCursor(GridCursor cursor, int rowStep, int columnStep, int height);
+GridCursor MoveCursor(GridCursor cursor, int rowStep, int columnStep, int height, int width = 8);
 
 }  // namespace dorven::editor

@@ -125,7 +125,7 @@ void FontEditorScreen::EditCharacter(int code) {
 }
 
 void FontEditorScreen::StoreCharacter(int code, const editor::CharacterRows& rows) {
-    for (int r = 0; r < kDemoFontHeight; ++r) SetDemoFontRow(d_, code, r, rows.row[size_t(r)]);
+    for (int r = 0; r < kDemoFontHeight; ++r) SetDemoFontRow(d_, code, r, uint8_t(rows.row[size_t(r)]));
     DrawCharInTable(code, 4, 0);
 }
 

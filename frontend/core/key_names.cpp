@@ -57,18 +57,26 @@ constexpr std::array<std::array<char, 6>, 26> MakeAltNames() {
     return out;
 }
 constexpr auto kAlt = MakeAltNames();
+constexpr std::array<std::array<char, 7>, 26> MakeCtrlNames() {
+    std::array<std::array<char, 7>, 26> out{};
+    for (int i = 0; i < 26; ++i) out[size_t(i)] = {'c', 't', 'r', 'l', '+', char('a' + i), '\0'};
+    return out;
+}
+constexpr auto kCtrl = MakeCtrlNames();
 
 struct Table {
-    std::array<KeyName, kFixedCount + 3 * 26> names{};
+    std::array<KeyName, kFixedCount + 4 * 26> names{};
     Table() {
         size_t n = 0;
         for (const KeyName& k : kFixed) names[n++] = k;
-        // Letters by the scan code of their key; upper case and Alt share it.
+        // Letters by the scan code of their key; upper case, Alt and Ctrl
+        // share it. Ctrl gives the letter's control character, 01h to 1Ah.
         for (size_t i = 0; i < 26; ++i) {
             const uint8_t scan = PcScanCode(LetterKey(int(i)));
             names[n++] = {kLower[i].data(), K('a' + int(i), scan)};
             names[n++] = {kUpper[i].data(), K('A' + int(i), scan)};
             names[n++] = {kAlt[i].data(), K(0, scan)};
+            names[n++] = {kCtrl[i].data(), K(1 + int(i), scan)};
         }
     }
 };

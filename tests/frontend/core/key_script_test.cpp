@@ -38,7 +38,7 @@ TEST(KeyNames, GiveThePcKeyboardsCodes) {
         EXPECT_EQ(KeyWord(n.key), n.word);
     }
     Key key;
-    for (const char* bad : {"", "f11", "alt+1", "ctrl+c", "spacebar", "Spac"}) EXPECT_FALSE(LookUpKey(bad, key)) << bad;
+    for (const char* bad : {"", "f11", "alt+1", "ctrl+1", "spacebar", "Spac"}) EXPECT_FALSE(LookUpKey(bad, key)) << bad;
 }
 
 // Names in any case; a single letter keeps its case, as a and A are two keys.
@@ -46,8 +46,9 @@ TEST(KeyNames, AnyCaseButSingleLetters) {
     const struct {
         const char* word;
         Key key;
-    } cases[] = {{"Space", {' ', 0x39}}, {"ENTER", {0x0D, 0x1C}}, {"Alt+R", {0, 0x13}}, {"F1", {0, 0x3B}},
-                 {"PgDn", {0, 0x51}},    {"a", {'a', 0x1E}},      {"A", {'A', 0x1E}}};
+    } cases[] = {{"Space", {' ', 0x39}}, {"ENTER", {0x0D, 0x1C}},  {"Alt+R", {0, 0x13}},
+                 {"F1", {0, 0x3B}},      {"PgDn", {0, 0x51}},      {"a", {'a', 0x1E}},
+                 {"A", {'A', 0x1E}},     {"ctrl+z", {0x1A, 0x2C}}, {"Ctrl+C", {0x03, 0x2E}}};
     for (const auto& c : cases) {
         Key key;
         ASSERT_TRUE(LookUpKey(c.word, key)) << c.word;

@@ -1,0 +1,137 @@
+// Whole programs in a real window: the demo's F12 screenshots and a
+// recording stopped by SIGTERM, the font editor saving a font
+// (window_end_to_end_fixture.hpp has the set-up).
+#ifdef DORVEN_HAVE_WINDOW
+
+#include <signal.h>
+
+#include "tests/frontend/window/window_end_to_end_fixture.hpp"
+
+namespace dorven::frontend::window_test {
+namespace {
+
+#ifdef DORVEN_FONTED_PROGRAM
+// The font editor in a window: keys typed there edit a raw font file and
+// save it (Ctrl+Z included); after Quit the window says the program ended.
+TEST_F(WindowEndToEnd, TheFontEditorInAWindowEditsAndSavesAFont) {
+    std::vector<char> font(256 * 16);
+    for (size_t i = 0; i < font.size(); ++i) font[i] = char(i * 7 + 3);
+    std::ofstream(dir_ / "font.f16", std::ios::binary).write(font.data(), std::streamsize(font.size()));
+    ASSERT_TRUE(program_.start({DORVEN_FONTED_PROGRAM, "--speed", "max", (dir_ / "font.f16").string()}, clientEnv(),
+                               dir_, dir_ / "fonted.out"));
+    const std::string window = waitForWindow("dorven-fonted");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "fonted.out");
+    // Glyph 1 inverted, glyph 2 mirrored and that undone; Save; Quit. A few
+    // keys at a time, as a person types them.
+    for (const std::vector<std::string>& keys :
+         {std::vector<std::string>{"Return", "Right", "Return", "alt+i", "Return"},
+          {"Right", "Return", "alt+m", "Return", "ctrl+z", "Escape"},
+          {"Right", "Right", "Right", "Return"},
+          {"space"},
+          {"Left", "Return"}}) {
+        typeKeys(keys);
+        std::this_thread::sleep_for(500ms);
+    }
+    // The program has ended; the front end holds the window until it is closed.
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Font Editor \u2014 mode 12 \u2014 speed max \u2014 ended: press a key to close", 10000ms))
+        << windowName(window) << "\n"
+        << ReadFile(dir_ / "fonted.out");
+    Child closer;
+    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                             dir_, dir_ / "close.out"));
+    EXPECT_EQ(closer.wait(5000ms), 0);
+    EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "fonted.out");
+    std::vector<char> want = font;
+    for (size_t i = 16; i < 32; ++i) want[i] = char(~want[i]);
+    const std::string saved = ReadFile(dir_ / "font.f16");
+    EXPECT_EQ(saved, std::string(want.begin(), want.end())) << ReadFile(dir_ / "fonted.out");
+}
+#endif
+
+TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max"},
+                               clientEnv(), dir_, dir_ / "demo.out"));
+    const std::string window = waitForWindow("dorven-demo");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max", 10000ms)) << windowName(window);
+
+    // The title screen, animating: its own pixels, with their aspect.
+    const PngInfo title = screenshot(window, 1);
+    ASSERT_TRUE(title.ok) << windowName(window) << "\n" << ReadFile(dir_ / "demo.out");
+    // Beside it the same picture at 4:3, for viewers that ignore the aspect chunk.
+    const PngInfo square = LoadPng(dir_ / "dorven-001-4x3.png");
+    ASSERT_TRUE(square.ok);
+    EXPECT_EQ(square.width, 640);
+    EXPECT_EQ(square.height, 480);
+    EXPECT_EQ(title.width, 640);
+    EXPECT_EQ(title.height, 350);
+    EXPECT_TRUE(title.indexed);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < title.height; y += 7)
+        for (int x = 0; x < title.width; x += 7) colours.insert(title.at(x, y));
+    EXPECT_GT(colours.size(), 3u);
+    uint32_t physX, physY;
+    PhysOf(dir_ / "dorven-001.png", physX, physY);
+    ASSERT_GT(physX, 0u);
+    // Pixels 1.37 times taller than wide: 640 x 350 fills 4:3.
+    EXPECT_EQ(uint64_t(physX) * 350 * 4, uint64_t(physY) * 640 * 3);
+
+    // The space bar reaches the program; the introduction waits at its
+    // prompt. Screenshots until it is drawn (its red frame and panel).
+    typeKeys({"space"});
+    const auto& ega = EgaPalette();
+    PngInfo intro;
+    int shots = 1;
+    const bool drawn = waitUntil(
+        [&] {
+            intro = screenshot(window, ++shots);
+            return intro.ok && intro.at(0, 150) == ega[4] && intro.at(320, 30) == ega[8];
+        },
+        15000ms);
+    ASSERT_TRUE(drawn) << "after " << shots << " screenshots: " << windowName(window) << "\n"
+                       << ReadFile(dir_ / "demo.out");
+    EXPECT_EQ(intro.at(0, 150), ega[4]);    // the red frame
+    EXPECT_EQ(intro.at(320, 30), ega[8]);   // the information panel
+    EXPECT_EQ(intro.at(320, 110), ega[0]);  // the demo panel
+    EXPECT_EQ(intro.at(150, 150), ega[7]);  // the logo's field
+
+    // Closing the window ends the demo at once, with exit code 0.
+    Child closer;
+    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
+                             dir_, dir_ / "close.out"));
+    EXPECT_EQ(closer.wait(5000ms), 0);
+    EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
+}
+
+// SIGTERM to the demo in a window while it records: exit 143, the
+// recording's temporary file removed, the older recording of that name kept.
+TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "out" / "run.gif") << "an older recording";
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
+                                "--record", (dir_ / "out" / "run.gif").string()},
+                               clientEnv(), dir_, dir_ / "demo.out"));
+    const std::string window = waitForWindow("dorven-demo");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording", 10000ms))
+        << windowName(window);
+    program_.signal(SIGTERM);
+    EXPECT_EQ(program_.wait(5000ms), 128 + SIGTERM) << ReadFile(dir_ / "demo.out");
+    EXPECT_NE(ReadFile(dir_ / "demo.out").find("stopped by signal 15"), std::string::npos)
+        << ReadFile(dir_ / "demo.out");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_ / "out")) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"run.gif"});
+    EXPECT_EQ(ReadFile(dir_ / "out" / "run.gif"), "an older recording");
+}
+
+}  // namespace
+}  // namespace dorven::frontend::window_test
+
+#endif  // DORVEN_HAVE_WINDOW

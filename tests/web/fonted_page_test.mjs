@@ -1,0 +1,82 @@
+// The font editor's web page in Debian's Chromium (Playwright drives it): Save
+// of a ROM font asks for a name and hands the file to the browser as a
+// download, Load opens the browser's file chooser and edits the chosen font,
+// Quit ends the program.
+//
+//   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz
+import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
+import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const site = resolve(option("--site", "build-web/site/fonted"));
+const font = resolve(option("--font", "tests/data/fonts/Uni2-VGA16-doubled.psf.gz"));
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? "ok   " : "FAIL ") + what);
+  if (!ok) ++failures;
+}
+
+const { server, url } = await serve({ "/": site });
+const browser = await chromium.launch({
+  executablePath: process.env.DORVEN_CHROMIUM || "chromium",
+  args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update"],
+});
+try {
+  const page = await browser.newPage({ acceptDownloads: true, viewport: { width: 1400, height: 1000 } });
+  page.on("pageerror", (e) => check(false, "no error on the page: " + e.message));
+  await page.goto(url);
+  const waitFor = (screen) =>
+    page.waitForFunction((s) => window.dorven.screen === s && window.dorven.waiting, screen, { timeout: 20000 });
+  const press = async (...keys) => {
+    for (const k of keys) await page.keyboard.press(k);
+  };
+
+  // Save the ROM font under a typed name: the browser downloads it.
+  await waitFor("menu");
+  await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
+  await waitFor("prompt");
+  const download = page.waitForEvent("download", { timeout: 20000 });
+  await page.keyboard.type("rom.psf");
+  await press("Enter");
+  const saved = await download;
+  check(saved.suggestedFilename() === "rom.psf", `the download is named rom.psf (${saved.suggestedFilename()})`);
+  const bytes = readFileSync(await saved.path());
+  check(bytes.length === 32 + 256 * 16 && bytes.readUInt32LE(0) === 0x864ab572,
+        `the download is a PSF2 font of 256 glyphs of 8 x 16 (${bytes.length} bytes)`);
+  await waitFor("notice");
+  await press("Space");
+
+  // Load by the browser's file chooser.
+  await waitFor("menu");
+  const chooser = page.waitForEvent("filechooser", { timeout: 20000 });
+  await press("ArrowRight", "Enter");
+  await (await chooser).setFiles(font);
+  await waitFor("menu");
+  check(true, "the chosen font is open and the menu is back");
+
+  // Edit its glyph 0 and save it: the download is the chosen file, changed.
+  await press("Enter", "Enter", "Alt+s", "Enter", "Escape");
+  const second = page.waitForEvent("download", { timeout: 20000 });
+  await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
+  const edited = await second;
+  check(edited.suggestedFilename().endsWith(".psf.gz"), `saved under the chosen name (${edited.suggestedFilename()})`);
+  const gz = readFileSync(await edited.path());
+  check(gz[0] === 0x1f && gz[1] === 0x8b, "a .gz name is written compressed");
+  await waitFor("notice");
+  await press("Space");
+
+  await waitFor("menu");
+  await press("ArrowLeft", "Enter");
+  await page.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 20000 });
+  check(await page.evaluate(() => window.dorven.ended) === 0, "Quit ends the program with exit code 0");
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failures ? 1 : 0);
