@@ -43,8 +43,11 @@ int RunInWindow(const WindowFrontEnd& window, platform::Machine& machine, const 
     ConfigureClock(machine, options);
     machine.attach(&console);
     int code = RunProgramToEnd(machine, program, options.programArguments, setup.recorder(), std::cerr);
-    // A window user would never see the last picture otherwise.
-    if (code == kExitDone && !window.closedByUser(console)) code = window.holdUntilKey(console, machine);
+    // A program that ends on the text screen leaves words to read (the
+    // demo's closing page), as DOS left them on the display: the window
+    // holds them until a key. One that ends in graphics (Quit, Esc) closes.
+    const bool textLeft = machine.host.onDosScreen() || machine.adapter.mode().text;
+    if (code == kExitDone && textLeft && !window.closedByUser(console)) code = window.holdUntilKey(console, machine);
     machine.attach(nullptr);
     if (options.stats) window.printStats(console, machine, program.name, std::cerr);
     return code;

@@ -12,7 +12,7 @@ namespace {
 
 #ifdef DORVEN_FONTED_PROGRAM
 // The font editor in a window: keys typed there edit a raw font file and
-// save it (Ctrl+Z included); after Quit the window says the program ended.
+// save it (Ctrl+Z included); Quit closes the window.
 TEST_F(WindowEndToEnd, TheFontEditorInAWindowEditsAndSavesAFont) {
     std::vector<char> font(256 * 16);
     for (size_t i = 0; i < font.size(); ++i) font[i] = char(i * 7 + 3);
@@ -32,15 +32,9 @@ TEST_F(WindowEndToEnd, TheFontEditorInAWindowEditsAndSavesAFont) {
         typeKeys(keys);
         std::this_thread::sleep_for(500ms);
     }
-    // The program has ended; the front end holds the window until it is closed.
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Font Editor \u2014 mode 12 \u2014 speed max \u2014 ended: press a key to close", 10000ms))
-        << windowName(window) << "\n"
-        << ReadFile(dir_ / "fonted.out");
-    Child closer;
-    ASSERT_TRUE(closer.start({std::string(DORVEN_BUILD_DIR) + "/window-test-helper", "close", window}, clientEnv(),
-                             dir_, dir_ / "close.out"));
-    EXPECT_EQ(closer.wait(5000ms), 0);
-    EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "fonted.out");
+    // Quit ends the program in graphics: the window closes with it, no key
+    // needed (only a text screen left at the end is held).
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "fonted.out");
     std::vector<char> want = font;
     for (size_t i = 16; i < 32; ++i) want[i] = char(~want[i]);
     const std::string saved = ReadFile(dir_ / "font.f16");
