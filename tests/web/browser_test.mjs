@@ -43,9 +43,11 @@ const tours = measuring ? [] : MODES.map((mode) => ({ mode, ...nativeTour(native
 
 const programShots = programSite && !measuring ? nativeProgramRun(programNative, native) : null;
 
-// The page without BINARY.BIN beside it.
+// The page without BINARY.BIN beside it (its files only: the font editor's
+// page is a folder of its own beside them).
 const bare = mkdtempSync(join(tmpdir(), "dorven-web-bare-"));
-for (const f of readdirSync(site)) if (f !== "BINARY.BIN") copyFileSync(join(site, f), join(bare, f));
+for (const e of readdirSync(site, { withFileTypes: true }))
+  if (e.isFile() && e.name !== "BINARY.BIN") copyFileSync(join(site, e.name), join(bare, e.name));
 
 const roots = { "/": site, "/bare/": bare };
 for (const t of tours) roots[`/native-${t.mode}/`] = t.dir;
