@@ -14,21 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_text.hpp"
+
 namespace dorven::test {
 
 namespace fs = std::filesystem;
+
+using test_support::ReadFile;
 
 inline std::string Quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
-}
-
-inline std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 struct Result {
@@ -61,8 +58,8 @@ protected:
         const int status = std::system(command.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadAll(dir_ / "out.txt");
-        r.err = ReadAll(dir_ / "err.txt");
+        r.out = ReadFile(dir_ / "out.txt");
+        r.err = ReadFile(dir_ / "err.txt");
         return r;
     }
     std::string data() const { return (dir_ / "data").string(); }
@@ -83,7 +80,7 @@ protected:
     }
     // Height of a PNG from its header.
     int pngHeight(const fs::path& p) {
-        const std::string s = ReadAll(p);
+        const std::string s = ReadFile(p);
         if (s.size() < 24) return -1;
         return (uint8_t(s[20]) << 24) | (uint8_t(s[21]) << 16) | (uint8_t(s[22]) << 8) | uint8_t(s[23]);
     }

@@ -241,10 +241,10 @@ TEST_F(Program, RunsRepeatToTheByte) {
     const auto a = pngs(dir_ / "a"), b = pngs(dir_ / "b");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
-    for (const std::string& f : a) EXPECT_EQ(ReadAll(dir_ / "a" / f), ReadAll(dir_ / "b" / f)) << f;
-    const std::string ta = ReadAll(dir_ / "a.trace");
+    for (const std::string& f : a) EXPECT_EQ(ReadFile(dir_ / "a" / f), ReadFile(dir_ / "b" / f)) << f;
+    const std::string ta = ReadFile(dir_ / "a.trace");
     EXPECT_GT(ta.size(), 1000u);
-    EXPECT_EQ(ta, ReadAll(dir_ / "b.trace"));
+    EXPECT_EQ(ta, ReadFile(dir_ / "b.trace"));
     EXPECT_NE(ta.find("\nmark 001-"), std::string::npos);
     EXPECT_EQ(ta.rfind("mode 9\n", 0), 0u);
 }
