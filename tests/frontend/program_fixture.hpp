@@ -15,18 +15,14 @@
 #include <vector>
 
 #include "tests/support/file_text.hpp"
+#include "tests/support/shell_quote.hpp"
 
 namespace dorven::test {
 
 namespace fs = std::filesystem;
 
 using test_support::ReadFile;
-
-inline std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using test_support::ShellQuote;
 
 struct Result {
     int code = -1;
@@ -50,10 +46,10 @@ protected:
     // `as`: a command that runs the program as another user ("" for none);
     // `out`: where standard output goes ("" for out.txt, read back).
     Result run(const std::vector<std::string>& args, const std::string& as = "", const std::string& out = "") {
-        std::string command = as + Quote(program_.string());
-        for (const std::string& a : args) command += " " + Quote(a);
-        command += (out.empty() ? " >" + Quote((dir_ / "out.txt").string()) : " " + out) + " 2>" +
-                   Quote((dir_ / "err.txt").string()) + " </dev/null";
+        std::string command = as + ShellQuote(program_.string());
+        for (const std::string& a : args) command += " " + ShellQuote(a);
+        command += (out.empty() ? " >" + ShellQuote((dir_ / "out.txt").string()) : " " + out) + " 2>" +
+                   ShellQuote((dir_ / "err.txt").string()) + " </dev/null";
         fs::remove(dir_ / "out.txt");
         const int status = std::system(command.c_str());
         Result r;

@@ -96,7 +96,8 @@ TEST_F(ProgramOutputs, RecordingPathsAreCheckedBeforeTheRun) {
 TEST_F(ProgramOutputs, DevicesAndFifosAreWrittenThrough) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string drain = "cat " + Quote(fifo.string()) + " >" + Quote((dir_ / "drained").string()) + " & ";
+    const std::string drain =
+        "cat " + ShellQuote(fifo.string()) + " >" + ShellQuote((dir_ / "drained").string()) + " & ";
     Result r = run({"--headless", "-C", data(), "--keys", "space", "--trace", fifo.string()}, drain);
     std::system("wait");
     EXPECT_EQ(r.code, 3) << r.err;
@@ -105,7 +106,7 @@ TEST_F(ProgramOutputs, DevicesAndFifosAreWrittenThrough) {
     if (!makeDevice(null, 3) || !makeDevice(full, 7)) GTEST_SKIP() << "making device nodes needs root";
     r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "wait:2s space", "--record", null.string(), "--trace",
              (dir_ / "link").string()},
-            "ln -s " + Quote(null.string()) + " " + Quote((dir_ / "link").string()) + "; ");
+            "ln -s " + ShellQuote(null.string()) + " " + ShellQuote((dir_ / "link").string()) + "; ");
     EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_TRUE(isCharDevice(null));
     EXPECT_TRUE(fs::is_symlink(dir_ / "link"));
@@ -148,14 +149,14 @@ TEST_F(ProgramOutputs, AnOlderTraceStaysWhenTheRunFails) {
     const fs::path disk = dir_ / "disk";
     fs::create_directories(disk);
     if (geteuid() != 0 ||
-        std::system(("mount -t tmpfs -o size=64k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
+        std::system(("mount -t tmpfs -o size=64k tmpfs " + ShellQuote(disk.string()) + " 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "needs root and tmpfs mounts";
     put(disk / "trace.txt", "an older trace");
     const Result r = run(
         {"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "wait:3s space", "--trace", (disk / "trace.txt").string()});
     const std::string kept = ReadFile(disk / "trace.txt");
     const std::vector<std::string> leftHidden = hidden(disk);
-    std::system(("umount " + Quote(disk.string())).c_str());
+    std::system(("umount " + ShellQuote(disk.string())).c_str());
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
     EXPECT_EQ(kept, "an older trace");
@@ -165,10 +166,10 @@ TEST_F(ProgramOutputs, AnOlderTraceStaysWhenTheRunFails) {
 // Two runs with one --trace: the file is one run's whole trace, not a mix.
 TEST_F(ProgramOutputs, TwoRunsWithOneTraceLeaveOneWholeTrace) {
     const fs::path trace = dir_ / "trace.txt", alone = dir_ / "alone.txt";
-    const std::string program = Quote(program_.string());
-    const std::string args = " --headless -C " + Quote(DORVEN_BUILD_DIR) + " --keys 'wait:2s space' --trace ";
-    ASSERT_EQ(std::system((program + args + Quote(alone.string()) + " >/dev/null 2>&1").c_str()) >> 8, 3);
-    const std::string both = program + args + Quote(trace.string()) + " >/dev/null 2>&1";
+    const std::string program = ShellQuote(program_.string());
+    const std::string args = " --headless -C " + ShellQuote(DORVEN_BUILD_DIR) + " --keys 'wait:2s space' --trace ";
+    ASSERT_EQ(std::system((program + args + ShellQuote(alone.string()) + " >/dev/null 2>&1").c_str()) >> 8, 3);
+    const std::string both = program + args + ShellQuote(trace.string()) + " >/dev/null 2>&1";
     std::system((both + " & " + both + " & wait").c_str());
     EXPECT_EQ(ReadFile(trace), ReadFile(alone));
 }
@@ -204,7 +205,7 @@ TEST_F(ProgramOutputs, OutputsEndAtTheirBound) {
 // output is lost, so the run does not report success.
 TEST_F(ProgramOutputs, StandardOutputThatCannotBeWrittenIsAnError) {
     std::vector<std::string> targets = {">&-"};
-    if (makeDevice(dir_ / "full", 7)) targets.push_back(">" + Quote((dir_ / "full").string()));
+    if (makeDevice(dir_ / "full", 7)) targets.push_back(">" + ShellQuote((dir_ / "full").string()));
     for (const std::string& out : targets) {
         for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
                                                      {"--list-keys"},

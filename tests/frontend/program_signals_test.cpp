@@ -113,7 +113,7 @@ TEST_F(ProgramSignals, AReaderThatGoesAwayEndsTheRunWithAWord) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--trace", fifo.string()},
-                         "head -c 1 " + Quote(fifo.string()) + " >/dev/null & ");
+                         "head -c 1 " + ShellQuote(fifo.string()) + " >/dev/null & ");
     EXPECT_EQ(r.code, 141) << r.err;
     EXPECT_NE(r.err.find("stopped by signal 13"), std::string::npos) << r.err;
 }
