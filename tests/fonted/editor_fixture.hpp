@@ -81,22 +81,21 @@ protected:
 
     // The editor from the start to Quit; every key is used.
     void run(const Keys& keys, const std::string& file = "", int mode = 12) {
-        console.keys.assign(keys.begin(), keys.end());
-        FontEditorSettings s;
-        s.file = file;
-        s.mode = mode;
-        s.errors = &errors;
-        RunFontEditor(*m, s);
+        RunFontEditor(*m, prepare(keys, file, mode));
         EXPECT_TRUE(console.keys.empty()) << console.keys.size() << " keys left";
     }
     // Stops where the keys run out, the editor still waiting.
     void runUntilKeysEnd(const Keys& keys, const std::string& file = "", int mode = 12) {
+        EXPECT_THROW(RunFontEditor(*m, prepare(keys, file, mode)), KeysUsedUp);
+    }
+    // Gives the console `keys`; the settings for a run on `file` in `mode`.
+    FontEditorSettings prepare(const Keys& keys, const std::string& file, int mode) {
         console.keys.assign(keys.begin(), keys.end());
         FontEditorSettings s;
         s.file = file;
         s.mode = mode;
         s.errors = &errors;
-        EXPECT_THROW(RunFontEditor(*m, s), KeysUsedUp);
+        return s;
     }
 
     platform::Frame frame() {
