@@ -73,14 +73,7 @@ void GlyphPainter::selectHalf(int height, int half) {
     m_.host.CallInterrupt(0x10, in, out);
 }
 
-void GlyphPainter::draw(const fonts::Font& font, size_t glyph, int x, int y, int fg, int bg) {
-    const auto bytes = font.glyph(glyph);
-    const uint16_t mask = LeftMask(font.width);
-    for (int r = 0; r < font.height; ++r) {
-        const uint16_t v = PixelsOfRow(bytes, font.rowBytes(), r) & mask;
-        m_.memory.write8(segment_, uint16_t(r), uint8_t(v >> 8));
-        m_.memory.write8(segment_, uint16_t(kHalfBytes + r), uint8_t(v));
-    }
+void GlyphPainter::drawCell(const fonts::Font& font, int x, int y, int fg, int bg) {
     const int halves = font.width > 8 ? 2 : 1;
     for (int half = 0; half < halves; ++half) {
         selectHalf(font.height, half);
@@ -90,18 +83,23 @@ void GlyphPainter::draw(const fonts::Font& font, size_t glyph, int x, int y, int
     lib::DFONT(m_, 14);
 }
 
+void GlyphPainter::draw(const fonts::Font& font, size_t glyph, int x, int y, int fg, int bg) {
+    const auto bytes = font.glyph(glyph);
+    const uint16_t mask = LeftMask(font.width);
+    for (int r = 0; r < font.height; ++r) {
+        const uint16_t v = PixelsOfRow(bytes, font.rowBytes(), r) & mask;
+        m_.memory.write8(segment_, uint16_t(r), uint8_t(v >> 8));
+        m_.memory.write8(segment_, uint16_t(kHalfBytes + r), uint8_t(v));
+    }
+    drawCell(font, x, y, fg, bg);
+}
+
 void GlyphPainter::drawBlank(const fonts::Font& font, int x, int y, int bg) {
     for (int r = 0; r < font.height; ++r) {
         m_.memory.write8(segment_, uint16_t(r), 0);
         m_.memory.write8(segment_, uint16_t(kHalfBytes + r), 0);
     }
-    const int halves = font.width > 8 ? 2 : 1;
-    for (int half = 0; half < halves; ++half) {
-        selectHalf(font.height, half);
-        lib::DCHAR(m_, 0, int16_t(x + 8 * half), int16_t(y), int16_t(bg), int16_t(bg), lib::kReplace,
-                   lib::kVideoSegment);
-    }
-    lib::DFONT(m_, 14);
+    drawCell(font, x, y, bg, bg);
 }
 
 }  // namespace dorven::fonted

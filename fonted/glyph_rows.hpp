@@ -36,6 +36,9 @@ public:
 
 private:
     void selectHalf(int height, int half);
+    // Draws the cell from the rows already in the buffer, one 8-pixel half at
+    // a time, and makes the ROM 8 x 14 font current again.
+    void drawCell(const fonts::Font& font, int x, int y, int fg, int bg);
     platform::Machine& m_;
     uint16_t segment_ = 0;
 };

@@ -33,12 +33,16 @@ struct Identity {
 
 std::string Name(const NamedPath& p) { return p.what.empty() ? p.path : p.what + " " + p.path; }
 
+// FollowLinks, its error naming what the path is for.
+bool FollowNamed(const NamedPath& p, std::string& resolved, std::string& error) {
+    if (FollowLinks(p.path, resolved, error)) return true;
+    if (!p.what.empty()) error = p.what + " " + error;
+    return false;
+}
+
 bool Identify(const NamedPath& named, Identity& id, std::string& error) {
     std::string resolved;
-    if (!FollowLinks(named.path, resolved, error)) {
-        if (!named.what.empty()) error = named.what + " " + error;
-        return false;
-    }
+    if (!FollowNamed(named, resolved, error)) return false;
     struct stat st {};
     if (stat(resolved.c_str(), &st) == 0) {
         id.exists = true;
@@ -65,10 +69,7 @@ bool Writable(const NamedPath& output, std::string& error) {
         return false;
     }
     std::string resolved;
-    if (!FollowLinks(output.path, resolved, error)) {
-        if (!output.what.empty()) error = output.what + " " + error;
-        return false;
-    }
+    if (!FollowNamed(output, resolved, error)) return false;
     struct stat st {};
     if (stat(resolved.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return refuse("it is a folder");

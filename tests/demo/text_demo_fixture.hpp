@@ -1,14 +1,10 @@
 // A demo in a chosen mode with the main data blocks, and a console that
-// types scripted keys the way the headless runner does: a key enters the
-// buffer only at a poll after one that found it empty. When the script is
-// used up and the program keeps polling, it throws instead of hanging.
+// types scripted keys (tests/support/scripted_console.hpp). When the script
+// is used up and the program keeps polling, it throws instead of hanging.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,9 +12,9 @@
 #include "demo/demo_data.hpp"
 #include "lib/dorven.hpp"
 #include "platform/bios.hpp"
-#include "platform/console.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/machine.hpp"
+#include "tests/support/scripted_console.hpp"
 
 namespace dorven::demo::testing {
 
@@ -26,42 +22,13 @@ using platform::Key;
 using platform::Keyboard;
 using platform::Machine;
 
-struct KeysUsedUp : std::runtime_error {
-    KeysUsedUp() : std::runtime_error("the key script is used up") {}
-};
+using test_support::KeysUsedUp;
 
-class ScriptedConsole : public platform::Console {
+// A screen's loop may poll many times between keys: ten thousand idle polls
+// mean it waits.
+class ScriptedConsole : public test_support::ScriptedConsole {
 public:
-    std::deque<Key> keys;
-    int pollsAfterScript = 0;
-    // Called with the key's number (0 for the first) just before it is typed:
-    // the screen is then waiting for it, showing what the user would see.
-    std::function<void(size_t)> beforeKey;
-    size_t typed = 0;
-
-    void present(Machine&) override {}
-    void idle(Machine&) override {}
-    void tick(Machine&) override {}
-    void modeChanged(Machine&, int) override {}
-    void pollKeys(Machine&, Keyboard& keyboard) override {
-        if (!keyboard.empty()) {
-            armed_ = false;
-            return;
-        }
-        if (armed_ && !keys.empty()) {
-            if (beforeKey) beforeKey(typed);
-            ++typed;
-            keyboard.push(keys.front());
-            keys.pop_front();
-            armed_ = false;
-            return;
-        }
-        armed_ = true;
-        if (keys.empty() && ++pollsAfterScript > 10000) throw KeysUsedUp();
-    }
-
-private:
-    bool armed_ = false;
+    ScriptedConsole() : test_support::ScriptedConsole(10000, "the key script is used up") {}
 };
 
 inline Key Char(char c) { return Key{uint8_t(c), 0}; }

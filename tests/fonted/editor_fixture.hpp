@@ -1,67 +1,34 @@
 // The font editor on a machine of its own, in a scratch folder, with a
-// console that types scripted keys the way the headless runner does: a key
-// enters the buffer only at a poll after one that found it empty. A run
-// whose keys are used up while the editor still waits throws instead of
+// console that types scripted keys (tests/support/scripted_console.hpp). A
+// run whose keys are used up while the editor still waits throws instead of
 // hanging.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "fonted/font_editor.hpp"
 #include "fonts/font.hpp"
 #include "fonts/font_files.hpp"
-#include "platform/console.hpp"
 #include "platform/display_render.hpp"
-#include "platform/keyboard.hpp"
 #include "platform/machine.hpp"
+#include "tests/support/scripted_console.hpp"
 
 namespace dorven::fonted::testing {
 
 using platform::Key;
 
-struct KeysUsedUp : std::runtime_error {
-    KeysUsedUp() : std::runtime_error("the keys are used up") {}
-};
+using test_support::KeysUsedUp;
 
-class ScriptedConsole : public platform::Console {
+// The editor polls a few times between keys: a thousand idle polls mean it waits.
+class ScriptedConsole : public test_support::ScriptedConsole {
 public:
-    std::deque<Key> keys;
-    std::function<void(size_t)> beforeKey;  // called with the key's number just before it is typed
-    size_t typed = 0;
-
-    void present(platform::Machine&) override {}
-    void idle(platform::Machine&) override {}
-    void tick(platform::Machine&) override {}
-    void modeChanged(platform::Machine&, int) override {}
-    void pollKeys(platform::Machine&, platform::Keyboard& keyboard) override {
-        if (!keyboard.empty()) {
-            armed_ = false;
-            return;
-        }
-        if (armed_ && !keys.empty()) {
-            if (beforeKey) beforeKey(typed);
-            ++typed;
-            keyboard.push(keys.front());
-            keys.pop_front();
-            armed_ = false;
-            return;
-        }
-        armed_ = true;
-        if (keys.empty() && ++pollsAfter_ > 1000) throw KeysUsedUp();
-    }
-
-private:
-    bool armed_ = false;
-    int pollsAfter_ = 0;
+    ScriptedConsole() : test_support::ScriptedConsole(1000, "the keys are used up") {}
 };
 
 // Keys by the names of the key scripts, for the cases that read like them.
@@ -114,22 +81,21 @@ protected:
 
     // The editor from the start to Quit; every key is used.
     void run(const Keys& keys, const std::string& file = "", int mode = 12) {
-        console.keys.assign(keys.begin(), keys.end());
-        FontEditorSettings s;
-        s.file = file;
-        s.mode = mode;
-        s.errors = &errors;
-        RunFontEditor(*m, s);
+        RunFontEditor(*m, prepare(keys, file, mode));
         EXPECT_TRUE(console.keys.empty()) << console.keys.size() << " keys left";
     }
     // Stops where the keys run out, the editor still waiting.
     void runUntilKeysEnd(const Keys& keys, const std::string& file = "", int mode = 12) {
+        EXPECT_THROW(RunFontEditor(*m, prepare(keys, file, mode)), KeysUsedUp);
+    }
+    // Gives the console `keys`; the settings for a run on `file` in `mode`.
+    FontEditorSettings prepare(const Keys& keys, const std::string& file, int mode) {
         console.keys.assign(keys.begin(), keys.end());
         FontEditorSettings s;
         s.file = file;
         s.mode = mode;
         s.errors = &errors;
-        EXPECT_THROW(RunFontEditor(*m, s), KeysUsedUp);
+        return s;
     }
 
     platform::Frame frame() {

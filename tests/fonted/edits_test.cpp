@@ -45,16 +45,18 @@ Keys RowByInsert() {
     return k;
 }
 
+// Changed's three changes by keys, from the editing screen: glyph 0
+// inverted, row 2 of glyph 1 set, A copied to B.
+Keys ThreeChanges() {
+    return Join({{kEnter, Alt('i'), kEnter},
+                 {kRight, kEnter, kDown, kDown, kIns},
+                 RowByInsert(),
+                 {kEnter},
+                 {Ch('A'), kCtrlC, Ch('B'), kCtrlV}});
+}
+
 TEST_F(EditsTest, SavedFileIsTheFontChangedByHand) {
-    const Keys keys = Join({kEdit,
-                            {kEnter, Alt('i'), kEnter},
-                            {kRight, kEnter, kDown, kDown, kIns},
-                            RowByInsert(),
-                            {kEnter},
-                            {Ch('A'), kCtrlC, Ch('B'), kCtrlV, kEsc},
-                            kSave,
-                            {kSpace},
-                            kQuit});
+    const Keys keys = Join({kEdit, ThreeChanges(), {kEsc}, kSave, {kSpace}, kQuit});
     run(keys, "font.psf");
     const fonts::Font want = Changed(original);
     EXPECT_TRUE(Load("font.psf") == want);
@@ -64,17 +66,7 @@ TEST_F(EditsTest, SavedFileIsTheFontChangedByHand) {
 }
 
 TEST_F(EditsTest, UndoingEveryChangeSavesTheOriginalAndQuitsWithoutAsking) {
-    const Keys keys = Join({kEdit,
-                            {kEnter, Alt('i'), kEnter},
-                            {kRight, kEnter, kDown, kDown, kIns},
-                            RowByInsert(),
-                            {kEnter},
-                            {Ch('A'), kCtrlC, Ch('B'), kCtrlV},
-                            Times(30, kCtrlZ),
-                            {kEsc},
-                            kSave,
-                            {kSpace},
-                            kQuit});
+    const Keys keys = Join({kEdit, ThreeChanges(), Times(30, kCtrlZ), {kEsc}, kSave, {kSpace}, kQuit});
     run(keys, "font.psf");
     EXPECT_EQ(Bytes("font.psf"), originalBytes);
 }

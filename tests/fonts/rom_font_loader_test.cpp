@@ -14,6 +14,7 @@
 #include "fonts/font_files.hpp"
 #include "fonts/rom_font.hpp"
 #include "platform/bios.hpp"
+#include "tests/support/rom_font_glyphs.hpp"
 
 namespace dorven::fonts {
 namespace {
@@ -22,15 +23,8 @@ namespace fs = std::filesystem;
 using platform::BuiltInRomFont;
 using platform::RomFont;
 
-std::vector<uint8_t> Glyph(const RomFont& f, int code) {
-    return {f.glyphs.begin() + code * f.height, f.glyphs.begin() + (code + 1) * f.height};
-}
-
-bool Blank(const std::vector<uint8_t>& g) {
-    for (uint8_t b : g)
-        if (b) return false;
-    return true;
-}
+using test_support::Blank;
+using test_support::Glyph;
 
 // PSF fixtures written by the tests.
 class PsfLoader : public ::testing::Test {

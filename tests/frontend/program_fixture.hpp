@@ -14,22 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_text.hpp"
+#include "tests/support/shell_quote.hpp"
+
 namespace dorven::test {
 
 namespace fs = std::filesystem;
 
-inline std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-inline std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::ReadFile;
+using test_support::ShellQuote;
 
 struct Result {
     int code = -1;
@@ -53,16 +46,16 @@ protected:
     // `as`: a command that runs the program as another user ("" for none);
     // `out`: where standard output goes ("" for out.txt, read back).
     Result run(const std::vector<std::string>& args, const std::string& as = "", const std::string& out = "") {
-        std::string command = as + Quote(program_.string());
-        for (const std::string& a : args) command += " " + Quote(a);
-        command += (out.empty() ? " >" + Quote((dir_ / "out.txt").string()) : " " + out) + " 2>" +
-                   Quote((dir_ / "err.txt").string()) + " </dev/null";
+        std::string command = as + ShellQuote(program_.string());
+        for (const std::string& a : args) command += " " + ShellQuote(a);
+        command += (out.empty() ? " >" + ShellQuote((dir_ / "out.txt").string()) : " " + out) + " 2>" +
+                   ShellQuote((dir_ / "err.txt").string()) + " </dev/null";
         fs::remove(dir_ / "out.txt");
         const int status = std::system(command.c_str());
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = ReadAll(dir_ / "out.txt");
-        r.err = ReadAll(dir_ / "err.txt");
+        r.out = ReadFile(dir_ / "out.txt");
+        r.err = ReadFile(dir_ / "err.txt");
         return r;
     }
     std::string data() const { return (dir_ / "data").string(); }
@@ -83,7 +76,7 @@ protected:
     }
     // Height of a PNG from its header.
     int pngHeight(const fs::path& p) {
-        const std::string s = ReadAll(p);
+        const std::string s = ReadFile(p);
         if (s.size() < 24) return -1;
         return (uint8_t(s[20]) << 24) | (uint8_t(s[21]) << 16) | (uint8_t(s[22]) << 8) | uint8_t(s[23]);
     }

@@ -49,7 +49,7 @@ TEST_F(ProgramOutputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
     put(ini, "scale=2\n");
     fs::create_symlink(dataFile, dir_ / "link.bin");
     fs::create_symlink(keys, dir_ / "keys.gif");  // a recording's name on an input
-    const std::string binary = ReadAll(dataFile);
+    const std::string binary = ReadFile(dataFile);
     struct Case {
         std::vector<std::string> args;
         fs::path kept;
@@ -65,16 +65,16 @@ TEST_F(ProgramOutputs, AnOutputThatIsAnInputOrAnotherOutputIsRefused) {
         {{"--record", out.string(), "--trace", out.string()}, out, "it is also the output --trace"},
     };
     for (const Case& c : cases) {
-        const std::string before = fs::exists(c.kept) ? ReadAll(c.kept) : "";
+        const std::string before = fs::exists(c.kept) ? ReadFile(c.kept) : "";
         std::vector<std::string> args = {"--headless", "-C", data()};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Result r = run(args);
         EXPECT_EQ(r.code, 64) << c.args[1] << r.err;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(fs::exists(c.kept) ? ReadAll(c.kept) : "", before) << c.kept;
+        EXPECT_EQ(fs::exists(c.kept) ? ReadFile(c.kept) : "", before) << c.kept;
         EXPECT_TRUE(hidden(dir_).empty());
     }
-    EXPECT_EQ(ReadAll(dataFile), binary);
+    EXPECT_EQ(ReadFile(dataFile), binary);
 }
 
 // Checked before the run, as --trace and --snapshots are, not at its end.
@@ -96,7 +96,8 @@ TEST_F(ProgramOutputs, RecordingPathsAreCheckedBeforeTheRun) {
 TEST_F(ProgramOutputs, DevicesAndFifosAreWrittenThrough) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string drain = "cat " + Quote(fifo.string()) + " >" + Quote((dir_ / "drained").string()) + " & ";
+    const std::string drain =
+        "cat " + ShellQuote(fifo.string()) + " >" + ShellQuote((dir_ / "drained").string()) + " & ";
     Result r = run({"--headless", "-C", data(), "--keys", "space", "--trace", fifo.string()}, drain);
     std::system("wait");
     EXPECT_EQ(r.code, 3) << r.err;
@@ -105,7 +106,7 @@ TEST_F(ProgramOutputs, DevicesAndFifosAreWrittenThrough) {
     if (!makeDevice(null, 3) || !makeDevice(full, 7)) GTEST_SKIP() << "making device nodes needs root";
     r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "wait:2s space", "--record", null.string(), "--trace",
              (dir_ / "link").string()},
-            "ln -s " + Quote(null.string()) + " " + Quote((dir_ / "link").string()) + "; ");
+            "ln -s " + ShellQuote(null.string()) + " " + ShellQuote((dir_ / "link").string()) + "; ");
     EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_TRUE(isCharDevice(null));
     EXPECT_TRUE(fs::is_symlink(dir_ / "link"));
@@ -127,9 +128,9 @@ TEST_F(ProgramOutputs, ALinkIsFollowedAndAReplacedFileKeepsItsMode) {
                           (dir_ / "link.gif").string(), "--trace", (dir_ / "trace.txt").string()});
     EXPECT_EQ(r.code, 3) << r.err;
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.gif"));
-    EXPECT_EQ(ReadAll(dir_ / "elsewhere" / "real.gif").substr(0, 4), "GIF8");
+    EXPECT_EQ(ReadFile(dir_ / "elsewhere" / "real.gif").substr(0, 4), "GIF8");
     EXPECT_EQ(fs::status(dir_ / "trace.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_NE(ReadAll(dir_ / "trace.txt"), "old");
+    EXPECT_NE(ReadFile(dir_ / "trace.txt"), "old");
 }
 
 // A run that fails before it starts keeps an older trace; so does one on a
@@ -143,19 +144,19 @@ TEST_F(ProgramOutputs, AnOlderTraceStaysWhenTheRunFails) {
         a.insert(a.end(), args.begin(), args.end());
         const Result r = run(a);
         EXPECT_EQ(r.code, 64) << r.err;
-        EXPECT_EQ(ReadAll(trace), "an older trace");
+        EXPECT_EQ(ReadFile(trace), "an older trace");
     }
     const fs::path disk = dir_ / "disk";
     fs::create_directories(disk);
     if (geteuid() != 0 ||
-        std::system(("mount -t tmpfs -o size=64k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
+        std::system(("mount -t tmpfs -o size=64k tmpfs " + ShellQuote(disk.string()) + " 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "needs root and tmpfs mounts";
     put(disk / "trace.txt", "an older trace");
     const Result r = run(
         {"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "wait:3s space", "--trace", (disk / "trace.txt").string()});
-    const std::string kept = ReadAll(disk / "trace.txt");
+    const std::string kept = ReadFile(disk / "trace.txt");
     const std::vector<std::string> leftHidden = hidden(disk);
-    std::system(("umount " + Quote(disk.string())).c_str());
+    std::system(("umount " + ShellQuote(disk.string())).c_str());
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
     EXPECT_EQ(kept, "an older trace");
@@ -165,12 +166,12 @@ TEST_F(ProgramOutputs, AnOlderTraceStaysWhenTheRunFails) {
 // Two runs with one --trace: the file is one run's whole trace, not a mix.
 TEST_F(ProgramOutputs, TwoRunsWithOneTraceLeaveOneWholeTrace) {
     const fs::path trace = dir_ / "trace.txt", alone = dir_ / "alone.txt";
-    const std::string program = Quote(program_.string());
-    const std::string args = " --headless -C " + Quote(DORVEN_BUILD_DIR) + " --keys 'wait:2s space' --trace ";
-    ASSERT_EQ(std::system((program + args + Quote(alone.string()) + " >/dev/null 2>&1").c_str()) >> 8, 3);
-    const std::string both = program + args + Quote(trace.string()) + " >/dev/null 2>&1";
+    const std::string program = ShellQuote(program_.string());
+    const std::string args = " --headless -C " + ShellQuote(DORVEN_BUILD_DIR) + " --keys 'wait:2s space' --trace ";
+    ASSERT_EQ(std::system((program + args + ShellQuote(alone.string()) + " >/dev/null 2>&1").c_str()) >> 8, 3);
+    const std::string both = program + args + ShellQuote(trace.string()) + " >/dev/null 2>&1";
     std::system((both + " & " + both + " & wait").c_str());
-    EXPECT_EQ(ReadAll(trace), ReadAll(alone));
+    EXPECT_EQ(ReadFile(trace), ReadFile(alone));
 }
 
 // Past --max-output the trace and the recording end whole at what fitted;
@@ -183,7 +184,7 @@ TEST_F(ProgramOutputs, OutputsEndAtTheirBound) {
     EXPECT_NE(r.err.find("--trace " + trace.string() + ": stopped at the bound of 1 MiB (--max-output)"),
               std::string::npos)
         << r.err;
-    const std::string t = ReadAll(trace);
+    const std::string t = ReadFile(trace);
     EXPECT_LE(t.size(), 1u << 20);
     EXPECT_GT(t.size(), (1u << 20) - 100);
     EXPECT_EQ(t.back(), '\n');
@@ -191,7 +192,7 @@ TEST_F(ProgramOutputs, OutputsEndAtTheirBound) {
              gif.string()});
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_NE(r.err.find(gif.string() + " stopped at the bound of 1 MiB (--max-output)"), std::string::npos) << r.err;
-    const std::string g = ReadAll(gif);
+    const std::string g = ReadFile(gif);
     ASSERT_GT(g.size(), 1000u);
     EXPECT_LE(g.size(), 1u << 20);
     EXPECT_EQ(g.substr(0, 4), "GIF8");
@@ -204,7 +205,7 @@ TEST_F(ProgramOutputs, OutputsEndAtTheirBound) {
 // output is lost, so the run does not report success.
 TEST_F(ProgramOutputs, StandardOutputThatCannotBeWrittenIsAnError) {
     std::vector<std::string> targets = {">&-"};
-    if (makeDevice(dir_ / "full", 7)) targets.push_back(">" + Quote((dir_ / "full").string()));
+    if (makeDevice(dir_ / "full", 7)) targets.push_back(">" + ShellQuote((dir_ / "full").string()));
     for (const std::string& out : targets) {
         for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
                                                      {"--list-keys"},

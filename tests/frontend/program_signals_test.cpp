@@ -75,14 +75,14 @@ TEST_F(ProgramSignals, AStoppedRunRemovesItsUnfinishedFilesAndSaysWhy) {
         ASSERT_TRUE(writing);
         ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal itself";
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        const std::string err = ReadAll(dir_ / "err.txt");
+        const std::string err = ReadFile(dir_ / "err.txt");
         EXPECT_NE(err.find("dorven-demo: stopped by signal " + std::to_string(signal)), std::string::npos) << err;
         std::vector<std::string> left;
         for (const auto& e : fs::directory_iterator(out)) left.push_back(e.path().filename().string());
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, (std::vector<std::string>{"run.gif", "trace.txt"}));
-        EXPECT_EQ(ReadAll(out / "run.gif"), "an older recording");
-        EXPECT_EQ(ReadAll(out / "trace.txt"), "an older trace");
+        EXPECT_EQ(ReadFile(out / "run.gif"), "an older recording");
+        EXPECT_EQ(ReadFile(out / "trace.txt"), "an older trace");
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(ProgramSignals, ASignalWhileAFifoWaitsForItsReader) {
     const fs::path wchan = "/proc/" + std::to_string(pid) + "/wchan";
     bool waiting = false;
     for (int i = 0; i < 3000 && !waiting; ++i) {
-        waiting = ReadAll(wchan) == "wait_for_partner";  // the kernel's FIFO open
+        waiting = ReadFile(wchan) == "wait_for_partner";  // the kernel's FIFO open
         if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kill(pid, SIGTERM);
@@ -104,7 +104,7 @@ TEST_F(ProgramSignals, ASignalWhileAFifoWaitsForItsReader) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     if (!waiting) GTEST_SKIP() << "this kernel does not show where a process waits";
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << ReadAll(dir_ / "err.txt");
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << ReadFile(dir_ / "err.txt");
 }
 
 // A reader that goes away (`--trace FIFO` read by `head -c 1`): SIGPIPE ends
@@ -113,7 +113,7 @@ TEST_F(ProgramSignals, AReaderThatGoesAwayEndsTheRunWithAWord) {
     const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--trace", fifo.string()},
-                         "head -c 1 " + Quote(fifo.string()) + " >/dev/null & ");
+                         "head -c 1 " + ShellQuote(fifo.string()) + " >/dev/null & ");
     EXPECT_EQ(r.code, 141) << r.err;
     EXPECT_NE(r.err.find("stopped by signal 13"), std::string::npos) << r.err;
 }

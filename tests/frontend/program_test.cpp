@@ -57,7 +57,7 @@ TEST_F(Program, DataFileFoundBesideTheProgramOrInstalled) {
 // any output is written.
 TEST_F(Program, AnAddressOutsideTheCodePageIsRefusedBeforeTheRun) {
     const Result r = run({"--headless", "-C", data(), "--snapshots", (dir_ / "shots").string()},
-                         "env DORVEN_ADDRESS2=" + Quote("\u20AC 5") + " ");
+                         "env DORVEN_ADDRESS2=" + ShellQuote("\u20AC 5") + " ");
     EXPECT_EQ(r.code, 64) << r.err;
     EXPECT_NE(r.err.find("DORVEN_ADDRESS2: U+20AC"), std::string::npos) << r.err;
     EXPECT_TRUE(pngs(dir_ / "shots").empty());
@@ -198,12 +198,12 @@ TEST_F(Program, SnapshotsOnAFullDisk) {
     const fs::path disk = dir_ / "disk";
     fs::create_directories(disk);
     if (geteuid() != 0 ||
-        std::system(("mount -t tmpfs -o size=16k tmpfs " + Quote(disk.string()) + " 2>/dev/null").c_str()) != 0)
+        std::system(("mount -t tmpfs -o size=16k tmpfs " + ShellQuote(disk.string()) + " 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "needs root and tmpfs mounts";
-    std::system(("dd if=/dev/zero of=" + Quote((disk / "filler").string()) + " bs=4k 2>/dev/null").c_str());
+    std::system(("dd if=/dev/zero of=" + ShellQuote((disk / "filler").string()) + " bs=4k 2>/dev/null").c_str());
     const Result r = run({"--headless", "-C", DORVEN_BUILD_DIR, "--keys", "space", "--snapshots", disk.string()});
     const std::vector<std::string> left = pngs(disk);
-    std::system(("umount " + Quote(disk.string())).c_str());
+    std::system(("umount " + ShellQuote(disk.string())).c_str());
     EXPECT_EQ(r.code, 4) << r.err;
     EXPECT_EQ(left, std::vector<std::string>{"filler"});
     size_t failed = 0;
@@ -241,10 +241,10 @@ TEST_F(Program, RunsRepeatToTheByte) {
     const auto a = pngs(dir_ / "a"), b = pngs(dir_ / "b");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
-    for (const std::string& f : a) EXPECT_EQ(ReadAll(dir_ / "a" / f), ReadAll(dir_ / "b" / f)) << f;
-    const std::string ta = ReadAll(dir_ / "a.trace");
+    for (const std::string& f : a) EXPECT_EQ(ReadFile(dir_ / "a" / f), ReadFile(dir_ / "b" / f)) << f;
+    const std::string ta = ReadFile(dir_ / "a.trace");
     EXPECT_GT(ta.size(), 1000u);
-    EXPECT_EQ(ta, ReadAll(dir_ / "b.trace"));
+    EXPECT_EQ(ta, ReadFile(dir_ / "b.trace"));
     EXPECT_NE(ta.find("\nmark 001-"), std::string::npos);
     EXPECT_EQ(ta.rfind("mode 9\n", 0), 0u);
 }

@@ -1,18 +1,13 @@
 #include "tests/golden/program_frames.hpp"
 
-#include <sys/wait.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "tests/golden/frame_difference.hpp"
 #include "tests/golden/golden_paths.hpp"
 #include "tests/golden/golden_table.hpp"
+#include "tests/golden/snapshot_run.hpp"
 
 namespace dorven::golden {
 
@@ -21,12 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStart = "09:00:00";
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 std::string Regenerate(const ProgramFrames& p) {
     return "if the change is intended, look at the pictures, then regenerate with ./dev golden, or "
@@ -51,30 +40,9 @@ std::string ProgramFramesDir() { return DORVEN_SOURCE_DIR "/tests/golden/program
 
 bool RunProgramFrames(const ProgramFrames& p, const std::string& snapshotsDir, std::vector<std::string>& snapshots,
                       std::string& error) {
-    std::error_code ec;
-    fs::remove_all(snapshotsDir, ec);
-    fs::create_directories(snapshotsDir, ec);
-    if (ec) {
-        error = "cannot make " + snapshotsDir + ": " + ec.message();
-        return false;
-    }
-    const std::string output = snapshotsDir + ".log";
-    const std::string command = "cd " + Quote(BuildDir()) + " && " + Quote(p.program) + " --headless --start-time " +
-                                kStart + " --snapshots " + Quote(snapshotsDir) + " >" + Quote(output) +
-                                " 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::ifstream in(output);
-        std::stringstream text;
-        text << in.rdbuf();
-        error = p.name + " failed (status " + std::to_string(status) + "): " + command + "\n" + text.str();
-        return false;
-    }
-    snapshots.clear();
-    for (const auto& entry : fs::directory_iterator(snapshotsDir))
-        if (entry.path().extension() == ".png") snapshots.push_back(entry.path().filename().string());
-    std::sort(snapshots.begin(), snapshots.end());
-    return true;
+    const std::string command = "cd " + ShellQuote(BuildDir()) + " && " + ShellQuote(p.program) +
+                                " --headless --start-time " + kStart + " --snapshots " + ShellQuote(snapshotsDir);
+    return RunForSnapshots(command, p.name, snapshotsDir, snapshots, error);
 }
 
 std::string CompareProgramFrames(const ProgramFrames& p) {

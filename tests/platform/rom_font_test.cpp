@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "platform/bios.hpp"
+#include "tests/support/rom_font_glyphs.hpp"
 
 namespace dorven::platform {
 namespace {
 
-std::vector<uint8_t> Glyph(const RomFont& f, int code) {
-    return {f.glyphs.begin() + code * f.height, f.glyphs.begin() + (code + 1) * f.height};
-}
-
-bool Blank(const std::vector<uint8_t>& g) {
-    for (uint8_t b : g)
-        if (b) return false;
-    return true;
-}
+using test_support::Blank;
+using test_support::Glyph;
 
 int Runs(uint8_t row) {
     int runs = 0;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "frontend/core/frame.hpp"
+#include "tests/support/file_text.hpp"
 
 extern char** environ;
 
@@ -45,12 +46,7 @@ inline std::string FindProgram(const std::string& name) {
     return {};
 }
 
-inline std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test_support::ReadFile;
 
 // A child process; killed (and reaped) when it goes out of scope.
 class Child {
