@@ -4,7 +4,8 @@
 // pixel for pixel, in modes 9 and 12; that keys, taps and the on-screen keys
 // reach the program as the keyboard's would; that the picture and every
 // control fit common window sizes; the address, the screenshots, the loading
-// indicator and the page without its data file.
+// indicator, the page without its data file, and the program chooser between
+// the demo's page and the font editor's (fonted/).
 //
 // With --program-site, a program's own page (made by dorven_add_web_page)
 // against the same program run natively (program_check.mjs).
@@ -20,6 +21,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { check, closePage, failed, launchBrowser, openPage, waitForScreen } from "./browser.mjs";
 import { measure } from "./measure.mjs";
+import { checkPrograms } from "./chooser_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
@@ -67,6 +69,7 @@ try {
     await checkScreenshots(browser, url);
     await checkLoading(browser, url);
     await checkBare(browser, url);
+    await checkPrograms(browser, url);
     if (programShots) await checkProgram(browser, url, "program/", "program-native/");
   }
   // The README's picture: the page as a visitor gets it.
