@@ -45,9 +45,11 @@ const tours = measuring ? [] : MODES.map((mode) => ({ mode, ...nativeTour(native
 
 const programShots = programSite && !measuring ? nativeProgramRun(programNative, native) : null;
 
-// The page without BINARY.BIN beside it.
+// The page without BINARY.BIN beside it (its files only: not the font
+// editor's page in fonted/).
 const bare = mkdtempSync(join(tmpdir(), "dorven-web-bare-"));
-for (const f of readdirSync(site)) if (f !== "BINARY.BIN") copyFileSync(join(site, f), join(bare, f));
+for (const f of readdirSync(site, { withFileTypes: true }))
+  if (f.isFile() && f.name !== "BINARY.BIN") copyFileSync(join(site, f.name), join(bare, f.name));
 
 const roots = { "/": site, "/bare/": bare };
 for (const t of tours) roots[`/native-${t.mode}/`] = t.dir;
