@@ -8,7 +8,13 @@
 #                     [SOURCE_URL address] # the "Source" link (default: DORVEN_SOURCE_URL; none: no link)
 #                     [DATA file...]       # files put in the program's working folder (BINARY.BIN, ...)
 #                     [DEPENDS target...]  # targets that make the DATA files
-#                     [MODES])             # offer the screen-mode chooser (the program reads /S=N)
+#                     [MODES]              # offer the screen-mode chooser (the program reads /S=N)
+#                     [PROGRAMS name label folder...]) # a program chooser over sibling pages
+#
+# PROGRAMS names pages that offer each other, by a chooser and by the
+# address's program=name: each one's name, its label in the chooser and its
+# folder from this page ("." is this page; the first is the one an unknown
+# name gets).
 #
 # For an emscripten build: links the program as a page's script (its main
 # calls RunProgramMain, which reads the page's address query), and makes the
@@ -23,7 +29,7 @@ if(DEFINED DORVEN_WEB_PAGE_FILES)   # the source tree's own copy
 endif()
 
 function(dorven_add_web_page)
-  cmake_parse_arguments(W "MODES" "TARGET;SITE;TITLE;HELP;ENDED;ABOUT;README;SOURCE_URL" "DATA;DEPENDS" ${ARGN})
+  cmake_parse_arguments(W "MODES" "TARGET;SITE;TITLE;HELP;ENDED;ABOUT;README;SOURCE_URL" "DATA;DEPENDS;PROGRAMS" ${ARGN})
   if(NOT W_TARGET)
     message(FATAL_ERROR "dorven_add_web_page: TARGET is needed")
   endif()
@@ -75,6 +81,28 @@ function(dorven_add_web_page)
   set(DORVEN_PAGE_MODES " hidden")
   if(W_MODES)
     set(DORVEN_PAGE_MODES "")
+  endif()
+  # The program chooser's options: the name, the page's folder, the label.
+  set(DORVEN_PAGE_PROGRAMS_HIDDEN " hidden")
+  set(DORVEN_PAGE_PROGRAMS "")
+  list(LENGTH W_PROGRAMS count)
+  math(EXPR rest "${count} % 3")
+  if(rest)
+    message(FATAL_ERROR "dorven_add_web_page: PROGRAMS takes a name, a label and a folder for each page")
+  endif()
+  if(count)
+    set(DORVEN_PAGE_PROGRAMS_HIDDEN "")
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 3)
+      math(EXPR l "${i} + 1")
+      math(EXPR f "${i} + 2")
+      list(GET W_PROGRAMS ${i} name)
+      list(GET W_PROGRAMS ${l} label)
+      list(GET W_PROGRAMS ${f} folder)
+      string(TOLOWER "${name}" name)
+      string(REGEX REPLACE "/+$" "" folder "${folder}")
+      string(APPEND DORVEN_PAGE_PROGRAMS "<option value=\"${name}\" data-href=\"${folder}/\">${label}</option>")
+    endforeach()
   endif()
   set(names)
   # The data files start downloading with the page, not after its script.

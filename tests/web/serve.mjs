@@ -19,7 +19,8 @@ export function serve(roots, { gzip = false } = {}) {
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname);
     const prefix = prefixes.find((p) => path.startsWith(p));
-    const rest = normalize(path.slice(prefix.length) || "index.html");
+    // A folder's address (fonted/) is its index.html, as on any web server.
+    const rest = normalize(path.slice(prefix.length).replace(/(^|\/)$/, "$1index.html"));
     if (rest.startsWith("..") || rest.includes(".." + sep)) {
       res.writeHead(403).end();
       return;

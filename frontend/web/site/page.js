@@ -23,6 +23,35 @@
   const params = new URLSearchParams();
   for (const [name, value] of new URLSearchParams(location.search)) params.set(name.toLowerCase(), value);
 
+  // --- The program chooser: pages that offer each other (PROGRAMS) --------
+  // program=NAME (any case) goes to that program's page with the rest of the
+  // address; a name no page has goes to the first one, which says so.
+  const programChooser = document.getElementById("program");
+  const choices = programChooser ? [...programChooser.options] : [];
+  let programNotice = "";
+  if (choices.length) {
+    const here = choices.find((o) => o.dataset.href === "./") || choices[0];
+    const goTo = (choice) => {
+      const address = new URL(choice.dataset.href, location.href);
+      address.search = params.toString();
+      location.replace(address.href);
+    };
+    const asked = params.has("program") ? params.get("program").toLowerCase() : here.value;
+    const wanted = choices.find((o) => o.value === asked);
+    if (wanted && wanted !== here) return goTo(wanted);
+    if (!wanted) {
+      if (here !== choices[0]) return goTo(choices[0]);
+      programNotice = "program=" + params.get("program") + ": the program is " +
+        choices.map((o) => o.value).join(" or ") + " (" + here.value + " runs)";
+    }
+    programChooser.value = here.value;
+    programChooser.addEventListener("change", () => {
+      const choice = programChooser.selectedOptions[0];
+      params.set("program", choice.value);
+      goTo(choice);
+    });
+  }
+
   const stage = document.getElementById("stage");
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
@@ -236,11 +265,19 @@
     }
   }
 
+  if (programNotice) printError(programNotice);
+  // The program's query: program= is the page's. s= is the mode of the page
+  // that offers modes: a page beside it without the mode chooser keeps s= in
+  // its address, for the way back, but its program does not take /S=N.
+  const programQuery = new URLSearchParams(params);
+  programQuery.delete("program");
+  if (choices.length && document.getElementById("mode").closest("label").hidden) programQuery.delete("s");
+
   // --- The program ---------------------------------------------------------
   window.Module = {
     page,
     canvas,
-    arguments: ["?" + params.toString()],
+    arguments: ["?" + programQuery.toString()],
     print,
     printErr: printError,
     // The data files (BINARY.BIN, ...) go into the program's working folder
