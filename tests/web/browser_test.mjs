@@ -4,7 +4,8 @@
 // pixel for pixel, in modes 9 and 12; that keys, taps and the on-screen keys
 // reach the program as the keyboard's would; that the picture and every
 // control fit common window sizes; the address, the screenshots, the loading
-// indicator and the page without its data file.
+// indicator, the page without its data file, and the program chooser between
+// the demo's page and the font editor's (fonted/).
 //
 // With --program-site, a program's own page (made by dorven_add_web_page)
 // against the same program run natively (program_check.mjs).
@@ -20,6 +21,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { check, closePage, failed, launchBrowser, openPage, waitForScreen } from "./browser.mjs";
 import { measure } from "./measure.mjs";
+import { checkPrograms } from "./chooser_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
@@ -43,11 +45,11 @@ const tours = measuring ? [] : MODES.map((mode) => ({ mode, ...nativeTour(native
 
 const programShots = programSite && !measuring ? nativeProgramRun(programNative, native) : null;
 
-// The page without BINARY.BIN beside it (its files only: the font editor's
-// page is a folder of its own beside them).
+// The page without BINARY.BIN beside it (its files only: not the font
+// editor's page in fonted/).
 const bare = mkdtempSync(join(tmpdir(), "dorven-web-bare-"));
-for (const e of readdirSync(site, { withFileTypes: true }))
-  if (e.isFile() && e.name !== "BINARY.BIN") copyFileSync(join(site, e.name), join(bare, e.name));
+for (const f of readdirSync(site, { withFileTypes: true }))
+  if (f.isFile() && f.name !== "BINARY.BIN") copyFileSync(join(site, f.name), join(bare, f.name));
 
 const roots = { "/": site, "/bare/": bare };
 for (const t of tours) roots[`/native-${t.mode}/`] = t.dir;
@@ -69,6 +71,7 @@ try {
     await checkScreenshots(browser, url);
     await checkLoading(browser, url);
     await checkBare(browser, url);
+    await checkPrograms(browser, url);
     if (programShots) await checkProgram(browser, url, "program/", "program-native/");
   }
   // The README's picture: the page as a visitor gets it.
