@@ -22,7 +22,7 @@ namespace dorven::frontend {
 namespace {
 
 bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error,
-                 std::ostream& warnings) {
+                 const std::string& program, std::ostream& warnings) {
     if (!path) return true;
     platform::RomFont font;
     std::string why;
@@ -34,7 +34,7 @@ bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& p
     // The program still runs: those characters are drawn blank, as on a card
     // with a partial font.
     if (!lacking.empty())
-        warnings << "dorven-demo: warning: --rom-font" << height << " " << *path << ": " << LackingCharacters(lacking)
+        warnings << program << ": warning: --rom-font" << height << " " << *path << ": " << LackingCharacters(lacking)
                  << "\n";
     machine.bios.replaceRomFont(font);
     return true;
@@ -133,9 +133,9 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
     if (!CheckRunOutputs(options, error)) return false;
     gif_.setMaxBytes(options.maxOutputBytes);
     trace_.setMaxBytes(options.maxOutputBytes);
-    if (!LoadRomFont(machine, options.romFont8, 8, error, std::cerr) ||
-        !LoadRomFont(machine, options.romFont14, 14, error, std::cerr) ||
-        !LoadRomFont(machine, options.romFont16, 16, error, std::cerr))
+    if (!LoadRomFont(machine, options.romFont8, 8, error, options.programName, std::cerr) ||
+        !LoadRomFont(machine, options.romFont14, 14, error, options.programName, std::cerr) ||
+        !LoadRomFont(machine, options.romFont16, 16, error, options.programName, std::cerr))
         return false;
 
     machine.host.setCommandTail(options.commandTail);
@@ -155,9 +155,9 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
             return false;
         }
         if (!removed.empty())
-            std::cerr << "dorven-demo: --snapshots " << *options.snapshotsDir << ": removed " << removed.size()
-                      << " snapshot" << (removed.size() == 1 ? "" : "s") << " of an earlier run (" << removed.front()
-                      << (removed.size() > 1 ? " to " + removed.back() : std::string()) << ")\n";
+            std::cerr << options.programName << ": --snapshots " << *options.snapshotsDir << ": removed "
+                      << removed.size() << " snapshot" << (removed.size() == 1 ? "" : "s") << " of an earlier run ("
+                      << removed.front() << (removed.size() > 1 ? " to " + removed.back() : std::string()) << ")\n";
         files_.setSnapshotsDir(options.snapshotsDir);
     }
     if (options.traceFile) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "frontend/core/exit_codes.hpp"
 #include "frontend/core/program.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
@@ -25,6 +26,13 @@ int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFr
     // The query's words (the DOS command tail, /S=N) are the program's words.
     std::istringstream words(options.commandTail);
     for (std::string w; words >> w;) options.programArguments.words.push_back(w);
+
+    // The program's own settings are checked here as on the command line.
+    if (program.checkSettings && !program.checkSettings(error)) {
+        std::cerr << program.name << ": " << error << "\n";
+        page::NoteEnded(kExitUsage);
+        return kExitUsage;
+    }
 
     auto machine = std::make_unique<platform::Machine>();  // 5 MiB: not on the stack
     machine->host.setCommandTail(options.commandTail);

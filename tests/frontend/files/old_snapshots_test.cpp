@@ -64,6 +64,7 @@ TEST_F(OldSnapshotsFolder, ASecondRunRemovesTheFirstRunsSnapshotsAndSaysSo) {
     auto m = std::make_unique<platform::Machine>();
     Options o;
     o.snapshotsDir = dir_.string();
+    o.programName = "dorven-demo";  // the name its messages begin with
     RunSetup setup;
     std::string error;
     std::ostringstream said;

@@ -41,6 +41,7 @@ TEST(RunSetup, AFontLackingCharactersIsTakenWithAWarning) {
     auto m = std::make_unique<platform::Machine>();
     Options o;
     o.romFont16 = kFonts + "Uni2-VGA16.psf.gz";
+    o.programName = "dorven-demo";  // the name its messages begin with
     RunSetup setup;
     std::string error;
     std::ostringstream warnings;
