@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "formats/data_buffer_layout.hpp"
 #include "lib/dorven.hpp"
-#include "platform/data_buffer_layout.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
 
@@ -87,8 +87,8 @@ void BM_DimageLogo(benchmark::State& state) {
     uint16_t offset = 0;
     bool logo = false;
     try {
-        m->host.LoadMemoryImage("BINARY.BIN", kBufferSegment, 0, dorven::platform::data_buffer::kBytes);
-        offset = dorven::platform::data_buffer::kLogoOffset;
+        m->host.LoadMemoryImage("BINARY.BIN", kBufferSegment, 0, dorven::formats::data_buffer::kBytes);
+        offset = dorven::formats::data_buffer::kLogoOffset;
         logo = true;
     } catch (const dorven::platform::HostError&) {
         FillPattern(*m);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 namespace dorven::demo {
 
@@ -17,7 +17,7 @@ int CodeOf(char32_t c) {
     // A tab or an escape sequence would move the text or upset the terminal
     // the page is echoed to.
     if (c < 0x20 || c == 0x7F) return ' ';
-    return platform::Cp437OfTyped(c);
+    return codepage::Cp437OfTyped(c);
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ std::string AddressLine(const char* value, std::string_view fallback) {
     const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
     const uint8_t* end = p + utf8.size();
     while (p < end && text.size() < size_t(kAddressWidth)) {
-        const int code = CodeOf(platform::DecodeUtf8(p, end));
+        const int code = CodeOf(codepage::DecodeUtf8(p, end));
         text += code < 0 ? '?' : char(code);
     }
     return std::string(size_t(kAddressIndent), ' ') + text;
@@ -43,7 +43,7 @@ bool CheckAddressSetting(std::string& error) {
         const uint8_t* end = p + utf8.size();
         while (p < end) {
             const uint8_t* at = p;
-            const char32_t c = platform::DecodeUtf8(p, end);
+            const char32_t c = codepage::DecodeUtf8(p, end);
             if (CodeOf(c) >= 0) continue;
             if (c == kNotUtf8 &&
                 std::string_view(reinterpret_cast<const char*>(at), size_t(p - at)) != "\xEF\xBF\xBD") {

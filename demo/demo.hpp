@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/data_buffer_layout.hpp"
 #include "lib/dorven.hpp"
 #include "platform/data_blocks.hpp"
-#include "platform/data_buffer_layout.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::demo {
@@ -32,8 +32,8 @@ struct Demo {
     std::array<std::string, 6> MessageLines{};  // entries 1..5
 
     // DataBuffer in conventional memory; its layout is data_buffer_layout.hpp.
-    static constexpr uint32_t kDataBufferWords = platform::data_buffer::kWords;
-    static constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
+    static constexpr uint32_t kDataBufferWords = formats::data_buffer::kWords;
+    static constexpr uint32_t kDataBufferBytes = formats::data_buffer::kBytes;
     uint16_t dataBufferSegment = 0;
 
     platform::DataBlocks data;  // the main demo's blocks, in their order

@@ -2,7 +2,7 @@
 // so their order matters.
 #include "demo/demo_data.hpp"
 
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 
 namespace dorven::demo {
 
@@ -13,7 +13,7 @@ namespace {
 // The figure's placements round its wheel: x0, y0, angle in radians.
 std::vector<DataItem> FigureData() {
     std::vector<DataItem> items;
-    for (const auto& p : platform::data_buffer::kFigurePlacements) {
+    for (const auto& p : formats::data_buffer::kFigurePlacements) {
         items.emplace_back(int32_t(p.x));
         items.emplace_back(int32_t(p.y));
         items.emplace_back(p.angle);

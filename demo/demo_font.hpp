@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "demo/demo.hpp"
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 
 namespace dorven::demo {
 
 // 256 glyphs of 14 rows, one byte a row, from this byte of DataBuffer on.
-constexpr uint16_t kDemoFontByte = platform::data_buffer::kDemoFontOffset;
-constexpr int kDemoFontHeight = platform::data_buffer::kDemoFontRows;
+constexpr uint16_t kDemoFontByte = formats::data_buffer::kDemoFontOffset;
+constexpr int kDemoFontHeight = formats::data_buffer::kDemoFontRows;
 
 // Points the INT 43h vector at the demo font through the BIOS (INT 10h
 // AX = 1121h); the text routines draw with it until a ROM font is selected.

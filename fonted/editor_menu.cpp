@@ -30,7 +30,7 @@ std::string ShownName(const std::string& path) {
     return name;
 }
 
-fonts::Font RomFontAsFont(const platform::RomFont& rom) {
+fonts::Font RomFontAsFont(const codepage::RomFont& rom) {
     fonts::Font font = fonts::MakeBlankFont(8, rom.height, 256, fonts::FontFormat::Raw);
     font.bits = rom.glyphs;
     return font;

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "codepage/cp437.hpp"
 #include "fonted/font_editor_program.hpp"
 #include "lib/dorven.hpp"
-#include "platform/cp437.hpp"
 
 namespace dorven::fonted {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "codepage/cp437.hpp"
 #include "editor/edit_keys.hpp"
 #include "fonted/font_editor_program.hpp"
-#include "platform/cp437.hpp"
 
 namespace dorven::fonted {
 
@@ -108,7 +108,7 @@ bool FontEditorProgram::JumpToCharacter(int k) {
     long glyph = long(k);
     if (font_.hasUnicodeTable) {
         glyph = -1;
-        for (char32_t u : platform::Cp437Unicode(uint8_t(k)))
+        for (char32_t u : codepage::Cp437Unicode(uint8_t(k)))
             if ((glyph = font_.find(u)) >= 0) break;
     }
     if (glyph < 0) return false;

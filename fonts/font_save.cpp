@@ -1,7 +1,7 @@
 // Saving goes through the atomic file helper: a failed save keeps the old
 // file.
+#include "files/atomic_file.hpp"
 #include "fonts/font_files.hpp"
-#include "png/atomic_file.hpp"
 
 namespace dorven::fonts {
 
@@ -13,7 +13,7 @@ bool SaveFont(const std::string& path, const Font& font, std::string& error) {
         return false;
     }
     if (CompressedName(path)) bytes = Compress(bytes);
-    return png::WriteFileAtomically(path, bytes, error);
+    return files::WriteFileAtomically(path, bytes, error);
 }
 
 }  // namespace dorven::fonts

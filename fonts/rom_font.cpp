@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "codepage/cp437.hpp"
 #include "fonts/font_files.hpp"
-#include "platform/cp437.hpp"
 
 namespace dorven::fonts {
 
@@ -26,7 +26,7 @@ const uint8_t* FindGlyph(const Font& f, int code, bool ownOnly) {
         const auto g = f.glyph(size_t(code));
         return BlankByRight(code) || HasInk(g) ? g.data() : nullptr;
     }
-    for (char32_t c : platform::Cp437Unicode(uint8_t(code))) {
+    for (char32_t c : codepage::Cp437Unicode(uint8_t(code))) {
         for (size_t i = 0; i < f.unicode.size(); ++i) {
             const auto& names = f.unicode[i].values;
             const bool match =
@@ -42,7 +42,7 @@ const uint8_t* FindGlyph(const Font& f, int code, bool ownOnly) {
 
 }  // namespace
 
-void PutInCp437Order(std::span<const Font* const> fonts, int height, platform::RomFont& out,
+void PutInCp437Order(std::span<const Font* const> fonts, int height, codepage::RomFont& out,
                      std::vector<uint8_t>& missing) {
     out.height = height;
     out.glyphs.assign(256 * size_t(height), 0);
@@ -64,7 +64,7 @@ void PutInCp437Order(std::span<const Font* const> fonts, int height, platform::R
     }
 }
 
-bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string& error,
+bool ToRomFont(const Font& font, int height, codepage::RomFont& out, std::string& error,
                std::vector<uint8_t>* lacking) {
     if (font.width != 8) {
         error = "glyphs are " + std::to_string(font.width) + " pixels wide; a ROM font's are 8";
@@ -81,7 +81,7 @@ bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string
     // Codes the font lacks stay blank, as on a card with a partial font.
     const std::array<const Font*, 1> fonts = {&font};
     std::vector<uint8_t> missing;
-    platform::RomFont result;
+    codepage::RomFont result;
     PutInCp437Order(fonts, height, result, missing);
     if (!font.hasUnicodeTable)  // already in code order: code 00h as the file has it
         std::copy(font.bits.begin(), font.bits.begin() + height, result.glyphs.begin());
@@ -90,7 +90,7 @@ bool ToRomFont(const Font& font, int height, platform::RomFont& out, std::string
     return true;
 }
 
-bool LoadRomFont(const std::string& path, int height, platform::RomFont& out, std::string& error,
+bool LoadRomFont(const std::string& path, int height, codepage::RomFont& out, std::string& error,
                  std::vector<uint8_t>* lacking) {
     std::vector<uint8_t> bytes;
     Font font;

@@ -14,18 +14,18 @@
 
 #include "demo/demo.hpp"
 #include "demo/startup.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "fuzz/fuzz_scratch.hpp"
 #include "lib/dorven.hpp"
-#include "platform/data_buffer_layout.hpp"
 #include "platform/host_error.hpp"
 
 using namespace dorven;
 
 namespace {
 
-using platform::data_buffer::kDemoFontOffset;
-using platform::data_buffer::kLogoOffset;
-using platform::data_buffer::kTestImageOffset;
+using formats::data_buffer::kDemoFontOffset;
+using formats::data_buffer::kLogoOffset;
+using formats::data_buffer::kTestImageOffset;
 
 // The INT 43h vector and the BIOS font height, pointed at the demo font.
 void SelectDemoFont(demo::Demo& d) {

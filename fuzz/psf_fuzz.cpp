@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteScratch("font.psf", data, size);
     {  // one height an input: the file is read once
         static const int kHeights[] = {8, 14, 16};
-        platform::RomFont font;
+        codepage::RomFont font;
         std::string error;
         fonts::LoadRomFont(path, kHeights[size % 3], font, error);
     }

@@ -34,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
@@ -218,7 +218,7 @@ void DPUT(Machine& m, int16_t x, int16_t y, uint16_t bufferSegment, uint16_t buf
 /// An image holds its corners (four 16-bit words), a transparent-colour
 /// flag and colour, four reserved bytes, then runs of equal colour, two
 /// runs to a 3-byte group: compact for large areas of one colour. The
-/// byte layout is platform/line_image_layout.hpp.
+/// byte layout is formats/line_image_layout.hpp.
 /// @{
 
 /// Scans the rectangle (x1, y1)-(x2, y2) into a horizontal-line image,
@@ -321,22 +321,22 @@ void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int1
 /// @{
 
 /// Size of the data buffer the demo's data file fills, in 16-bit words.
-constexpr uint32_t kDataBufferWords = platform::data_buffer::kWords;
+constexpr uint32_t kDataBufferWords = formats::data_buffer::kWords;
 /// The same in bytes.
-constexpr uint32_t kDataBufferBytes = platform::data_buffer::kBytes;
+constexpr uint32_t kDataBufferBytes = formats::data_buffer::kBytes;
 /// The demo's data file: the test image, the logo, the stroke font, the
 /// figure and the demo font.
 inline constexpr const char* kDataFileName = "BINARY.BIN";
 
 /// Where the data file's regions lie in the data buffer, in bytes.
 constexpr uint16_t kTestImageOffset =
-    platform::data_buffer::kTestImageOffset;                          ///< the test image (horizontal-line image)
-constexpr uint16_t kLogoOffset = platform::data_buffer::kLogoOffset;  ///< the logo (horizontal-line image)
+    formats::data_buffer::kTestImageOffset;                          ///< the test image (horizontal-line image)
+constexpr uint16_t kLogoOffset = formats::data_buffer::kLogoOffset;  ///< the logo (horizontal-line image)
 constexpr uint16_t kStrokeFontOffset =
-    platform::data_buffer::kStrokeFont.offset;  ///< the stroke font: 256 offset words, then records
-constexpr uint16_t kFigureOffset = platform::data_buffer::kFigure.offset;  ///< the stroke screen's figure
+    formats::data_buffer::kStrokeFont.offset;  ///< the stroke font: 256 offset words, then records
+constexpr uint16_t kFigureOffset = formats::data_buffer::kFigure.offset;  ///< the stroke screen's figure
 constexpr uint16_t kDemoFontOffset =
-    platform::data_buffer::kDemoFontOffset;  ///< the demo font: 256 characters of 14 rows
+    formats::data_buffer::kDemoFontOffset;  ///< the demo font: 256 characters of 14 rows
 
 /// Gives the machine a data buffer of kDataBufferWords words in conventional
 /// memory when it has none yet (zero-filled).

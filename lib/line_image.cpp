@@ -1,19 +1,19 @@
-// Horizontal-line images (platform/line_image_layout.hpp): CreateImage scans
+// Horizontal-line images (formats/line_image_layout.hpp): CreateImage scans
 // a rectangle into runs of equal colour; DIMAGE draws each run as one
 // Set/Reset span.
 #include <algorithm>
 #include <vector>
 
+#include "formats/line_image_layout.hpp"
+#include "formats/run_encoder.hpp"
 #include "lib/dorven.hpp"
-#include "lib/run_encoder.hpp"
 #include "lib/vga_io.hpp"
-#include "platform/line_image_layout.hpp"
 
 namespace dorven::lib {
 
 namespace {
 
-namespace layout = platform::line_image;
+namespace layout = formats::line_image;
 using vga::Out;
 
 constexpr uint8_t kNoColour = 16;  // matches no run
@@ -23,7 +23,7 @@ constexpr uint32_t kSegmentBytes = 0x10000;
 
 size_t CreateImage(Machine& m, int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t bufferSegment,
                    uint16_t bufferOffset, int16_t markerColour, size_t capacity) {
-    RunEncoder encoder;
+    formats::RunEncoder encoder;
     for (int y = y1; y <= y2; ++y) {
         // The XOR marker over the row above shows the progress; drawn twice,
         // it leaves that row as it was.

@@ -10,16 +10,16 @@
 #include <limits>
 #include <optional>
 
+#include "formats/data_buffer_layout.hpp"
 #include "lib/dorven.hpp"
-#include "platform/data_buffer_layout.hpp"
 
 namespace dorven::lib {
 
 namespace {
 
-using platform::data_buffer::kStrokeFontElement;
+using formats::data_buffer::kStrokeFontElement;
 // Nothing past DataBuffer's last element is ever read.
-using platform::data_buffer::kLastElement;
+using formats::data_buffer::kLastElement;
 
 // Element i of DataBuffer, or nothing when i lies outside it.
 class FontReader {

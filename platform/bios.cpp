@@ -46,14 +46,14 @@ Bios::Bios(AddressSpace& memory) : memory_(memory) {
 
 void Bios::install() {
     for (int i = 0; i < 3; ++i) {
-        const RomFont& f = fonts_[i];
+        const codepage::RomFont& f = fonts_[i];
         for (size_t b = 0; b < f.glyphs.size(); ++b)
             memory_.poke(kRomBase + kFontOffsets[i] + uint32_t(b), f.glyphs[b]);
     }
     selectRomFont(14);
 }
 
-void Bios::replaceRomFont(const RomFont& font) {
+void Bios::replaceRomFont(const codepage::RomFont& font) {
     const int i = FontIndex(font.height);
     // Anything but a whole font of a ROM height would spill into the next one.
     if (i < 0 || font.glyphs.size() != 256 * size_t(font.height)) return;
@@ -137,8 +137,8 @@ void Bios::interrupt(uint8_t number, const Registers& in, Registers& out) {
     }
 }
 
-const RomFont& Bios::romFont(int height) const {
-    static const RomFont none;
+const codepage::RomFont& Bios::romFont(int height) const {
+    static const codepage::RomFont none;
     const int i = FontIndex(height);
     return i < 0 ? none : fonts_[i];
 }

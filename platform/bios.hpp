@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "codepage/rom_font.hpp"
+
 namespace dorven::platform {
 
 class AddressSpace;
@@ -18,14 +20,8 @@ struct Registers {
     uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, flags = 0, ds = 0, es = 0;
 };
 
-// A ROM font: 256 glyphs in code page 437 order, `height` bytes each.
-struct RomFont {
-    int height = 0;
-    std::vector<uint8_t> glyphs;  // 256 * height
-};
-
 // The built-in fonts, made at build time from the committed console fonts.
-const RomFont& BuiltInRomFont(int height);
+const codepage::RomFont& BuiltInRomFont(int height);
 
 class Bios {
 public:
@@ -43,7 +39,7 @@ public:
     // Copies the ROM fonts into the ROM area (at start-up, or after a
     // replacement font was loaded) and selects the 8 x 14 font.
     void install();
-    void replaceRomFont(const RomFont& font);  // by its height: 8, 14 or 16
+    void replaceRomFont(const codepage::RomFont& font);  // by its height: 8, 14 or 16
 
     // INT n with the register record; only INT 10h does anything: AX = 1121h
     // to 1124h (graphics fonts, with the rows byte from BL and DL) and AH = 00h
@@ -62,7 +58,7 @@ public:
     void selectRomFont(int height);  // 8, 14 or 16
 
     // The ROM font of a height as installed (8, 14 or 16; else an empty font).
-    const RomFont& romFont(int height) const;
+    const codepage::RomFont& romFont(int height) const;
 
     uint16_t fontHeight() const;
     uint16_t fontSegment() const;
@@ -70,7 +66,7 @@ public:
 
 private:
     AddressSpace& memory_;
-    RomFont fonts_[3];
+    codepage::RomFont fonts_[3];
     std::function<void(int)> modeSetter_;
 };
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "png/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 
 namespace dorven::png {
 
@@ -96,7 +96,7 @@ bool WriteIndexedPng(const std::string& path, const IndexedPicture& picture, std
         return false;
     }
     // Whole or not at all: a failed write leaves no partial picture.
-    return WriteFileAtomically(path, bytes, error);
+    return files::WriteFileAtomically(path, bytes, error);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "png/output_paths.hpp"
+#include "files/output_paths.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
@@ -20,7 +20,7 @@ int Printed(const CLI::App& app, int code) {
 }  // namespace
 
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
-    png::ReserveStandardDescriptors();
+    files::ReserveStandardDescriptors();
     app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
     app.set_help_all_flag("--help-all", "Print the help of every subcommand too");
     try {

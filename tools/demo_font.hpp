@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "tools/picture.hpp"
 
 namespace dorven::tools {
 
-inline constexpr int kDemoFontRows = platform::data_buffer::kDemoFontRows;
-inline constexpr size_t kDemoFontBytes = platform::data_buffer::kDemoFontBytes;
+inline constexpr int kDemoFontRows = formats::data_buffer::kDemoFontRows;
+inline constexpr size_t kDemoFontBytes = formats::data_buffer::kDemoFontBytes;
 
 // Throws InputError (with the line number) unless every code 0..255 is given
 // exactly once with 14 rows of 8 '#'/'.' characters.

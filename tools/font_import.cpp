@@ -11,7 +11,7 @@ std::vector<uint8_t> ImportDemoFont(const std::string& path) {
     fonts::Font font;
     std::string error;
     if (!fonts::LoadFont(path, font, error)) throw InputError(error);
-    platform::RomFont rom;
+    codepage::RomFont rom;
     if (!fonts::ToRomFont(font, kDemoFontRows, rom, error)) throw InputError(path + ": " + error);
     return rom.glyphs;
 }

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "lib/run_encoder.hpp"
-#include "platform/line_image_layout.hpp"
+#include "formats/line_image_layout.hpp"
+#include "formats/run_encoder.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
 
-namespace layout = platform::line_image;
+namespace layout = formats::line_image;
 
 std::vector<uint8_t> EncodeLineImage(const Picture& picture, int x1, int y1, std::optional<uint8_t> transparent) {
     if (picture.width < 1 || picture.height < 1) throw InputError("empty picture");
@@ -23,7 +23,7 @@ std::vector<uint8_t> EncodeLineImage(const Picture& picture, int x1, int y1, std
     out.push_back(transparent ? 1 : 0);
     out.push_back(transparent ? *transparent : 0);
     out.insert(out.end(), layout::kReservedBytes, 0);
-    lib::RunEncoder encoder;
+    formats::RunEncoder encoder;
     for (int y = 0; y < picture.height; ++y) {
         encoder.beginRow();
         for (int x = 0; x < picture.width; ++x) encoder.add(picture.at(x, y));

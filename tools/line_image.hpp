@@ -1,4 +1,4 @@
-// Horizontal-line images (platform/line_image_layout.hpp): the header and
+// Horizontal-line images (formats/line_image_layout.hpp): the header and
 // the run groups of the shared run encoder.
 #pragma once
 

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 
 namespace dorven::tools {
 
-inline constexpr size_t kDataBufferBytes = platform::data_buffer::kBytes;
+inline constexpr size_t kDataBufferBytes = formats::data_buffer::kBytes;
 inline constexpr uint8_t kMemoryImageMarker = 0xFD;
 inline constexpr size_t kMemoryImageHeader = 7;
 
 // Byte offset in the data buffer and the first byte past the region's place.
-using RegionPlace = platform::data_buffer::Region;
-inline constexpr RegionPlace kTestImagePlace = platform::data_buffer::kTestImage;
-inline constexpr RegionPlace kLogoPlace = platform::data_buffer::kLogo;
-inline constexpr RegionPlace kStrokeFontPlace = platform::data_buffer::kStrokeFont;
-inline constexpr RegionPlace kFigurePlace = platform::data_buffer::kFigure;
-inline constexpr RegionPlace kDemoFontPlace = platform::data_buffer::kDemoFont;
+using RegionPlace = formats::data_buffer::Region;
+inline constexpr RegionPlace kTestImagePlace = formats::data_buffer::kTestImage;
+inline constexpr RegionPlace kLogoPlace = formats::data_buffer::kLogo;
+inline constexpr RegionPlace kStrokeFontPlace = formats::data_buffer::kStrokeFont;
+inline constexpr RegionPlace kFigurePlace = formats::data_buffer::kFigure;
+inline constexpr RegionPlace kDemoFontPlace = formats::data_buffer::kDemoFont;
 
 struct UsedBytes {
     size_t first = 0, end = 0;  // relative to the region's start, end excluded

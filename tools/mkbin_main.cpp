@@ -9,7 +9,7 @@
 using namespace dorven::tools;
 
 int main(int argc, char** argv) {
-    namespace layout = dorven::platform::data_buffer;
+    namespace layout = dorven::formats::data_buffer;
     using std::to_string;
     CLI::App app{"Writes BINARY.BIN, a memory image of the demo's data buffer: the test image at byte " +
                      to_string(layout::kTestImage.offset) + ", the logo at " + to_string(layout::kLogo.offset) +

@@ -10,7 +10,7 @@
 //     figure 2,0 0,3 ...       the wheel's shape: a start point and ten more points
 //
 // Region (16-bit words from the data buffer's stroke font element, see
-// platform/data_buffer_layout.hpp): 256 offsets,
+// formats/data_buffer_layout.hpp): 256 offsets,
 // one per code, counted in words from the region's start; then records of
 // N, sx, sy and N - 1 relative moves, (0,0) being a pen-up marker followed by
 // a move without a line.
@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "tools/picture.hpp"
 
 namespace dorven::tools {
 
-namespace data_buffer = platform::data_buffer;
+namespace data_buffer = formats::data_buffer;
 using data_buffer::kStrokeFontElement;
 
 // The figure: its start point and one point after each move.

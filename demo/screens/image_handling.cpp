@@ -14,7 +14,7 @@ using lib::kVideoSegment;
 
 // The test image in DataBuffer; the plane captures go over it after its
 // last drawing.
-constexpr uint16_t kTestImageOffset = platform::data_buffer::kTestImageOffset;
+constexpr uint16_t kTestImageOffset = formats::data_buffer::kTestImageOffset;
 constexpr uint16_t kCaptureOffset = kTestImageOffset;
 constexpr int16_t kBlue = 1, kGreen = 2, kRed = 4, kIntensity = 8;
 

@@ -10,7 +10,7 @@ void ShowIntroduction(Demo& d) {
     ShowPrompt(d, d.PreparingNotice);
     d.host.RestoreData("IntroPageData");
     ShowInfoPage(d);
-    lib::DIMAGE(d.m, 100, 150, 0, d.dataBufferSegment, platform::data_buffer::kLogoOffset, 0, lib::kVideoSegment);
+    lib::DIMAGE(d.m, 100, 150, 0, d.dataBufferSegment, formats::data_buffer::kLogoOffset, 0, lib::kVideoSegment);
     ShowPrompt(d, "Press the SPACE BAR to Begin the Demo...");
     WaitForSpaceBar(d);
 }

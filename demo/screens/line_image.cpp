@@ -6,9 +6,9 @@
 #include "demo/furniture.hpp"
 #include "demo/message_box.hpp"
 #include "demo/screens/screens.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "lib/dorven.hpp"
 #include "platform/clock.hpp"
-#include "platform/data_buffer_layout.hpp"
 #include "platform/host_strings.hpp"
 
 namespace dorven::demo {
@@ -22,7 +22,7 @@ using platform::TrimRight;
 
 // The scan goes over the logo's place in DataBuffer; nothing after this
 // screen reads the logo or the regions its runs may reach.
-constexpr uint16_t kImageOffset = platform::data_buffer::kLogoOffset;
+constexpr uint16_t kImageOffset = formats::data_buffer::kLogoOffset;
 constexpr int16_t kX1 = 96, kY1 = 110, kX2 = 320, kY2 = 250;
 
 void DrawImage(Demo& d, int16_t x, int16_t y, int16_t mode) {

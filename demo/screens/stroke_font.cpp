@@ -16,10 +16,10 @@ void DrawFigureWheel(Demo& d);
 namespace {
 
 constexpr int kStringRows = 19;
-constexpr int kFigures = int(std::size(platform::data_buffer::kFigurePlacements));
-using platform::data_buffer::kFigureMoves;
+constexpr int kFigures = int(std::size(formats::data_buffer::kFigurePlacements));
+using formats::data_buffer::kFigureMoves;
 // The figure's start point and its moves, among the stroke font records.
-constexpr uint32_t kFigureStart = platform::data_buffer::kFigureElement;
+constexpr uint32_t kFigureStart = formats::data_buffer::kFigureElement;
 
 int16_t DataBufferElement(Demo& d, uint32_t element) {
     return int16_t(d.m.memory.read16(d.dataBufferSegment, uint16_t(2 * element)));

@@ -10,7 +10,7 @@ namespace dorven::demo {
 namespace {
 
 using platform::RoundToInteger;
-using platform::data_buffer::kLogoOffset;
+using formats::data_buffer::kLogoOffset;
 
 constexpr int kMaxX = 639, kMaxY = 349;
 

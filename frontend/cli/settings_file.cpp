@@ -1,13 +1,8 @@
 #include "frontend/cli/settings_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
+#include "files/capped_read.hpp"
 #include "frontend/core/speed_names.hpp"
 
 namespace dorven::frontend {
@@ -116,40 +111,18 @@ bool ParseScaleValue(const std::string& text, int& scale) {
 }
 
 bool ReadSettingsFile(const std::string& path, std::string& text, bool& missing, std::string& error) {
-    missing = false;
-    // Opened without waiting, so that a FIFO cannot hold the run.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        missing = errno == ENOENT;
-        error = std::strerror(errno);
-        return false;
+    std::vector<uint8_t> bytes;
+    const files::ReadResult r = files::ReadCappedFile(path, kMaxSettingsBytes, bytes);
+    missing = r.missing;
+    switch (r.failure) {
+    case files::ReadFailure::None: text.assign(bytes.begin(), bytes.end()); return true;
+    case files::ReadFailure::CannotOpen:
+    case files::ReadFailure::CannotRead: error = r.reason; break;
+    case files::ReadFailure::Folder:
+    case files::ReadFailure::NotRegular: error = "not a regular file"; break;
+    case files::ReadFailure::TooBig: error = "larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB"; break;
     }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        error = "not a regular file";
-        return false;
-    }
-    text.clear();
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        if (text.size() + size_t(n) > kMaxSettingsBytes) {
-            close(fd);
-            error = "larger than " + std::to_string(kMaxSettingsBytes / 1024) + " KiB";
-            return false;
-        }
-        text.append(buffer, size_t(n));
-    }
-    close(fd);
-    return true;
+    return false;
 }
 
 void ApplySettings(std::string_view text, const std::set<std::string>& given, Options& options,

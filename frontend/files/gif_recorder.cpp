@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "files/atomic_file.hpp"
 #include "frontend/core/exit_codes.hpp"
 #include "frontend/core/stop_request.hpp"
 #include "frontend/files/four_by_three.hpp"
@@ -11,7 +12,6 @@
 #include "frontend/files/gif_patch.hpp"
 #include "frontend/files/trace_file.hpp"
 #include "platform/clock.hpp"
-#include "png/atomic_file.hpp"
 
 namespace dorven::frontend {
 
@@ -29,7 +29,7 @@ uint64_t FrameBound(int width, int height) { return uint64_t(width) * uint64_t(h
 }  // namespace
 
 struct GifRecorder::File {
-    png::OutputFile output;
+    files::OutputFile output;
     std::vector<uint8_t> bytes;  // what goes out next
 };
 

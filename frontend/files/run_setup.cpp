@@ -11,11 +11,11 @@
 #include <iostream>
 #include <vector>
 
+#include "codepage/cp437.hpp"
+#include "files/output_paths.hpp"
 #include "fonts/rom_font.hpp"
 #include "frontend/files/old_snapshots.hpp"
 #include "platform/bios.hpp"
-#include "platform/cp437.hpp"
-#include "png/output_paths.hpp"
 
 namespace dorven::frontend {
 
@@ -24,7 +24,7 @@ namespace {
 bool LoadRomFont(platform::Machine& machine, const std::optional<std::string>& path, int height, std::string& error,
                  const std::string& program, std::ostream& warnings) {
     if (!path) return true;
-    platform::RomFont font;
+    codepage::RomFont font;
     std::string why;
     std::vector<uint8_t> lacking;
     if (!fonts::LoadRomFont(*path, height, font, why, &lacking)) {
@@ -69,8 +69,8 @@ std::vector<std::string> DataFolders() {
 
 // What the run reads, which no output may replace: the ROM fonts, the key
 // script and settings files, and BINARY.BIN wherever it may be taken from.
-std::vector<png::NamedPath> RunInputs(const Options& options) {
-    std::vector<png::NamedPath> inputs;
+std::vector<files::NamedPath> RunInputs(const Options& options) {
+    std::vector<files::NamedPath> inputs;
     auto add = [&](const char* what, const std::optional<std::string>& path) {
         if (path) inputs.push_back({what, *path});
     };
@@ -94,10 +94,10 @@ std::vector<png::NamedPath> RunInputs(const Options& options) {
 
 // Every output the run names, before any is opened.
 bool CheckRunOutputs(const Options& options, std::string& error) {
-    std::vector<png::NamedPath> outputs;
+    std::vector<files::NamedPath> outputs;
     if (options.traceFile) outputs.push_back({"--trace", *options.traceFile});
     if (options.recordFile) outputs.push_back({"--record", *options.recordFile});
-    return png::CheckOutputPaths(RunInputs(options), outputs, error);
+    return files::CheckOutputPaths(RunInputs(options), outputs, error);
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ std::string LackingCharacters(const std::vector<uint8_t>& codes) {
     std::string text =
         "the font lacks " + std::to_string(codes.size()) + " of the 255 code page 437 characters " + "(drawn blank):";
     for (size_t i = 0; i < codes.size(); ++i) {
-        const auto unicode = platform::Cp437Unicode(codes[i]);
+        const auto unicode = codepage::Cp437Unicode(codes[i]);
         const char32_t c = unicode.empty() ? U'\uFFFD' : unicode[0];
         char hex[24];
         std::snprintf(hex, sizeof hex, " %02Xh U+%04X ", unsigned(codes[i]), unsigned(c));

@@ -1,6 +1,6 @@
 // The --trace file: the adapter's lines and the snapshot marks, in the
 // order they happen, one a line, written in large pieces. It is written like
-// every other output (png/atomic_file.hpp): into a temporary file put in
+// every other output (files/atomic_file.hpp): into a temporary file put in
 // place when the run has ended, so a run that fails or is stopped keeps an
 // older trace; a device or a FIFO gets the lines straight away. At its bound
 // (--max-output) it ends after the last whole line that fits, and the run is
@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "files/atomic_file.hpp"
 #include "platform/trace_sink.hpp"
-#include "png/atomic_file.hpp"
 
 namespace dorven::frontend {
 
@@ -44,7 +44,7 @@ protected:
     void write(const char* data, size_t size) override;
 
 private:
-    png::OutputFile output_;
+    files::OutputFile output_;
     std::string writeError_;
     uint64_t maxBytes_ = UINT64_MAX;
     uint64_t written_ = 0;

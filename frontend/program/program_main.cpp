@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/output_paths.hpp"
 #include "frontend/cli/options.hpp"
 #include "frontend/core/program.hpp"
 #include "frontend/core/run.hpp"
@@ -16,7 +17,6 @@
 #include "frontend/headless/headless_run.hpp"
 #include "frontend/program/window_front_end.hpp"
 #include "platform/machine.hpp"
-#include "png/output_paths.hpp"
 
 namespace dorven::frontend {
 
@@ -57,7 +57,7 @@ int RunInWindow(const WindowFrontEnd& window, platform::Machine& machine, const 
 
 int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFrontEnd* window) {
     // A program without a name is called by its file's.
-    png::ReserveStandardDescriptors();
+    files::ReserveStandardDescriptors();
     Program program = given;
     if (program.name.empty())
         program.name = argc > 0 && argv[0] && *argv[0] ? std::filesystem::path(argv[0]).filename().string() : "program";

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 namespace dorven::frontend {
 
@@ -130,7 +130,7 @@ int Cp437Of(int32_t cp) {
     if (cp >= 0x20 && cp < 0x7F) return cp;
     if (cp < 0x80) return -1;
     for (int code = 0x80; code <= 0xFF; ++code)
-        for (char32_t u : platform::Cp437Unicode(uint8_t(code)))
+        for (char32_t u : codepage::Cp437Unicode(uint8_t(code)))
             if (u == char32_t(cp)) return code;
     return -1;
 }

@@ -1,6 +1,6 @@
 #include "frontend/window/key_map.hpp"
 
-#include "platform/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 namespace dorven::frontend {
 
@@ -107,6 +107,6 @@ MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
     return {};
 }
 
-std::string TextToCp437(const char* utf8) { return utf8 ? platform::Utf8ToCp437(utf8) : std::string(); }
+std::string TextToCp437(const char* utf8) { return utf8 ? codepage::Utf8ToCp437(utf8) : std::string(); }
 
 }  // namespace dorven::frontend

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/atomic_file.hpp"
 #include "frontend/core/speed_names.hpp"
-#include "png/atomic_file.hpp"
 
 namespace dorven::frontend {
 
@@ -116,7 +116,7 @@ bool WriteWindowState(const std::string& path, const WindowState& state, std::st
         return false;
     }
     const std::string text = FormatWindowState(state);
-    return png::WriteFileAtomically(
+    return files::WriteFileAtomically(
         path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
 }
 

@@ -11,7 +11,7 @@
 
 #include "demo/furniture.hpp"
 #include "demo/screens/screens.hpp"
-#include "lib/run_encoder.hpp"
+#include "formats/run_encoder.hpp"
 #include "platform/host_strings.hpp"
 #include "tests/demo/text_demo_fixture.hpp"
 
@@ -159,7 +159,7 @@ protected:
     void paint(int (*colour)(int, int)) {
         // An array of its own: the busy picture needs more than DataBuffer has.
         const uint16_t seg = m.host.AllocateArray(0xFFF0);
-        lib::RunEncoder encoder;
+        formats::RunEncoder encoder;
         for (int y = 110; y <= 250; ++y) {
             encoder.beginRow();
             for (int x = 96; x <= 320; ++x) encoder.add(uint8_t(colour(x, y)));

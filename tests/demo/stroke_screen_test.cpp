@@ -6,7 +6,7 @@
 
 #include "demo/furniture.hpp"
 #include "demo/screens/screens.hpp"
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "tests/demo/text_demo_fixture.hpp"
 
 namespace dorven::demo {
@@ -16,7 +16,7 @@ void DrawFigureWheel(Demo& d);
 namespace dorven::demo::testing {
 namespace {
 
-using platform::data_buffer::kStrokeFontElement;
+using formats::data_buffer::kStrokeFontElement;
 
 class StrokeScreenTest : public DemoFixture {
 protected:
@@ -34,7 +34,7 @@ protected:
         const int16_t glyph[] = {3, 0, 0, 2, 0, 0, 3};
         for (int i = 0; i < 7; ++i) setWord(kStrokeFontElement + 256 + i, glyph[i]);
         const int16_t figure[] = {2, 1, 5, 0, 0, 3};
-        for (int i = 0; i < 6; ++i) setWord(platform::data_buffer::kFigureElement + i, figure[i]);
+        for (int i = 0; i < 6; ++i) setWord(formats::data_buffer::kFigureElement + i, figure[i]);
     }
     void setWord(int element, int16_t v) { m.memory.write16(d.dataBufferSegment, uint16_t(2 * element), uint16_t(v)); }
 

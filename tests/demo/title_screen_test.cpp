@@ -9,8 +9,8 @@
 
 #include "demo/demo.hpp"
 #include "demo/screens/screens.hpp"
+#include "formats/run_encoder.hpp"
 #include "lib/dorven.hpp"
-#include "lib/run_encoder.hpp"
 #include "platform/console.hpp"
 #include "platform/machine.hpp"
 
@@ -60,7 +60,7 @@ int At(const Screen& s, int x, int y) { return s[size_t(y * 640 + x)]; }
 // A logo of our own over the white field (100,100)-(538,244): vertical
 // stripes of every colour, with colour 9 in its edge columns 100 and 538.
 std::vector<uint8_t> TestLogo() {
-    lib::RunEncoder encoder;
+    formats::RunEncoder encoder;
     for (int y = 100; y <= 244; ++y) {
         encoder.beginRow();
         for (int x = 100; x <= 538; ++x) {
@@ -90,7 +90,7 @@ struct TitleRun {
         d.dataBufferSegment = m.host.AllocateArray(Demo::kDataBufferBytes);
         const std::vector<uint8_t> logo = TestLogo();
         for (size_t i = 0; i < logo.size(); ++i)
-            m.memory.write8(d.dataBufferSegment, uint16_t(platform::data_buffer::kLogoOffset + i), logo[i]);
+            m.memory.write8(d.dataBufferSegment, uint16_t(formats::data_buffer::kLogoOffset + i), logo[i]);
         m.attach(&console);
     }
     ~TitleRun() { m.attach(nullptr); }

@@ -140,10 +140,10 @@ TEST_F(EditsTest, SystemFontSavedUnderATypedNameLoadsAsTheRomFont) {
                             {kEnter, kSpace},
                             kQuit});
     run(keys, "font.psf");
-    platform::RomFont rom;
+    codepage::RomFont rom;
     std::string error;
     ASSERT_TRUE(fonts::LoadRomFont("rom14.f14", 14, rom, error)) << error;
-    platform::RomFont want = m->bios.romFont(14);
+    codepage::RomFont want = m->bios.romFont(14);
     for (int r = 0; r < 14; ++r) want.glyphs[size_t(14 + r)] ^= 0xFF;
     EXPECT_EQ(rom.glyphs, want.glyphs);
 }

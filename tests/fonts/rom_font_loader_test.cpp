@@ -13,15 +13,13 @@
 
 #include "fonts/font_files.hpp"
 #include "fonts/rom_font.hpp"
-#include "platform/bios.hpp"
 #include "tests/support/rom_font_glyphs.hpp"
 
 namespace dorven::fonts {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::BuiltInRomFont;
-using platform::RomFont;
+using codepage::RomFont;
 
 using test_support::Blank;
 using test_support::Glyph;
@@ -139,13 +137,20 @@ TEST_F(PsfLoader, GzipPsf1WithTable) {
 TEST_F(PsfLoader, CommittedConsoleFontLoads) {
     RomFont f;
     std::string error;
-    ASSERT_TRUE(LoadRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz", 16, f, error)) << error;
-    EXPECT_EQ(Glyph(f, 'A'), Glyph(BuiltInRomFont(16), 'A'));
+    const std::string path = std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA16.psf.gz";
+    ASSERT_TRUE(LoadRomFont(path, 16, f, error)) << error;
+    Font font;
+    ASSERT_TRUE(LoadFont(path, font, error)) << error;
+    const auto a = font.glyph(size_t(font.find(U'A')));
+    EXPECT_EQ(Glyph(f, 'A'), std::vector<uint8_t>(a.begin(), a.end()));
 }
 
 // A System font as the font editor saves it, in every format it can take.
 TEST_F(PsfLoader, ARomFontSavedInAnyFormatLoadsAsItWas) {
-    const RomFont& rom = BuiltInRomFont(14);
+    RomFont rom;
+    std::string loadError;
+    ASSERT_TRUE(LoadRomFont(std::string(DORVEN_SOURCE_DIR) + "/data/fonts/Uni2-VGA14.psf.gz", 14, rom, loadError))
+        << loadError;
     Font font = MakeBlankFont(8, 14, 256, FontFormat::Raw);
     font.bits = rom.glyphs;
     for (const char* name : {"rom.f14", "rom.psf", "rom.psf.gz", "rom.bdf", "rom.bdf.gz"}) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "lib/run_encoder.hpp"
 #include "tests/lib/image_fixture.hpp"
 
 namespace dorven::lib::testing {
@@ -270,22 +269,6 @@ TEST_F(LineImageTest, TheUnusedHalfOfTheLastGroupIsNeverDrawn) {
     EXPECT_EQ(px(3, 0), 4);
     for (int x = 4; x < 16; ++x) EXPECT_EQ(px(x, 0), 0);
     for (int x = 0; x < 16; ++x) EXPECT_EQ(px(x, 1), 0);
-}
-
-// The encoder CreateImage shares with the image converter starts afresh
-// after finish(), whatever the parity of the image before.
-TEST(RunEncoderReuse, AFinishedEncoderEncodesTheNextImageAsAFreshOne) {
-    auto encode = [](RunEncoder& e, int width, int colours) {
-        e.beginRow();
-        for (int x = 0; x < width; ++x) e.add(uint8_t(x % colours));
-        return e.finish();
-    };
-    RunEncoder reused, fresh;
-    EXPECT_EQ(encode(reused, 3, 3).size(), 6u);  // three runs: an odd count
-    EXPECT_EQ(reused.runs(), 3u);
-    const auto again = encode(reused, 4, 2);
-    EXPECT_EQ(again, encode(fresh, 4, 2));
-    EXPECT_EQ(reused.runs(), 4u);
 }
 
 // Run data in video memory, where every read of it is counted: damaged data

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data_buffer_layout.hpp"
+#include "formats/data_buffer_layout.hpp"
 #include "tests/lib/image_fixture.hpp"
 
 namespace dorven::lib::testing {
 namespace {
 
 constexpr uint16_t kDataSegment = 0x2000;
-constexpr int kWords = int(platform::data_buffer::kWords);
-constexpr int kLast = platform::data_buffer::kLastElement;
-using platform::data_buffer::kStrokeFontElement;
+constexpr int kWords = int(formats::data_buffer::kWords);
+constexpr int kLast = formats::data_buffer::kLastElement;
+using formats::data_buffer::kStrokeFontElement;
 
 class StrokeTest : public ImageFixture {
 protected:

@@ -45,7 +45,7 @@ TEST(Bios, RomFontsSitInTheVideoBiosArea) {
         uint16_t offset;
     };
     for (const Where w : {Where{8, 0x1000}, Where{14, 0x2000}, Where{16, 0x3000}}) {
-        const RomFont& f = BuiltInRomFont(w.height);
+        const codepage::RomFont& f = BuiltInRomFont(w.height);
         ASSERT_EQ(f.glyphs.size(), 256u * w.height);
         for (size_t b = 0; b < f.glyphs.size(); ++b)
             ASSERT_EQ(r.memory.peek(AddressSpace::linear(0xC000, uint16_t(w.offset + b))), f.glyphs[b])
@@ -159,7 +159,7 @@ TEST(Bios, FontForEachMode) {
 
 TEST(Bios, ReplacedRomFontTakesItsPlace) {
     Rig r;
-    RomFont f{16, std::vector<uint8_t>(256 * 16, 0xAA)};
+    codepage::RomFont f{16, std::vector<uint8_t>(256 * 16, 0xAA)};
     r.bios.replaceRomFont(f);
     EXPECT_EQ(r.memory.peek(AddressSpace::linear(0xC000, 0x3000)), 0xAA);
     EXPECT_EQ(r.memory.peek(AddressSpace::linear(0xC000, 0x3FFF)), 0xAA);
@@ -169,8 +169,8 @@ TEST(Bios, ReplacedRomFontTakesItsPlace) {
     r.bios.install();
     EXPECT_EQ(r.memory.peek(AddressSpace::linear(0xC000, 0x3000)), 0xAA) << "kept on reinstall";
     // Fonts of other heights, or short ones, would overrun their slot.
-    r.bios.replaceRomFont(RomFont{12, std::vector<uint8_t>(256 * 12, 0x55)});
-    r.bios.replaceRomFont(RomFont{8, std::vector<uint8_t>(100, 0x55)});
+    r.bios.replaceRomFont(codepage::RomFont{12, std::vector<uint8_t>(256 * 12, 0x55)});
+    r.bios.replaceRomFont(codepage::RomFont{8, std::vector<uint8_t>(100, 0x55)});
     EXPECT_EQ(r.bios.romFont(8).glyphs, BuiltInRomFont(8).glyphs);
     EXPECT_TRUE(r.bios.romFont(12).glyphs.empty());
 }

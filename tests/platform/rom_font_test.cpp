@@ -29,7 +29,7 @@ int Column(const std::vector<uint8_t>& g, int x) {
 class RomFontHeights : public ::testing::TestWithParam<int> {};
 
 TEST_P(RomFontHeights, EveryCodeHasInkButTheBlankOnes) {
-    const RomFont& f = BuiltInRomFont(GetParam());
+    const codepage::RomFont& f = BuiltInRomFont(GetParam());
     ASSERT_EQ(f.height, GetParam());
     ASSERT_EQ(f.glyphs.size(), 256u * f.height);
     for (int code = 0; code < 256; ++code) {
@@ -62,7 +62,7 @@ TEST_P(RomFontHeights, LetterAHasAPointBarAndTwoLegs) {
 // 10h and 11h are the solid triangles, not the arrows of 1Ah and 1Bh that
 // some fonts file under the triangles' names.
 TEST_P(RomFontHeights, TrianglesPointRightAndLeft) {
-    const RomFont& f = BuiltInRomFont(GetParam());
+    const codepage::RomFont& f = BuiltInRomFont(GetParam());
     const std::vector<uint8_t> right = Glyph(f, 0x10), left = Glyph(f, 0x11);
     EXPECT_GE(Column(right, 0), 5);
     EXPECT_LE(Column(right, 6), 1);
@@ -74,7 +74,7 @@ TEST_P(RomFontHeights, TrianglesPointRightAndLeft) {
 // Double-line box drawing (CDh ═, BAh ║) is double, not the single line some
 // fonts stand in for it.
 TEST_P(RomFontHeights, DoubleLinesAreDouble) {
-    const RomFont& f = BuiltInRomFont(GetParam());
+    const codepage::RomFont& f = BuiltInRomFont(GetParam());
     const std::vector<uint8_t> horizontal = Glyph(f, 0xCD);
     int lines = 0;
     for (size_t r = 0; r < horizontal.size(); ++r)
@@ -87,7 +87,7 @@ TEST_P(RomFontHeights, DoubleLinesAreDouble) {
 INSTANTIATE_TEST_SUITE_P(Heights, RomFontHeights, ::testing::Values(8, 14, 16));
 
 TEST(RomFont, DrawnEightLineGlyphsArePresent) {
-    const RomFont& f = BuiltInRomFont(8);
+    const codepage::RomFont& f = BuiltInRomFont(8);
     const std::vector<uint8_t> peseta = {0xF0, 0xD8, 0xDA, 0xF7, 0xC2, 0xC2, 0xC1, 0x00};
     const std::vector<uint8_t> infinity = {0x00, 0x00, 0x6C, 0x92, 0x92, 0x6C, 0x00, 0x00};
     const std::vector<uint8_t> intersection = {0x38, 0x6C, 0xC6, 0xC6, 0xC6, 0xC6, 0x00, 0x00};

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bios.hpp"
+#include "codepage/rom_font.hpp"
 
 namespace dorven::test_support {
 
 // The rows of the glyph for `code`.
-inline std::vector<uint8_t> Glyph(const platform::RomFont& f, int code) {
+inline std::vector<uint8_t> Glyph(const codepage::RomFont& f, int code) {
     return {f.glyphs.begin() + code * f.height, f.glyphs.begin() + (code + 1) * f.height};
 }
 

@@ -1,6 +1,6 @@
 #include "tools/demo_font.hpp"
+#include "codepage/cp437.hpp"
 #include "fonts/font_files.hpp"
-#include "platform/cp437.hpp"
 #include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/tool_error.hpp"
@@ -93,7 +93,7 @@ TEST_F(FontTool, ImportsPsfAndBdfFonts) {
     for (int code = 0; code < 256; ++code) {
         const auto g = size_t(255 - code);
         std::copy(demo.begin() + code * 14, demo.begin() + (code + 1) * 14, reversed.glyph(g).begin());
-        reversed.unicode[g].values = {platform::Cp437Unicode(uint8_t(code))[0]};
+        reversed.unicode[g].values = {codepage::Cp437Unicode(uint8_t(code))[0]};
     }
     std::string error;
     ASSERT_TRUE(fonts::SaveFont(path("plain.psf"), inOrder, error)) << error;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "lib/run_encoder.hpp"
-#include "platform/line_image_layout.hpp"
+#include "formats/line_image_layout.hpp"
+#include "formats/run_encoder.hpp"
 #include "tests/tools/tool_fixture.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/line_image.hpp"
@@ -70,7 +70,7 @@ TEST(LineImage, DecodeReproducesEveryPixelAndReportsTheSize) {
     DecodedLineImage back = DecodeLineImage(image);
     EXPECT_EQ(back.picture, p);
     EXPECT_EQ(back.bytes, image.size());
-    EXPECT_EQ(back.bytes, platform::line_image::ImageBytes(back.runs));
+    EXPECT_EQ(back.bytes, formats::line_image::ImageBytes(back.runs));
     // Bytes after the image do not belong to it.
     image.insert(image.end(), 50, 0xEE);
     EXPECT_EQ(DecodeLineImage(image).picture, p);

@@ -12,7 +12,7 @@ from program_tables import table_text  # noqa: E402
 
 def _read_palette():
     """The 16 colours from the program's own table."""
-    table, path = table_text("ega_palette.hpp", "kEgaColours = {")
+    table, path = table_text("platform/ega_palette.hpp", "kEgaColours = {")
     colours = [int(h, 16) for h in re.findall(r"0x([0-9A-Fa-f]{6})", table)]
     assert len(colours) == 16, path
     return colours

@@ -11,11 +11,11 @@ from program_tables import table_text  # noqa: E402
 
 def _read_cp437():
     """The characters of each code, best first, from the program's own table."""
-    table, path = table_text("cp437.cpp", "kCp437 = {")
+    table, path = table_text("codepage/cp437.cpp", "kCp437 = {")
     codes = [int(h, 16) for h in re.findall(r"0x([0-9A-Fa-f]+)", table)]
     assert len(codes) == 256, path
     names = [[chr(c)] if c else [] for c in codes]
-    alternatives, _ = table_text("cp437.cpp", "kAlternatives[] = {")
+    alternatives, _ = table_text("codepage/cp437.cpp", "kAlternatives[] = {")
     for code, unicode in re.findall(r"\{0x([0-9A-Fa-f]+), 0x([0-9A-Fa-f]+)\}", alternatives):
         names[int(code, 16)].append(chr(int(unicode, 16)))
     return names

@@ -28,7 +28,7 @@ TEST(RunSetup, RomFontFromAPsfFileReplacesTheBuiltInOne) {
     RunSetup setup;
     std::string error;
     ASSERT_TRUE(setup.prepare(*m, o, error)) << error;
-    platform::RomFont font;
+    codepage::RomFont font;
     ASSERT_TRUE(fonts::LoadRomFont(*o.romFont16, 16, font, error)) << error;
     const uint32_t base = platform::AddressSpace::linear(platform::Bios::kRomSegment, platform::Bios::kFont16Offset);
     for (uint32_t i = 0; i < 256 * 16; ++i) ASSERT_EQ(m->memory.peek(base + i), font.glyphs[i]) << i;
@@ -50,7 +50,7 @@ TEST(RunSetup, AFontLackingCharactersIsTakenWithAWarning) {
     std::cerr.rdbuf(old);
     ASSERT_TRUE(ok) << error;
     std::vector<uint8_t> lacking;
-    platform::RomFont font;
+    codepage::RomFont font;
     ASSERT_TRUE(fonts::LoadRomFont(*o.romFont16, 16, font, error, &lacking));
     ASSERT_FALSE(lacking.empty());
     EXPECT_EQ(warnings.str(),

@@ -1,7 +1,7 @@
 // What a write replaces: a regular file whole or not at all, keeping its
 // permissions; a device or a FIFO written straight through; a link's file
 // in its own folder; never a folder.
-#include "png/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "tests/png/scratch_folder.hpp"
+#include "tests/files/scratch_folder.hpp"
 
-namespace dorven::png {
+namespace dorven::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,4 +132,4 @@ TEST_F(AtomicFile, AnUnfinishedFileLeavesTheOldOne) {
 }
 
 }  // namespace
-}  // namespace dorven::png
+}  // namespace dorven::files

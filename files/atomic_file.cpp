@@ -1,4 +1,4 @@
-#include "png/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace dorven::png {
+namespace dorven::files {
 
 namespace {
 
@@ -188,4 +188,4 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     return file.open(path, error) && file.write(bytes.data(), bytes.size(), error) && file.commit(error);
 }
 
-}  // namespace dorven::png
+}  // namespace dorven::files

@@ -15,7 +15,7 @@
 #include <span>
 #include <string>
 
-namespace dorven::png {
+namespace dorven::files {
 
 // `path` with the symbolic links of its last part followed (the file a link
 // names, even one not made yet); false with "PATH: reason" on a loop.
@@ -61,4 +61,4 @@ private:
 // False with "cannot write PATH: reason".
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
-}  // namespace dorven::png
+}  // namespace dorven::files

@@ -1,14 +1,14 @@
 // The outputs of a run looked at before any is written.
-#include "png/output_paths.hpp"
+#include "files/output_paths.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "tests/png/scratch_folder.hpp"
+#include "tests/files/scratch_folder.hpp"
 
-namespace dorven::png {
+namespace dorven::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,4 +66,4 @@ TEST_F(OutputPaths, DevicesMayBeNamedTwice) {
 }
 
 }  // namespace
-}  // namespace dorven::png
+}  // namespace dorven::files

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "codepage/cp437.hpp"
+#include "codepage/rom_font.hpp"
+#include "files/atomic_file.hpp"
 #include "fonts/font_files.hpp"
 #include "fonts/rom_font.hpp"
-#include "platform/bios.hpp"
-#include "platform/cp437.hpp"
-#include "png/atomic_file.hpp"
 
 namespace dorven::tools {
 namespace {
 
 using fonts::Font;
-using platform::RomFont;
+using codepage::RomFont;
 
 struct FontSet {
     int height;
@@ -115,7 +115,7 @@ bool BuildFont(const std::string& dir, const FontSet& set, RomFont& font) {
     if (!stillMissing.empty()) {
         std::fprintf(stderr, "dorven-romfont-embed: the 8 x %d ROM font has no glyph for", set.height);
         for (uint8_t code : stillMissing) {
-            const auto names = platform::Cp437Unicode(code);
+            const auto names = codepage::Cp437Unicode(code);
             std::fprintf(stderr, " %02Xh (U+%04X)", code, names.empty() ? 0u : unsigned(names[0]));
         }
         std::fprintf(stderr, " in");
@@ -140,7 +140,7 @@ bool WriteSource(const std::string& path, const RomFont (&fonts)[3]) {
     std::string text =
         "// Made by dorven-romfont-embed from data/fonts at build time; do not edit.\n"
         "#include \"platform/bios.hpp\"\n\n"
-        "namespace dorven::platform {\n\nnamespace {\n\n";
+        "namespace dorven::platform {\n\nusing codepage::RomFont;\n\nnamespace {\n\n";
     for (const RomFont& font : fonts) {
         Append(text, "// 8 x %d, 256 glyphs in code page 437 order.\n", font.height);
         Append(text, "const uint8_t kRomFont%d[%zu] = {\n", font.height, font.glyphs.size());
@@ -172,8 +172,8 @@ bool WriteSource(const std::string& path, const RomFont (&fonts)[3]) {
         "}\n\n"
         "}  // namespace dorven::platform\n";
     std::string error;
-    if (!dorven::png::WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
-                                          error)) {
+    if (!dorven::files::WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                                            error)) {
         std::fprintf(stderr, "dorven-romfont-embed: %s\n", error.c_str());
         return false;
     }
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: dorven-romfont-embed FONT_DIR OUTPUT.cpp\n");
         return 2;
     }
-    dorven::platform::RomFont fonts[3];
+    dorven::codepage::RomFont fonts[3];
     for (int i = 0; i < 3; ++i)
         if (!BuildFont(argv[1], kSets[i], fonts[i])) return 1;
     return WriteSource(argv[2], fonts) ? 0 : 1;

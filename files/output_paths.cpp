@@ -1,4 +1,4 @@
-#include "png/output_paths.hpp"
+#include "files/output_paths.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "png/atomic_file.hpp"
+#include "files/atomic_file.hpp"
 
-namespace dorven::png {
+namespace dorven::files {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ReserveStandardDescriptors() {
     }
 }
 
-}  // namespace dorven::png
+}  // namespace dorven::files

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace dorven::png {
+namespace dorven::files {
 
 struct NamedPath {
     std::string what;  // how the user named it: "--record" ("" for none)
@@ -25,4 +25,4 @@ bool CheckOutputPaths(const std::vector<NamedPath>& inputs, const std::vector<Na
 // fails as it should.
 void ReserveStandardDescriptors();
 
-}  // namespace dorven::png
+}  // namespace dorven::files

@@ -1,7 +1,7 @@
 // Code page 437, the adapter's character set: the character each code
 // stands for, as Unicode, so fonts ordered by Unicode can be put into the
 // adapter's code order and typed text can become the program's bytes; and
-// the one UTF-8 decoder. The table is platform/cp437.cpp (the art scripts
+// the one UTF-8 decoder. The table is codepage/cp437.cpp (the art scripts
 // under tools/art read it from there too).
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace dorven::platform {
+namespace dorven::codepage {
 
 // The Unicode characters code `code` may be found under in a console font,
 // best first. Code 00h has none: it is always blank.
@@ -30,4 +30,4 @@ char32_t DecodeUtf8(const uint8_t*& p, const uint8_t* end);
 // for are left out.
 std::string Utf8ToCp437(std::string_view utf8);
 
-}  // namespace dorven::platform
+}  // namespace dorven::codepage

@@ -1,10 +1,10 @@
 // Code page 437 -> Unicode. Codes 01h-1Fh and 7Fh are the graphic symbols the
 // adapter shows there, not control characters.
-#include "platform/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 #include <array>
 
-namespace dorven::platform {
+namespace dorven::codepage {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::string Utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
-}  // namespace dorven::platform
+}  // namespace dorven::codepage

@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace dorven::platform::line_image {
+namespace dorven::formats::line_image {
 
 inline constexpr uint32_t kX1 = 0, kY1 = 2, kX2 = 4, kY2 = 6;
 inline constexpr uint32_t kTransparentFlag = 8;
@@ -30,4 +30,4 @@ static_assert(kTransparentColour + 1 + kReservedBytes == kHeaderBytes, "the rese
 // Size in bytes of an image of `runs` runs: the header and ceil(runs / 2) groups.
 constexpr size_t ImageBytes(size_t runs) { return kHeaderBytes + kGroupBytes * ((runs + 1) / 2); }
 
-}  // namespace dorven::platform::line_image
+}  // namespace dorven::formats::line_image

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-namespace dorven::platform::data_buffer {
+namespace dorven::formats::data_buffer {
 
 inline constexpr uint32_t kWords = 10701;
 inline constexpr uint32_t kBytes = 2 * kWords;
@@ -71,4 +71,4 @@ static_assert(kDemoFont.limit <= kBytes, "the demo font must end inside DataBuff
 static_assert(kFigure.offset >= kStrokeFont.offset && kFigure.limit <= kStrokeFont.limit,
               "the figure lies among the stroke font's records");
 
-}  // namespace dorven::platform::data_buffer
+}  // namespace dorven::formats::data_buffer

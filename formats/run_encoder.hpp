@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dorven::lib {
+namespace dorven::formats {
 
 class RunEncoder {
 public:
@@ -34,4 +34,4 @@ private:
     uint32_t length_ = 0;
 };
 
-}  // namespace dorven::lib
+}  // namespace dorven::formats

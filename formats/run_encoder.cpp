@@ -1,6 +1,6 @@
-#include "lib/run_encoder.hpp"
+#include "formats/run_encoder.hpp"
 
-namespace dorven::lib {
+namespace dorven::formats {
 
 void RunEncoder::beginRow() {
     if (finished_) {
@@ -49,4 +49,4 @@ std::vector<uint8_t> RunEncoder::finish() {
     return groups;
 }
 
-}  // namespace dorven::lib
+}  // namespace dorven::formats

@@ -1,10 +1,10 @@
 // Code page 437 both ways, and the UTF-8 decoder that typed text and the
 // fonts' Unicode tables go through.
-#include "platform/cp437.hpp"
+#include "codepage/cp437.hpp"
 
 #include <gtest/gtest.h>
 
-namespace dorven::platform {
+namespace dorven::codepage {
 namespace {
 
 TEST(Cp437, EveryTypableCodeComesBackFromItsOwnCharacter) {
@@ -53,4 +53,4 @@ TEST(Cp437, DecoderStopsAtTheEndItIsGiven) {
 }
 
 }  // namespace
-}  // namespace dorven::platform
+}  // namespace dorven::codepage
