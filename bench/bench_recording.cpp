@@ -15,10 +15,10 @@
 #include <string>
 
 #include "frontend/core/key_script.hpp"
-#include "frontend/demo/demo_program.hpp"
 #include "frontend/files/run_setup.hpp"
 #include "frontend/headless/headless_run.hpp"
 #include "platform/machine.hpp"
+#include "programs/demo/demo_program.hpp"
 
 namespace {
 
@@ -52,7 +52,7 @@ bool Record(const std::string& keys, const std::string& path) {
     std::ostringstream quiet;  // the program's own text is no part of the measurement
     machine->host.setTerminal(quiet, false);
     machine->host.setDiagnostics(&quiet);
-    RunHeadless(*machine, DemoProgram(), options, setup.recorder(), quiet);
+    RunHeadless(*machine, demo::DemoProgram(), options, setup.recorder(), quiet);
     return fs::exists(path);
 }
 

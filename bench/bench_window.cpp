@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
-#include "demo/demo.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/frame_convert.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
+#include "programs/demo/demo.hpp"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <sstream>
 #include <string>
 
-#include "demo/demo.hpp"
-#include "demo/startup.hpp"
 #include "formats/data_buffer_layout.hpp"
 #include "fuzz/fuzz_scratch.hpp"
 #include "lib/dorven.hpp"
 #include "platform/host_error.hpp"
+#include "programs/demo/demo.hpp"
+#include "programs/demo/startup.hpp"
 
 using namespace dorven;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frontend/cli/options.hpp"
-#include "frontend/demo/demo_program.hpp"
+#include "programs/demo/demo_program.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args;
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     args.push_back(word);
     dorven::frontend::Options options;
     std::ostringstream out, err;
-    dorven::frontend::ParseOptions(dorven::frontend::DemoProgram(), args, options, out, err);
+    dorven::frontend::ParseOptions(dorven::demo::DemoProgram(), args, options, out, err);
     double seconds = 0;
     dorven::frontend::ParseTimeOfDay(word, seconds);
     return 0;

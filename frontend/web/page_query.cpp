@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "frontend/core/speed_names.hpp"
-#include "frontend/core/tour.hpp"
 
 namespace dorven::frontend {
 
@@ -48,7 +47,8 @@ std::string LowerCase(std::string s) {
     return s;
 }
 
-bool Apply(const std::string& name, const std::string& value, Options& o, std::string& error) {
+bool Apply(const std::string& name, const std::string& value, std::string_view builtInKeys, Options& o,
+           std::string& error) {
     if (name == "s") {
         uint64_t mode;
         if (!ParseNumber(value, 12, mode) || mode < 8) {
@@ -79,7 +79,12 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
     } else if (name == "keys") {
         KeyScript script;
         std::string why;
-        const std::string text = LowerCase(value) == "tour" ? std::string(kBuiltInTour) : value;
+        const bool tour = LowerCase(value) == "tour";
+        if (tour && builtInKeys.empty()) {
+            error = "keys=tour: this program has no built-in script";
+            return false;
+        }
+        const std::string text = tour ? std::string(builtInKeys) : value;
         if (!ParseKeyScript(text, script, why)) {
             error = "keys: " + why;
             return false;
@@ -92,7 +97,7 @@ bool Apply(const std::string& name, const std::string& value, Options& o, std::s
 
 }  // namespace
 
-bool ParsePageQuery(std::string_view query, Options& options, std::string& error) {
+bool ParsePageQuery(std::string_view query, std::string_view builtInKeys, Options& options, std::string& error) {
     if (!query.empty() && query.front() == '?') query.remove_prefix(1);
     bool ok = true;
     while (!query.empty()) {
@@ -104,7 +109,7 @@ bool ParsePageQuery(std::string_view query, Options& options, std::string& error
         const std::string name = LowerCase(Decode(pair.substr(0, eq)));  // S=12 is s=12
         const std::string value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
         std::string why;
-        if (!Apply(name, value, options, why) && ok) {
+        if (!Apply(name, value, builtInKeys, options, why) && ok) {
             error = why;  // the first one is reported
             ok = false;
         }

@@ -22,7 +22,8 @@ int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFr
     if (program.name.empty()) program.name = "program";  // the page's file names nothing
     Options options;                                     // paced, on the real clock, as in the window
     std::string error;
-    if (argc > 1 && !ParsePageQuery(argv[1], options, error)) std::cerr << program.name << ": " << error << "\n";
+    if (argc > 1 && !ParsePageQuery(argv[1], program.headlessKeys, options, error))
+        std::cerr << program.name << ": " << error << "\n";
     // The query's words (the DOS command tail, /S=N) are the program's words.
     std::istringstream words(options.commandTail);
     for (std::string w; words >> w;) options.programArguments.words.push_back(w);

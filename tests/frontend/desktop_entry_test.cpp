@@ -18,7 +18,7 @@ std::string Value(const std::string& entry, const std::string& key) {
 }
 
 TEST(DesktopEntry, OneMainCategoryAndTheInstalledIcon) {
-    std::ifstream in(DORVEN_SOURCE_DIR "/frontend/share/dorven-demo.desktop");
+    std::ifstream in(DORVEN_SOURCE_DIR "/programs/demo/share/dorven-demo.desktop");
     std::stringstream all;
     all << in.rdbuf();
     const std::string entry = all.str();

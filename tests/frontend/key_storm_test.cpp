@@ -19,7 +19,7 @@
 #include <string>
 
 #include "frontend/core/key_names.hpp"
-#include "frontend/core/tour.hpp"
+#include "programs/demo/tour.hpp"
 
 namespace dorven::frontend {
 namespace {
@@ -52,7 +52,7 @@ std::string StormScript(uint32_t seed) {
 // of comment lines): the ways to the start of every screen.
 std::vector<std::string> TourPrefixes() {
     std::vector<std::string> prefixes;
-    std::istringstream tour(kBuiltInTour);
+    std::istringstream tour(demo::kBuiltInTour);
     std::string line, keys;
     bool inComment = false;
     while (std::getline(tour, line)) {

@@ -1,6 +1,6 @@
 // The command line: options, their checks, and the DOS command tail.
 #include "frontend/cli/options.hpp"
-#include "frontend/demo/demo_program.hpp"
+#include "programs/demo/demo_program.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,7 +25,7 @@ struct Parsed {
 Parsed Parse(std::vector<std::string> args, const std::string& config = "") {
     Parsed p;
     std::ostringstream out, err;
-    p.code = ParseOptions(DemoProgram(), args, p.options, out, err, config);
+    p.code = ParseOptions(demo::DemoProgram(), args, p.options, out, err, config);
     p.out = out.str();
     p.err = err.str();
     return p;

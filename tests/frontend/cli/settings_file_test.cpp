@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "frontend/cli/options.hpp"
-#include "frontend/demo/demo_program.hpp"
+#include "programs/demo/demo_program.hpp"
 
 namespace dorven::frontend {
 namespace {
@@ -80,7 +80,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
     int parse(const std::vector<std::string>& args, const std::string& defaultConfig, Options& o) {
         std::ostringstream out, err;
-        const int code = ParseOptions(DemoProgram(), args, o, out, err, defaultConfig);
+        const int code = ParseOptions(demo::DemoProgram(), args, o, out, err, defaultConfig);
         err_ = err.str();
         return code;
     }

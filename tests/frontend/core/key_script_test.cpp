@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/core/key_names.hpp"
-#include "frontend/core/tour.hpp"
+#include "programs/demo/tour.hpp"
 
 namespace dorven::frontend {
 namespace {
@@ -178,7 +178,7 @@ TEST(KeyScript, Durations) {
 TEST(KeyScript, BuiltInTourParses) {
     KeyScript s;
     std::string error;
-    ASSERT_TRUE(ParseKeyScript(kBuiltInTour, s, error)) << error;
+    ASSERT_TRUE(ParseKeyScript(demo::kBuiltInTour, s, error)) << error;
     ASSERT_FALSE(s.keys.empty());
     EXPECT_EQ(s.keys.front().word, "space");
 }

@@ -13,12 +13,12 @@
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
-#include "frontend/core/tour.hpp"
-#include "frontend/demo/demo_program.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/machine.hpp"
+#include "programs/demo/demo_program.hpp"
+#include "programs/demo/tour.hpp"
 
 namespace dorven::frontend {
 namespace {
@@ -87,13 +87,13 @@ TEST(PortableConsole, PlaysTheTourToTheClosingPage) {
 
     KeyScript tour;
     std::string error;
-    ASSERT_TRUE(ParseKeyScript(kBuiltInTour, tour, error)) << error;
+    ASSERT_TRUE(ParseKeyScript(demo::kBuiltInTour, tour, error)) << error;
     PointsInMemory points;
     Recorder recorder;
     recorder.setSink(&points);
     MemoryConsole console(*machine, tour, recorder);
     machine->attach(&console);
-    const int code = RunDemoToEnd(*machine, recorder, err);
+    const int code = RunProgramToEnd(*machine, demo::DemoProgram(), ProgramArguments{}, recorder, err);
     machine->attach(nullptr);
 
     EXPECT_EQ(code, kExitDone) << err.str();

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "frontend/core/run.hpp"
-#include "frontend/demo/demo_program.hpp"
 #include "platform/host_error.hpp"
+#include "programs/demo/demo_program.hpp"
 
 namespace dorven::frontend {
 namespace {
@@ -241,7 +241,7 @@ struct FailingConsole : platform::Console {
 TEST_F(Endings, UntrappedHostErrorIsReportedWithRoutineAndScreen) {
     FailingConsole console;
     m_->attach(&console);
-    EXPECT_EQ(RunDemoToEnd(*m_, recorder_, err_), 2);
+    EXPECT_EQ(RunProgramToEnd(*m_, demo::DemoProgram(), ProgramArguments{}, recorder_, err_), 2);
     EXPECT_EQ(err_.str(), "dorven-demo: Out of DATA in ReadData (screen " + m_->host.screenName() + ")\n");
     EXPECT_FALSE(m_->host.screenName().empty());
 }
@@ -249,7 +249,7 @@ TEST_F(Endings, UntrappedHostErrorIsReportedWithRoutineAndScreen) {
 TEST_F(Endings, ScriptRunningOutSaysWhere) {
     HeadlessConsole console(*m_, KeyScript{}, recorder_, false);
     m_->attach(&console);
-    const int code = RunDemoToEnd(*m_, recorder_, err_);
+    const int code = RunProgramToEnd(*m_, demo::DemoProgram(), ProgramArguments{}, recorder_, err_);
     // The title waits for a key first: the run ends there with the script's code, never 0.
     ASSERT_EQ(code, kExitScriptEnded);
     EXPECT_EQ(m_->host.screenName(), "title");
@@ -258,7 +258,7 @@ TEST_F(Endings, ScriptRunningOutSaysWhere) {
 
 TEST_F(Endings, ErrorScreenEndsWithExitCode1) {
     fs::remove(dir_ / "BINARY.BIN");
-    EXPECT_EQ(RunDemoToEnd(*m_, recorder_, err_), 1);
+    EXPECT_EQ(RunProgramToEnd(*m_, demo::DemoProgram(), ProgramArguments{}, recorder_, err_), 1);
     EXPECT_EQ(err_.str(), "");
     EXPECT_NE(terminal_.str().find("Unable to load binary data file"), std::string::npos);
     EXPECT_EQ(recorder_.points(), 1);  // the exit snapshot

@@ -1,6 +1,7 @@
 // The page's address query -> the run's options.
 #include <gtest/gtest.h>
 
+#include "frontend/core/key_script.hpp"
 #include "frontend/web/page_query.hpp"
 
 namespace dorven::frontend {
@@ -11,7 +12,7 @@ using platform::Clock;
 TEST(PageQuery, NothingAskedIsThePeriodRunOnTheRealClock) {
     Options o;
     std::string error;
-    ASSERT_TRUE(ParsePageQuery("", o, error));
+    ASSERT_TRUE(ParsePageQuery("", "", o, error));
     EXPECT_EQ(o.commandTail, "");
     EXPECT_EQ(o.clock, Clock::Kind::Real);
     EXPECT_EQ(o.speed, Speed::Period);
@@ -20,26 +21,26 @@ TEST(PageQuery, NothingAskedIsThePeriodRunOnTheRealClock) {
 TEST(PageQuery, ModeClockStartAndSpeed) {
     Options o;
     std::string error;
-    ASSERT_TRUE(ParsePageQuery("?s=10&clock=virtual&start=09%3A30%3A05&speed=max&other=1", o, error)) << error;
+    ASSERT_TRUE(ParsePageQuery("?s=10&clock=virtual&start=09%3A30%3A05&speed=max&other=1", "", o, error)) << error;
     EXPECT_EQ(o.commandTail, "/S=10");
     EXPECT_EQ(o.clock, Clock::Kind::Virtual);
     EXPECT_DOUBLE_EQ(o.startTime, 9 * 3600 + 30 * 60 + 5);
     EXPECT_EQ(o.speed, Speed::Max);
     EXPECT_EQ(CostsOf(o).writeNs, 1000u);  // the clocks still go by the period costs
 
-    ASSERT_TRUE(ParsePageQuery("speed=clone", o, error));
+    ASSERT_TRUE(ParsePageQuery("speed=clone", "", o, error));
     EXPECT_EQ(CostsOf(o).writeNs, platform::BusCosts::clone().writeNs);
-    ASSERT_TRUE(ParsePageQuery("speed=250", o, error));
+    ASSERT_TRUE(ParsePageQuery("speed=250", "", o, error));
     EXPECT_EQ(o.speed, Speed::Custom);
     EXPECT_EQ(CostsOf(o).readNs, 250u);
-    ASSERT_TRUE(ParsePageQuery("speed=9999999", o, error)) << error;  // the command line's range
+    ASSERT_TRUE(ParsePageQuery("speed=9999999", "", o, error)) << error;  // the command line's range
     EXPECT_EQ(o.customNs, 9'999'999u);
 }
 
 TEST(PageQuery, NamesIgnoreCaseValuesKeepIt) {
     Options o;
     std::string error;
-    ASSERT_TRUE(ParsePageQuery("S=12&Clock=virtual&KEYS=wait:1s+A+alt%2Br", o, error)) << error;
+    ASSERT_TRUE(ParsePageQuery("S=12&Clock=virtual&KEYS=wait:1s+A+alt%2Br", "", o, error)) << error;
     EXPECT_EQ(o.commandTail, "/S=12");
     EXPECT_EQ(o.clock, Clock::Kind::Virtual);
     ASSERT_EQ(o.keyScript.keys.size(), 2u);
@@ -48,13 +49,22 @@ TEST(PageQuery, NamesIgnoreCaseValuesKeepIt) {
     EXPECT_EQ(o.keyScript.keys[1].key.scanCode, 0x13);
 }
 
-TEST(PageQuery, TheTourIsAKeyScript) {
+// keys=tour plays the program's own built-in script: the demo's tour on the
+// demo's page, the font editor's script on its page.
+TEST(PageQuery, TheTourIsTheProgramsOwnScript) {
+    for (const char* builtIn : {"wait:1s space space", "wait:500ms enter esc n"}) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(ParsePageQuery("keys=tour", builtIn, o, error)) << error;
+        KeyScript want;
+        ASSERT_TRUE(ParseKeyScript(builtIn, want, error)) << error;
+        ASSERT_EQ(o.keyScript.keys.size(), want.keys.size()) << builtIn;
+        for (size_t i = 0; i < want.keys.size(); ++i) EXPECT_EQ(o.keyScript.keys[i].word, want.keys[i].word);
+    }
     Options o;
     std::string error;
-    ASSERT_TRUE(ParsePageQuery("keys=tour", o, error)) << error;
-    ASSERT_TRUE(o.keysScript);
-    EXPECT_GT(o.keyScript.keys.size(), 40u);
-    EXPECT_EQ(o.keyScript.keys[0].word, "space");
+    EXPECT_FALSE(ParsePageQuery("keys=tour", "", o, error));
+    EXPECT_NE(error.find("no built-in script"), std::string::npos) << error;
 }
 
 TEST(PageQuery, NonsenseIsReportedAndTheRestStillApplies) {
@@ -69,7 +79,7 @@ TEST(PageQuery, NonsenseIsReportedAndTheRestStillApplies) {
           Bad{"keys=wait:1s+nokey", "keys: "}}) {
         Options o;
         std::string error;
-        EXPECT_FALSE(ParsePageQuery(std::string(b.query) + "&s=12", o, error)) << b.query;
+        EXPECT_FALSE(ParsePageQuery(std::string(b.query) + "&s=12", "", o, error)) << b.query;
         EXPECT_NE(error.find(b.says), std::string::npos) << b.query << ": " << error;
         EXPECT_EQ(o.commandTail, "/S=12") << b.query;
         EXPECT_EQ(o.speed, Speed::Period) << b.query;  // a bad speed leaves the page's own

@@ -29,14 +29,14 @@
 #include <memory>
 #include <string>
 
-#include "demo/demo.hpp"
-#include "demo/demo_data.hpp"
-#include "demo/demo_font.hpp"
-#include "demo/furniture.hpp"
-#include "demo/screens/screens.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
+#include "programs/demo/demo.hpp"
+#include "programs/demo/demo_data.hpp"
+#include "programs/demo/demo_font.hpp"
+#include "programs/demo/furniture.hpp"
+#include "programs/demo/screens/screens.hpp"
 
 // Last: its macros (None, Status, ...) would clash with names above.
 #include <X11/Xlib.h>

@@ -1,8 +1,0 @@
-// The built-in tour: the keys a visitor would press to see the whole demo.
-#pragma once
-
-namespace dorven::frontend {
-
-extern const char* const kBuiltInTour;
-
-}  // namespace dorven::frontend

@@ -1,0 +1,36 @@
+#include "programs/demo/demo_program.hpp"
+
+#include "programs/demo/address_setting.hpp"
+#include "programs/demo/demo.hpp"
+#include "programs/demo/tour.hpp"
+
+namespace dorven::demo {
+
+namespace {
+
+frontend::Program MakeDemoProgram() {
+    frontend::Program p;
+    p.name = "dorven-demo";
+    // The demo reads its mode from the DOS command tail (/S=MODE) and sets
+    // it itself.
+    p.run = [](platform::Machine& machine, const frontend::ProgramArguments&) { RunDemo(machine); };
+    p.description =
+        "The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
+        "window, or headless with a key script. MODE is 8, 9, 10, 11 or 12; 9 by default.";
+    p.usage = "[/S=MODE]";
+    p.wordsHelp = "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.";
+    p.headlessKeys = kBuiltInTour;
+    p.windowTitle = "DORVEN Demo";
+    // The closing page's address must be drawable before the tour starts.
+    p.checkSettings = [](std::string& error) { return CheckAddressSetting(error); };
+    return p;
+}
+
+}  // namespace
+
+const frontend::Program& DemoProgram() {
+    static const frontend::Program program = MakeDemoProgram();
+    return program;
+}
+
+}  // namespace dorven::demo

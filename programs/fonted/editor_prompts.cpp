@@ -1,0 +1,72 @@
+// Questions in the message box: a line of text (a file name, with Backspace
+// and Tab completion), a choice of keys, and a notice that waits for the
+// space bar.
+#include <cctype>
+#include <string>
+
+#include "glyph_editing/edit_keys.hpp"
+#include "programs/fonted/file_completion.hpp"
+#include "programs/fonted/font_editor_program.hpp"
+
+namespace dorven::fonted {
+
+namespace {
+
+constexpr size_t kMaxTyped = 255;
+constexpr size_t kShownTyped = 60;  // "> " and the cursor in a line of 64
+
+}  // namespace
+
+int FontEditorProgram::GetKey() {
+    std::string k;
+    while (k.empty()) k = m_.host.ReadKey();
+    return uint8_t(k[0]) + 256 * (k.size() > 1 ? uint8_t(k[1]) : 0);
+}
+
+bool FontEditorProgram::AskLine(std::string_view question, std::string& text, bool complete) {
+    m_.host.setScreenName("prompt");
+    std::string matches;
+    for (;;) {
+        const std::string shown = text.size() > kShownTyped ? text.substr(text.size() - kShownTyped) : text;
+        Message(question, "> " + shown + "_", matches.empty() ? "ENTER = Done    Esc = Back" : matches);
+        const int k = GetKey();
+        matches.clear();
+        if (k == glyph_editing::key::kEsc) break;
+        if (k == glyph_editing::key::kEnter && !text.empty()) {
+            ClearMessageBox();
+            return true;
+        }
+        if (k == key::kBackspace && !text.empty()) text.pop_back();
+        if (k == glyph_editing::key::kTab && complete) {
+            const Completion c = CompleteFileName(text);
+            text = c.text.substr(0, kMaxTyped);
+            if (c.matches.size() > 1)
+                for (const std::string& name : c.matches) {
+                    if (matches.size() + name.size() + 1 > 64) break;
+                    matches += name + ' ';
+                }
+        }
+        if (k >= 32 && k <= 126 && text.size() < kMaxTyped) text += char(k);
+    }
+    ClearMessageBox();
+    return false;
+}
+
+int FontEditorProgram::AskChoice(std::string_view line1, std::string_view line2, std::string_view keys) {
+    m_.host.setScreenName("question");
+    Message(line1, line2);
+    for (;;) {
+        const int k = GetKey();
+        if (k == glyph_editing::key::kEsc) return k;
+        if (k < 256 && keys.find(char(std::tolower(k))) != std::string_view::npos) return std::tolower(k);
+    }
+}
+
+void FontEditorProgram::WaitForSpace(std::string_view line1) {
+    m_.host.setScreenName("notice");
+    Message(line1, "Press SPACE BAR To Continue.");
+    for (int k = 0; k != glyph_editing::key::kSpace;) k = GetKey();
+    ClearMessageBox();
+}
+
+}  // namespace dorven::fonted

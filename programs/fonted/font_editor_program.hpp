@@ -1,0 +1,105 @@
+// The font editor's state and routines, shared by its files: the screen's
+// parts (editor_screen.cpp), the menu and the file commands
+// (editor_menu.cpp), the message box's questions (editor_prompts.cpp) and
+// the table and the grid (editor_table.cpp). The pixel operations and the
+// history are the editing model's (editor/).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fonts/font.hpp"
+#include "glyph_editing/character_rows.hpp"
+#include "glyph_editing/selection.hpp"
+#include "glyph_editing/undo_history.hpp"
+#include "programs/fonted/editor_layout.hpp"
+#include "programs/fonted/font_editor.hpp"
+#include "programs/fonted/glyph_rows.hpp"
+
+namespace dorven::fonted {
+
+// Keys beyond the editing model's: control characters and paging.
+namespace key {
+constexpr int kBackspace = 8, kCtrlC = 3, kCtrlV = 22, kCtrlY = 25, kCtrlZ = 26;
+constexpr int kPageUp = 0x4900, kPageDown = 0x5100;
+}  // namespace key
+
+class FontEditorProgram {
+public:
+    FontEditorProgram(platform::Machine& m, const FontEditorSettings& settings);
+    void Run();
+
+private:
+    // editor_screen.cpp
+    void DrawScreen();
+    void DrawTitle();
+    void DrawMenuBar(int marked);
+    void DrawTable();
+    void DrawTableGlyph(size_t glyph);
+    void DrawCellBox(size_t glyph, bool on);
+    void DrawInfo();
+    void DrawSample();
+    void DrawGridFrame();
+    void DrawGrid();
+    void DrawGridCell(int r, int c, bool marked);
+    void ClearMessageBox();
+    void Message(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
+    void PrintAt(std::string_view text, int x, int y, int fg, int bg);
+    void FillBox(int x1, int y1, int x2, int y2, int colour, bool filled = true);
+    int TableX(size_t glyph) const;
+    int TableY(size_t glyph) const;
+    bool Shown(size_t glyph) const;
+
+    // editor_menu.cpp
+    int MenuSelect();
+    void Load();
+    void System();
+    bool Save();
+    bool DownloadFont(const std::string& path, std::string& error);
+    bool DropOrSaveChanges();
+    void OpenFont(fonts::Font font, std::string path, std::string name);
+    void Report(const std::string& error);
+
+    // editor_prompts.cpp
+    int GetKey();
+    bool AskLine(std::string_view question, std::string& text, bool complete);
+    int AskChoice(std::string_view line1, std::string_view line2, std::string_view keys);
+    void WaitForSpace(std::string_view line1);
+
+    // editor_table.cpp
+    void SelectCharacter();
+    void EditCharacter();
+    bool CommonKey(int key);  // copy, paste, undo, redo; true when it was one
+    void ChangeGlyph(size_t glyph, std::vector<uint8_t> bytes);
+    void ShowGlyphChanged(size_t glyph);
+    void MoveSelection(size_t glyph);
+    bool JumpToCharacter(int key);
+    void PageStep(int step);
+    void Relayout();
+
+    platform::Machine& m_;
+    FontEditorSettings settings_;
+    EditorLayout layout_;
+    EditorColours colours_;
+    std::unique_ptr<GlyphPainter> painter_;
+
+    fonts::Font font_;
+    std::string path_;                // the file the font came from; "" for a ROM font
+    std::string name_;                // as the title shows it
+    std::vector<uint8_t> savedBits_;  // the glyphs as the file (or the ROM) has them
+    bool Unsaved() const { return font_.bits != savedBits_; }
+    glyph_editing::UndoHistory history_;
+    glyph_editing::CharacterRows clipboard_;
+    bool haveClipboard_ = false;
+
+    size_t current_ = 0;                 // the selected glyph
+    int firstRow_ = 0;                   // the table row shown at the top
+    bool editing_ = false;               // the grid's cursor is on
+    glyph_editing::CharacterRows rows_;  // the glyph in the grid
+    glyph_editing::GridCursor cursor_;
+    bool gridShown_ = false;
+};
+
+}  // namespace dorven::fonted

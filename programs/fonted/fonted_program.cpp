@@ -1,0 +1,76 @@
+#include "programs/fonted/fonted_program.hpp"
+
+#include <charconv>
+#include <iostream>
+#include <string>
+
+#include "programs/fonted/font_editor.hpp"
+
+namespace dorven::fonted {
+
+namespace {
+
+// 0 for anything but a mode number as digits alone.
+int ModeOf(const std::string& text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, number);
+    return ec == std::errc() && at == end && !text.empty() ? number : 0;
+}
+
+void Edit(platform::Machine& m, const frontend::ProgramArguments& args) {
+    FontEditorSettings settings;
+    if (!args.words.empty()) settings.file = args.words.front();
+    settings.mode = ModeOf(args.value("--mode", "12"));
+    if (args.words.size() > 1 || !FontEditorModeSupported(settings.mode)) {
+        std::cerr << "dorven-fonted: " << (args.words.size() > 1 ? "one FILE at most" : "--mode is 9, 10, 11 or 12")
+                  << "; run 'dorven-fonted --help' for the options\n";
+        m.host.EndProgram(64);
+    }
+    settings.errors = &std::cerr;
+    RunFontEditor(m, settings);
+}
+
+frontend::Program MakeFontEditorProgram() {
+    frontend::Program p;
+    p.name = "dorven-fonted";
+    p.run = Edit;
+    p.description =
+        "The DORVEN font editor: opens a bitmap font (PSF 1 or 2, BDF of one cell or\n"
+        "raw; gzip-compressed or not) or one of the machine's ROM fonts, edits its\n"
+        "glyphs (1 to 16 pixels wide, 1 to 32 lines high) in an enlarged grid and\n"
+        "saves it.\n"
+        "\n"
+        "Menu: Left and Right choose, Enter runs. Edit: the arrow keys select a glyph,\n"
+        "typing a character jumps to it, PgUp and PgDn turn pages of 256, Enter edits.\n"
+        "On the grid: the arrow keys, Home and End move; Insert, Delete and Space turn\n"
+        "a pixel on, off or over; Alt+U, Alt+D, Alt+L, Alt+R roll the glyph; Alt+C\n"
+        "clears, Alt+S sets, Alt+F flips, Alt+I inverts, Alt+M mirrors it; Enter keeps\n"
+        "the glyph, Esc restores it. Ctrl+C and Ctrl+V copy and paste a glyph, Ctrl+Z\n"
+        "and Ctrl+Y undo and redo. Load asks for a file name (Tab completes); System\n"
+        "opens the ROM fonts 8 x 8, 8 x 14 and 8 x 16; Save writes the font to its\n"
+        "file (a ROM font asks for a name: saved as NAME.f14 or NAME.psf it loads with\n"
+        "dorven-demo --rom-font14). Unsaved changes are marked * in the title line.\n"
+        "\n"
+        "dorven-fonted [OPTIONS] [FILE]";
+    p.usage = "[FILE]";
+    p.wordsHelp =
+        "FILE is the font to open (PSF, BDF or raw; .gz too); without it the ROM font of the mode's "
+        "text height opens.";
+    p.wordsArePaths = true;
+    p.options = {{"--mode", "N", "Screen mode: 9 or 10 (640 x 350), 11 or 12 (640 x 480, the default)", false}};
+    p.headlessKeys =
+        "wait:500ms enter wait:500ms right right enter wait:300ms down right ins right ins wait:300ms alt+m "
+        "wait:300ms enter wait:300ms esc wait:500ms left enter wait:300ms n";
+    p.windowTitle = "DORVEN Font Editor";
+    return p;
+}
+
+}  // namespace
+
+const frontend::Program& FontEditorProgram() {
+    static const frontend::Program program = MakeFontEditorProgram();
+    return program;
+}
+
+}  // namespace dorven::fonted

@@ -1,0 +1,147 @@
+// The font editor on a machine of its own, in a scratch folder, with a
+// console that types scripted keys (tests/support/scripted_console.hpp). A
+// run whose keys are used up while the editor still waits throws instead of
+// hanging.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fonts/font.hpp"
+#include "fonts/font_files.hpp"
+#include "platform/display_render.hpp"
+#include "platform/machine.hpp"
+#include "programs/fonted/font_editor.hpp"
+#include "tests/support/scripted_console.hpp"
+
+namespace dorven::fonted::testing {
+
+using platform::Key;
+
+using test_support::KeysUsedUp;
+
+// The editor polls a few times between keys: a thousand idle polls mean it waits.
+class ScriptedConsole : public test_support::ScriptedConsole {
+public:
+    ScriptedConsole() : test_support::ScriptedConsole(1000, "the keys are used up") {}
+};
+
+// Keys by the names of the key scripts, for the cases that read like them.
+inline Key Ch(char c) { return Key{uint8_t(c), 0}; }
+inline Key Ext(uint8_t scan) { return Key{0, scan}; }
+inline const Key kEnter{'\r', 0x1C}, kEsc{0x1B, 0x01}, kSpace{' ', 0x39}, kTab{'\t', 0x0F}, kBackspace{8, 0x0E},
+    kUp{0, 0x48}, kDown{0, 0x50}, kLeft{0, 0x4B}, kRight{0, 0x4D}, kHome{0, 0x47}, kEnd{0, 0x4F}, kIns{0, 0x52},
+    kDel{0, 0x53}, kPgDn{0, 0x51}, kPgUp{0, 0x49}, kCtrlC{3, 0x2E}, kCtrlV{22, 0x2F}, kCtrlZ{26, 0x2C},
+    kCtrlY{25, 0x15};
+inline Key Alt(char letter) {
+    static const std::string letters = "rudlcsfim";
+    static const uint8_t scans[] = {0x13, 0x16, 0x20, 0x26, 0x2E, 0x1F, 0x21, 0x17, 0x32};
+    return Ext(scans[letters.find(letter)]);
+}
+using Keys = std::vector<Key>;
+inline Keys Join(std::initializer_list<Keys> parts) {
+    Keys all;
+    for (const Keys& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+inline Keys Times(int n, Key k) { return Keys(size_t(n), k); }
+inline Keys Typed(const std::string& text) {
+    Keys keys;
+    for (char c : text) keys.push_back(Ch(c));
+    return keys;
+}
+
+// The menu's items from Edit, where every return to the menu starts.
+inline Keys Menu(int item) { return Join({Times(item - 1, kRight), {kEnter}}); }
+inline const Keys kEdit = Menu(1), kLoad = Menu(2), kSystem = Menu(3), kSave = Menu(4), kQuit = Menu(5);
+
+class EditorFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("dorven-fonted-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        m = std::make_unique<platform::Machine>();
+        m->attach(&console);
+    }
+    void TearDown() override {
+        m->attach(nullptr);
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(folder);
+    }
+
+    // The editor from the start to Quit; every key is used.
+    void run(const Keys& keys, const std::string& file = "", int mode = 12) {
+        RunFontEditor(*m, prepare(keys, file, mode));
+        EXPECT_TRUE(console.keys.empty()) << console.keys.size() << " keys left";
+    }
+    // Stops where the keys run out, the editor still waiting.
+    void runUntilKeysEnd(const Keys& keys, const std::string& file = "", int mode = 12) {
+        EXPECT_THROW(RunFontEditor(*m, prepare(keys, file, mode)), KeysUsedUp);
+    }
+    // Gives the console `keys`; the settings for a run on `file` in `mode`.
+    FontEditorSettings prepare(const Keys& keys, const std::string& file, int mode) {
+        console.keys.assign(keys.begin(), keys.end());
+        FontEditorSettings s;
+        s.file = file;
+        s.mode = mode;
+        s.errors = &errors;
+        return s;
+    }
+
+    platform::Frame frame() {
+        platform::Frame f;
+        platform::RenderFrame(*m, f);
+        return f;
+    }
+
+    static fonts::Font Load(const std::string& path) {
+        fonts::Font f;
+        std::string error;
+        EXPECT_TRUE(fonts::LoadFont(path, f, error)) << error;
+        return f;
+    }
+    static void Save(const std::string& path, const fonts::Font& f) {
+        std::string error;
+        ASSERT_TRUE(fonts::SaveFont(path, f, error)) << error;
+    }
+    static std::vector<uint8_t> Bytes(const std::string& path) {
+        std::vector<uint8_t> out;
+        std::string error;
+        EXPECT_TRUE(fonts::ReadFontFileBytes(path, out, error)) << error;
+        return out;
+    }
+
+    std::filesystem::path folder;
+    ScriptedConsole console;
+    std::unique_ptr<platform::Machine> m;
+    std::ostringstream errors;
+
+private:
+    std::filesystem::path old_;
+};
+
+// A font whose every glyph differs from every other and from its inversion:
+// a wrong glyph or a wrong row shows.
+inline fonts::Font PatternFont(int width, int height, size_t count) {
+    fonts::Font f = fonts::MakeBlankFont(width, height, count, fonts::FontFormat::Psf2);
+    for (size_t g = 0; g < count; ++g)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint32_t h = uint32_t(g) * 2654435761u ^ uint32_t(y * 31 + x + 1) * 40503u;
+                h ^= h >> 15;
+                f.setPixel(g, x, y, (h & 0x100) != 0);
+            }
+    return f;
+}
+
+}  // namespace dorven::fonted::testing

@@ -1,0 +1,180 @@
+// The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
+// ROM fonts and with a font of 16 x 32 glyphs, every screen the user saw when
+// a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
+// frame's size and palette indices, as the demo's golden frames have it;
+// frames/<crc32>.png is the picture). A changed frame fails with a picture
+// of expected, actual and the difference in build/golden/differences/fonted/.
+// After a change meant to alter the screens, look at those pictures, then
+// regenerate: DORVEN_GOLDEN_REGENERATE=1 test_fonted --gtest_filter='FontedGolden*'
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/ega_palette.hpp"
+#include "tests/golden/frame_difference.hpp"
+#include "tests/golden/golden_table.hpp"
+#include "tests/golden/indexed_png.hpp"
+#include "tests/programs/fonted/editor_fixture.hpp"
+
+namespace dorven::fonted::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTable = DORVEN_SOURCE_DIR "/tests/golden/fonted/frames.tsv";
+const std::string kFrames = DORVEN_SOURCE_DIR "/tests/golden/fonted/frames";
+const std::string kDifferences = DORVEN_BUILD_DIR "/golden/differences/fonted";
+const char* const kWideFont = DORVEN_SOURCE_DIR "/tests/data/fonts/Uni2-VGA16-doubled.psf.gz";
+
+struct GoldenRun {
+    std::string name;
+    int mode;
+    bool wideFont;  // the 16 x 32 font, else the ROM font of the mode
+    Keys keys;
+    std::vector<size_t> shots;  // the keys (from 1) before which the screen is pinned; the exit too
+};
+
+std::vector<GoldenRun> Runs() {
+    // Edit a glyph, jump by typing, save a ROM font under a name, open a
+    // System font, quit.
+    const Keys rom = Join({kEdit,
+                           {kDown, kRight, kEnter, kRight, kIns, kDown, kIns, Alt('i'), kEnter, Ch('A'), kEsc},
+                           kSave,
+                           Typed("a.f"),
+                           {kEnter, kSpace},
+                           kSystem,
+                           {Ch('1')},
+                           kQuit});
+    // Jump by the Unicode table, edit, turn the page, quit without saving.
+    const Keys wide =
+        Join({kEdit, {Ch('g'), kEnter, kDown, kRight, kIns, Alt('m'), kEnter, kPgDn, kEsc}, kQuit, {Ch('n')}});
+    // The menu, the table, the grid after the edits, the table after them,
+    // the name typed, the saved notice, the System choice, the 8 x 8 font.
+    const std::vector<size_t> romShots = {1, 4, 10, 12, 20, 21, 25, 26};
+    // The menu, the table, the glyph found, the grid after the edits, the
+    // table, the second page, the question on quitting.
+    const std::vector<size_t> wideShots = {1, 2, 3, 8, 9, 10, 16};
+    return {{"m9-rom", 9, false, rom, romShots},
+            {"m11-rom", 11, false, rom, romShots},
+            {"m12-rom", 12, false, rom, romShots},
+            {"m9-16x32", 9, true, wide, wideShots},
+            {"m12-16x32", 12, true, wide, wideShots}};
+}
+
+struct Row {
+    std::string run, snapshot;
+    golden::IndexedImage image;
+    uint32_t crc = 0;
+};
+
+class FontedGolden : public EditorFixture {
+protected:
+    std::vector<Row> play(const GoldenRun& r) {
+        m = std::make_unique<platform::Machine>();
+        m->attach(&console);
+        console.typed = 0;
+        std::vector<Row> rows;
+        auto shoot = [&](const std::string& what) {
+            char number[8];
+            std::snprintf(number, sizeof number, "%03zu", rows.size() + 1);
+            Row row{r.name, std::string(number) + "-" + m->host.screenName() + "-" + what + ".png", {}, 0};
+            const platform::Frame f = frame();
+            row.image.width = f.width;
+            row.image.height = f.height;
+            row.image.pixels = f.pixels;
+            row.image.palette.assign(platform::kEgaColours.begin(), platform::kEgaColours.end());
+            row.crc = golden::FrameCrc(row.image);
+            rows.push_back(std::move(row));
+        };
+        console.beforeKey = [&](size_t k) {
+            if (std::find(r.shots.begin(), r.shots.end(), k + 1) != r.shots.end()) shoot("key" + std::to_string(k + 1));
+        };
+        fs::remove("a.f");  // saved by the run before
+        std::string file;
+        if (r.wideFont) {
+            fs::copy_file(kWideFont, "wide.psf.gz", fs::copy_options::overwrite_existing);
+            file = "wide.psf.gz";
+        }
+        try {
+            run(r.keys, file, r.mode);
+        } catch (const KeysUsedUp&) {
+            ADD_FAILURE() << r.name << ": keys used up after " << console.typed << " of " << r.keys.size() << " in "
+                          << m->host.screenName();
+        }
+        EXPECT_EQ(errors.str(), "") << r.name;
+        shoot("exit");
+        return rows;
+    }
+};
+
+TEST_F(FontedGolden, EveryScreenMatchesTheTable) {
+    std::vector<Row> all;
+    for (const GoldenRun& r : Runs())
+        for (Row& row : play(r)) all.push_back(std::move(row));
+
+    std::string error;
+    if (std::getenv("DORVEN_GOLDEN_REGENERATE")) {
+        fs::create_directories(kFrames);
+        std::ofstream out(kTable);
+        out << "# The font editor's golden frames (tests/fonted/golden_screens_test.cpp): run, snapshot, size\n"
+               "# and the CRC-32 of the frame; frames/<crc32>.png is the picture.\n"
+               "run\tsnapshot\twidth\theight\tcrc32\n";
+        std::map<std::string, bool> used;
+        for (const Row& row : all) {
+            out << row.run << '\t' << row.snapshot << '\t' << row.image.width << '\t' << row.image.height << '\t'
+                << golden::CrcText(row.crc) << '\n';
+            const std::string picture = golden::ReferencePicturePath(kFrames, row.crc);
+            used[fs::path(picture).filename().string()] = true;
+            if (!fs::exists(picture)) {
+                EXPECT_TRUE(golden::WriteIndexedPng(picture, row.image, error)) << error;
+            }
+        }
+        for (const auto& entry : fs::directory_iterator(kFrames))
+            if (!used.count(entry.path().filename().string())) fs::remove(entry.path());
+        GTEST_SKIP() << "regenerated " << kTable << " (" << all.size() << " frames)";
+    }
+
+    std::ifstream in(kTable);
+    ASSERT_TRUE(in) << "no table at " << kTable;
+    std::map<std::string, std::string> expected;  // run/snapshot -> "W H CRC"
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.rfind("run\t", 0) == 0) continue;
+        std::istringstream fields(line);
+        std::string run, snapshot, w, h, crc;
+        fields >> run >> snapshot >> w >> h >> crc;
+        expected[run + "/" + snapshot] = w + " " + h + " " + crc;
+    }
+    fs::remove_all(kDifferences);
+    for (const Row& row : all) {
+        const std::string key = row.run + "/" + row.snapshot;
+        const auto want = expected.find(key);
+        if (want == expected.end()) {
+            ADD_FAILURE() << key << ": a frame the table does not have (a new screen?)";
+            continue;
+        }
+        const std::string got =
+            std::to_string(row.image.width) + " " + std::to_string(row.image.height) + " " + golden::CrcText(row.crc);
+        const std::string wantText = want->second;
+        expected.erase(want);
+        if (got == wantText) continue;
+        golden::IndexedImage reference;
+        const std::string crc = wantText.substr(wantText.rfind(' ') + 1);
+        if (!golden::ReadIndexedPng(kFrames + "/" + crc + ".png", reference, error)) {
+            ADD_FAILURE() << key << ": " << got << ", expected " << wantText << "; " << error;
+            continue;
+        }
+        fs::create_directories(kDifferences + "/" + row.run);
+        const std::string picture = kDifferences + "/" + key;
+        golden::WriteIndexedPng(picture, golden::DifferencePicture(reference, row.image), error);
+        ADD_FAILURE() << key << " differs: "
+                      << golden::DescribeDifference(reference, row.image, golden::CompareFrames(reference, row.image))
+                      << "\n  expected | actual | differences in magenta: " << picture;
+    }
+    for (const auto& [key, row] : expected) ADD_FAILURE() << key << ": in the table, but no run shows it any more";
+}
+
+}  // namespace
+}  // namespace dorven::fonted::testing

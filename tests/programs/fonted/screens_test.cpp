@@ -1,0 +1,98 @@
+// The editor's screens: the parts stay apart and on the screen for every
+// glyph size in every mode, and what is drawn shows in every mode (the
+// monochrome ones included). With DORVEN_FONTED_PICTURES=DIR the screens
+// are also written there as PNG, to be looked at.
+#include <cstdlib>
+
+#include "platform/display_modes.hpp"
+#include "platform/ega_palette.hpp"
+#include "png/indexed_png.hpp"
+#include "programs/fonted/editor_layout.hpp"
+#include "tests/programs/fonted/editor_fixture.hpp"
+
+namespace dorven::fonted::testing {
+namespace {
+
+struct Rect {
+    int x1, y1, x2, y2;
+    bool overlaps(const Rect& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+TEST(LayoutTest, PartsStayApartAndOnTheScreenForEverySize) {
+    for (int height : {350, 480})
+        for (int w : {1, 5, 8, 9, 12, 13, 16})
+            for (int h : {1, 7, 8, 14, 16, 24, 32})
+                for (int glyphs : {1, 100, 256}) {
+                    const EditorLayout l = LayoutFor(height, w, h, glyphs);
+                    const std::string where = std::to_string(w) + "x" + std::to_string(h) + " on " +
+                                              std::to_string(height) + " lines, " + std::to_string(glyphs);
+                    const Rect grid{l.gridX - 3, l.gridY - 3, l.gridX + w * l.cellWidth + 2,
+                                    l.gridY + h * l.cellHeight + 2};
+                    const int tableRight = l.tableX + l.pitchX * (l.columns - 1) + w + 3;
+                    const Rect table{l.tableX - 4, l.tableY - 2, tableRight,
+                                     l.tableY + l.pitchY * (l.visibleRows - 1) + h + 1};
+                    const Rect sample{2, l.sampleY, 637, l.sampleY + h - 1};
+                    const Rect box{l.boxX1, l.boxY, l.boxX2, l.boxY2};
+                    const Rect info{2, l.infoY, 637, l.infoY + 13};
+                    const Rect parts[] = {grid, table, sample, box, info};
+                    for (size_t i = 0; i < 5; ++i) {
+                        EXPECT_TRUE(parts[i].x1 >= 1 && parts[i].y1 >= 1 && parts[i].x2 <= 638 &&
+                                    parts[i].y2 <= height - 2)
+                            << "part " << i << " leaves the screen, " << where;
+                        for (size_t j = i + 1; j < 5; ++j)
+                            EXPECT_FALSE(parts[i].overlaps(parts[j])) << "parts " << i << " and " << j << ", " << where;
+                    }
+                    EXPECT_GE(l.cellHeight, 2) << where;
+                    EXPECT_LE(l.tableX + l.pitchX * (l.columns - 1) + (w > 8 ? 8 : 0), 632) << where;
+                    if (w <= 8 && h <= 14 && height == 350) {
+                        EXPECT_TRUE(l.cellsAsText) << where;
+                    }
+                }
+}
+
+TEST(LayoutTest, SixteenByThirtyTwoInMode12HasSmallerCellsAndAScrollingTable) {
+    const EditorLayout l = LayoutFor(480, 16, 32, 256);
+    EXPECT_FALSE(l.cellsAsText);
+    EXPECT_LT(l.cellHeight, 14);
+    EXPECT_LT(l.visibleRows, l.pageRows);
+}
+
+class ScreenTest : public EditorFixture {
+protected:
+    void picture(const std::string& name) {
+        const char* dir = std::getenv("DORVEN_FONTED_PICTURES");
+        if (!dir) return;
+        const platform::Frame f = frame();
+        png::IndexedPicture p;
+        p.width = f.width;
+        p.height = f.height;
+        p.pixels = f.pixels;
+        p.palette = platform::kEgaColours;
+        std::string error;
+        EXPECT_TRUE(png::WriteIndexedPng(std::string(dir) + "/" + name + ".png", p, error)) << error;
+    }
+};
+
+// The glyph under the grid's cursor is drawn inverted in the table, and every
+// pixel of the screen is one the mode shows, in each monochrome mode.
+TEST_F(ScreenTest, MonochromeModesShowTheEditedGlyphInverted) {
+    for (int mode : {10, 11}) {
+        m = std::make_unique<platform::Machine>();
+        m->attach(&console);
+        console.beforeKey = [&](size_t k) {
+            if (k != 2) return;  // the grid is up, glyph 0 being edited
+            const platform::Frame f = frame();
+            const EditorLayout l = LayoutFor(480, 8, 16, 256);
+            int lit = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 8; ++x) lit += f.pixels[size_t((l.tableY + y) * 640 + l.tableX + x)] != 0;
+            EXPECT_GT(lit, 8 * 16 / 2) << "glyph 0 (blank) inverted in mode " << mode;
+            picture("mode" + std::to_string(mode) + "-grid");
+        };
+        console.typed = 0;
+        run(Join({kEdit, {kEnter, kEnter, kEsc}, kQuit}), "", mode);
+    }
+}
+
+}  // namespace
+}  // namespace dorven::fonted::testing
