@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/core/file_exchange.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -55,6 +56,9 @@ struct ProgramArguments {
     /// The program's own options that were given: name ("--grid") to value
     /// ("" for a switch). The last one wins when an option is given twice.
     std::map<std::string, std::string> options;
+    /// Where the user's files are not the program's (a web page): the
+    /// browser's file chooser and downloads. Null in a window or headless.
+    FileExchange* fileExchange = nullptr;
 
     /// Whether an option of the program's own was given.
     /// @param name the option ("--grid")

@@ -11,6 +11,7 @@
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/web/page_bridge.hpp"
+#include "frontend/web/page_file_exchange.hpp"
 #include "frontend/web/page_query.hpp"
 #include "frontend/web/web_console.hpp"
 #include "platform/machine.hpp"
@@ -27,6 +28,7 @@ int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFr
     // The query's words (the DOS command tail, /S=N) are the program's words.
     std::istringstream words(options.commandTail);
     for (std::string w; words >> w;) options.programArguments.words.push_back(w);
+    options.programArguments.fileExchange = &PageFileExchange();
 
     // The program's own settings are checked here as on the command line.
     if (program.checkSettings && !program.checkSettings(error)) {

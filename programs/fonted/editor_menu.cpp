@@ -12,14 +12,16 @@
 #include "lib/dorven.hpp"
 #include "platform/bios.hpp"
 #include "platform/display_modes.hpp"
-#include "programs/fonted/font_editor_program.hpp"
-#include "programs/fonted/page_files.hpp"
+#include "programs/fonted/editor.hpp"
 
 namespace dorven::fonted {
 
 namespace {
 
 enum Item { kEdit = 1, kLoad, kSystem, kSave, kQuit };
+
+// What the browser's file chooser offers: the names the font formats read.
+constexpr const char* kFontNameEndings = ".psf,.psfu,.gz,.bdf,.raw,.fnt,.rom,.f08,.f14,.f16";
 
 // What the title shows of a file name: its last part, printable ASCII only.
 std::string ShownName(const std::string& path) {
@@ -52,15 +54,14 @@ bool LoadEditable(const std::string& path, fonts::Font& font, std::string& error
 
 bool FontEditorModeSupported(int mode) { return mode == 9 || mode == 10 || mode == 11 || mode == 12; }
 
-void RunFontEditor(platform::Machine& m, const FontEditorSettings& settings) { FontEditorProgram(m, settings).Run(); }
+void RunFontEditor(platform::Machine& m, const FontEditorSettings& settings) { Editor(m, settings).run(); }
 
-FontEditorProgram::FontEditorProgram(platform::Machine& m, const FontEditorSettings& settings)
-    : m_(m), settings_(settings) {
+Editor::Editor(platform::Machine& m, const FontEditorSettings& settings) : m_(m), settings_(settings) {
     if (!FontEditorModeSupported(settings_.mode)) settings_.mode = 12;
     colours_ = ColoursForMode(settings_.mode);
 }
 
-void FontEditorProgram::Run() {
+void Editor::run() {
     m_.host.SetScreenMode(settings_.mode);
     painter_ = std::make_unique<GlyphPainter>(m_);
     lib::DFONT(m_, 14);
@@ -72,19 +73,19 @@ void FontEditorProgram::Run() {
     std::string error;
     fonts::Font font;
     if (!settings_.file.empty() && LoadEditable(settings_.file, font, error)) {
-        OpenFont(std::move(font), settings_.file, ShownName(settings_.file));
+        openFont(std::move(font), settings_.file, ShownName(settings_.file));
     } else {
-        OpenFont(RomFontAsFont(m_.bios.romFont(romHeight)), "", "ROM 8 x " + std::to_string(romHeight));
-        if (!settings_.file.empty()) Report(error);
+        openFont(RomFontAsFont(m_.bios.romFont(romHeight)), "", "ROM 8 x " + std::to_string(romHeight));
+        if (!settings_.file.empty()) report(error);
     }
 
     for (bool quit = false; !quit;) {
-        switch (MenuSelect()) {
-        case kEdit: SelectCharacter(); break;
-        case kLoad: Load(); break;
-        case kSystem: System(); break;
-        case kSave: Save(); break;
-        case kQuit: quit = DropOrSaveChanges(); break;
+        switch (menuSelect()) {
+        case kEdit: selectCharacter(); break;
+        case kLoad: load(); break;
+        case kSystem: system(); break;
+        case kSave: save(); break;
+        case kQuit: quit = dropOrSaveChanges(); break;
         default: break;
         }
     }
@@ -92,12 +93,12 @@ void FontEditorProgram::Run() {
     lib::DFONT(m_, 8);
 }
 
-int FontEditorProgram::MenuSelect() {
+int Editor::menuSelect() {
     m_.host.setScreenName("menu");
     int item = kEdit;
-    DrawMenuBar(item);
+    drawMenuBar(item);
     for (;;) {
-        const int k = GetKey();
+        const int k = getKey();
         if (k == glyph_editing::key::kEnter) break;
         const int step = k == glyph_editing::key::kRight || k == glyph_editing::key::kTab ? 1
                          : k == glyph_editing::key::kLeft                                 ? -1
@@ -106,13 +107,13 @@ int FontEditorProgram::MenuSelect() {
         item += step;
         if (item == 0) item = kQuit;
         if (item == kQuit + 1) item = kEdit;
-        DrawMenuBar(item);
+        drawMenuBar(item);
     }
-    DrawMenuBar(0);
+    drawMenuBar(0);
     return item;
 }
 
-void FontEditorProgram::OpenFont(fonts::Font font, std::string path, std::string name) {
+void Editor::openFont(fonts::Font font, std::string path, std::string name) {
     font_ = std::move(font);
     path_ = std::move(path);
     name_ = std::move(name);
@@ -120,91 +121,90 @@ void FontEditorProgram::OpenFont(fonts::Font font, std::string path, std::string
     savedBits_ = font_.bits;
     if (current_ >= font_.glyphCount()) current_ = 0;
     firstRow_ = 0;
-    Relayout();
-    DrawScreen();
+    relayout();
+    drawScreen();
 }
 
 // On the screen and, for the record, on standard error.
-void FontEditorProgram::Report(const std::string& error) {
+void Editor::report(const std::string& error) {
     if (settings_.errors) *settings_.errors << "dorven-fonted: " << error << "\n";
     m_.host.setScreenName("error");
     const std::string text = error.size() > 64 ? error.substr(64) : "";
-    Message(error.substr(0, 64), text.substr(0, 64), "Nothing changed.  Press SPACE BAR To Continue.");
-    for (int k = 0; k != glyph_editing::key::kSpace;) k = GetKey();
-    ClearMessageBox();
+    message(error.substr(0, 64), text.substr(0, 64), "Nothing changed.  Press SPACE BAR To Continue.");
+    for (int k = 0; k != glyph_editing::key::kSpace;) k = getKey();
+    clearMessageBox();
 }
 
-void FontEditorProgram::Load() {
-    if (!DropOrSaveChanges()) return;
+void Editor::load() {
+    if (!dropOrSaveChanges()) return;
     std::string path;
-    if (OnWebPage()) {
+    if (settings_.exchange) {
         m_.host.setScreenName("prompt");
-        Message("Load: choose the font file in the browser's window.", "Esc = Back");
-        const bool chosen = ChooseFileOnPage(m_, path);
-        ClearMessageBox();
+        message("Load: choose the font file in the browser's window.", "Esc = Back");
+        const bool chosen = settings_.exchange->chooseFile(m_, kFontNameEndings, path);
+        clearMessageBox();
         if (!chosen) return;
-    } else if (!AskLine("Load: type the font file's name, TAB Completes, ENTER Loads", path, true)) {
+    } else if (!askLine("Load: type the font file's name, TAB Completes, ENTER Loads", path, true)) {
         return;
     }
     fonts::Font font;
     std::string error;
-    if (!LoadEditable(path, font, error)) return Report(error);
-    OpenFont(std::move(font), path, ShownName(path));
+    if (!LoadEditable(path, font, error)) return report(error);
+    openFont(std::move(font), path, ShownName(path));
 }
 
-void FontEditorProgram::System() {
-    if (!DropOrSaveChanges()) return;
-    const int choice = AskChoice("System: the ROM fonts of the machine's BIOS",
+void Editor::system() {
+    if (!dropOrSaveChanges()) return;
+    const int choice = askChoice("System: the ROM fonts of the machine's BIOS",
                                  "1 = 8 x 8    2 = 8 x 14    3 = 8 x 16    Esc = Back", "123");
-    ClearMessageBox();
+    clearMessageBox();
     if (choice == glyph_editing::key::kEsc) return;
     const int height = choice == '1' ? 8 : choice == '2' ? 14 : 16;
-    OpenFont(RomFontAsFont(m_.bios.romFont(height)), "", "ROM 8 x " + std::to_string(height));
+    openFont(RomFontAsFont(m_.bios.romFont(height)), "", "ROM 8 x " + std::to_string(height));
 }
 
-bool FontEditorProgram::Save() {
+bool Editor::save() {
     std::string path = path_;
     if (path.empty()) {
-        if (!AskLine("Save as: type a file name (.psf .psf.gz .bdf .f14 ...)", path, true)) return false;
+        if (!askLine("Save as: type a file name (.psf .psf.gz .bdf .f14 ...)", path, true)) return false;
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) {
-            const int c = AskChoice(ShownName(path) + " is there already.", "Y = Replace It    N = Back", "yn");
-            ClearMessageBox();
+            const int c = askChoice(ShownName(path) + " is there already.", "Y = Replace It    N = Back", "yn");
+            clearMessageBox();
             if (c != 'y') return false;
         }
     }
     std::string error;
-    if (OnWebPage() ? !DownloadFont(path, error) : !fonts::SaveFont(path, font_, error)) {
-        Report(error);
+    if (settings_.exchange ? !downloadFont(path, error) : !fonts::SaveFont(path, font_, error)) {
+        report(error);
         return false;
     }
     path_ = path;
     name_ = ShownName(path);
     savedBits_ = font_.bits;
-    DrawTitle();
-    WaitForSpace("Saved " + name_ + (OnWebPage() ? ": the browser downloads it." : "."));
+    drawTitle();
+    waitForSpace("Saved " + name_ + (settings_.exchange ? ": the browser downloads it." : "."));
     return true;
 }
 
 // On a web page the visitor's copy is the browser's: the file's bytes go to
 // it as a download, named as the file.
-bool FontEditorProgram::DownloadFont(const std::string& path, std::string& error) {
+bool Editor::downloadFont(const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!fonts::EncodeFont(font_, fonts::FormatForName(path, font_), bytes, error)) {
         error = "cannot write " + path + ": " + error;
         return false;
     }
     if (fonts::CompressedName(path)) bytes = fonts::Compress(bytes);
-    DownloadFromPage(ShownName(path), bytes);
-    return true;
+    return settings_.exchange->offerFile(ShownName(path), bytes, error);
 }
 
-bool FontEditorProgram::DropOrSaveChanges() {
-    if (!Unsaved()) return true;
+bool Editor::dropOrSaveChanges() {
+    if (!unsaved()) return true;
     const int c =
-        AskChoice("The font has changes that are not saved.", "Y = Save Them    N = Drop Them    Esc = Back", "yn");
-    ClearMessageBox();
-    if (c == 'y') return Save();
+        askChoice("The font has changes that are not saved.", "Y = Save Them    N = Drop Them    Esc = Back", "yn");
+    clearMessageBox();
+    if (c == 'y') return save();
     return c == 'n';
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "glyph_editing/edit_keys.hpp"
+#include "programs/fonted/editor.hpp"
 #include "programs/fonted/file_completion.hpp"
-#include "programs/fonted/font_editor_program.hpp"
 
 namespace dorven::fonted {
 
@@ -17,23 +17,23 @@ constexpr size_t kShownTyped = 60;  // "> " and the cursor in a line of 64
 
 }  // namespace
 
-int FontEditorProgram::GetKey() {
+int Editor::getKey() {
     std::string k;
     while (k.empty()) k = m_.host.ReadKey();
     return uint8_t(k[0]) + 256 * (k.size() > 1 ? uint8_t(k[1]) : 0);
 }
 
-bool FontEditorProgram::AskLine(std::string_view question, std::string& text, bool complete) {
+bool Editor::askLine(std::string_view question, std::string& text, bool complete) {
     m_.host.setScreenName("prompt");
     std::string matches;
     for (;;) {
         const std::string shown = text.size() > kShownTyped ? text.substr(text.size() - kShownTyped) : text;
-        Message(question, "> " + shown + "_", matches.empty() ? "ENTER = Done    Esc = Back" : matches);
-        const int k = GetKey();
+        message(question, "> " + shown + "_", matches.empty() ? "ENTER = Done    Esc = Back" : matches);
+        const int k = getKey();
         matches.clear();
         if (k == glyph_editing::key::kEsc) break;
         if (k == glyph_editing::key::kEnter && !text.empty()) {
-            ClearMessageBox();
+            clearMessageBox();
             return true;
         }
         if (k == key::kBackspace && !text.empty()) text.pop_back();
@@ -48,25 +48,25 @@ bool FontEditorProgram::AskLine(std::string_view question, std::string& text, bo
         }
         if (k >= 32 && k <= 126 && text.size() < kMaxTyped) text += char(k);
     }
-    ClearMessageBox();
+    clearMessageBox();
     return false;
 }
 
-int FontEditorProgram::AskChoice(std::string_view line1, std::string_view line2, std::string_view keys) {
+int Editor::askChoice(std::string_view line1, std::string_view line2, std::string_view keys) {
     m_.host.setScreenName("question");
-    Message(line1, line2);
+    message(line1, line2);
     for (;;) {
-        const int k = GetKey();
+        const int k = getKey();
         if (k == glyph_editing::key::kEsc) return k;
         if (k < 256 && keys.find(char(std::tolower(k))) != std::string_view::npos) return std::tolower(k);
     }
 }
 
-void FontEditorProgram::WaitForSpace(std::string_view line1) {
+void Editor::waitForSpace(std::string_view line1) {
     m_.host.setScreenName("notice");
-    Message(line1, "Press SPACE BAR To Continue.");
-    for (int k = 0; k != glyph_editing::key::kSpace;) k = GetKey();
-    ClearMessageBox();
+    message(line1, "Press SPACE BAR To Continue.");
+    for (int k = 0; k != glyph_editing::key::kSpace;) k = getKey();
+    clearMessageBox();
 }
 
 }  // namespace dorven::fonted

@@ -7,7 +7,7 @@
 
 #include "codepage/cp437.hpp"
 #include "lib/dorven.hpp"
-#include "programs/fonted/font_editor_program.hpp"
+#include "programs/fonted/editor.hpp"
 
 namespace dorven::fonted {
 
@@ -40,31 +40,31 @@ std::string UnicodeText(const fonts::GlyphUnicode& u) {
 
 }  // namespace
 
-void FontEditorProgram::PrintAt(std::string_view text, int x, int y, int fg, int bg) {
+void Editor::printAt(std::string_view text, int x, int y, int fg, int bg) {
     lib::DPRINT(m_, text, int16_t(x), int16_t(y), int16_t(fg), int16_t(bg));
 }
 
-void FontEditorProgram::FillBox(int x1, int y1, int x2, int y2, int colour, bool filled) {
+void Editor::fillBox(int x1, int y1, int x2, int y2, int colour, bool filled) {
     m_.host.SetFirstPoint(x1, y1);
     m_.host.SetSecondPoint(x2, y2);
     m_.host.DrawLine(colours_.hostColour(colour), filled ? platform::Host::kFilledBox : platform::Host::kBox);
 }
 
-void FontEditorProgram::DrawScreen() {
+void Editor::drawScreen() {
     const int h = layout_.screenHeight;
-    FillBox(0, 0, 639, h - 1, 0);
-    FillBox(0, 0, 639, h - 1, colours_.frame, false);
-    DrawTitle();
-    DrawMenuBar(0);
-    DrawTable();
-    DrawSample();
-    ClearMessageBox();
+    fillBox(0, 0, 639, h - 1, 0);
+    fillBox(0, 0, 639, h - 1, colours_.frame, false);
+    drawTitle();
+    drawMenuBar(0);
+    drawTable();
+    drawSample();
+    clearMessageBox();
     gridShown_ = false;
 }
 
-void FontEditorProgram::DrawTitle() {
-    FillBox(2, layout_.titleY, 637, layout_.titleY + 13, 0);
-    std::string title = " DORVEN Font Editor - " + name_ + (Unsaved() ? " *" : "");
+void Editor::drawTitle() {
+    fillBox(2, layout_.titleY, 637, layout_.titleY + 13, 0);
+    std::string title = " DORVEN Font Editor - " + name_ + (unsaved() ? " *" : "");
     char facts[128];
     const size_t pages = (font_.glyphCount() + 255) / 256;
     if (pages > 1)
@@ -74,56 +74,56 @@ void FontEditorProgram::DrawTitle() {
         std::snprintf(facts, sizeof facts, "%d x %d  %zu glyphs ", font_.width, font_.height, font_.glyphCount());
     const size_t room = 78 - std::string(facts).size();
     if (title.size() > room) title = title.substr(0, room - 3) + "...";
-    PrintAt(title, 8, layout_.titleY, colours_.title, 0);
-    PrintAt(facts, 632 - 8 * int(std::string(facts).size()), layout_.titleY, colours_.text, 0);
+    printAt(title, 8, layout_.titleY, colours_.title, 0);
+    printAt(facts, 632 - 8 * int(std::string(facts).size()), layout_.titleY, colours_.text, 0);
 }
 
-void FontEditorProgram::DrawMenuBar(int marked) {
+void Editor::drawMenuBar(int marked) {
     static constexpr int kOffsets[] = {0, 13, 26, 39, 52};
-    PrintAt(kMenuBar, kMenuX, layout_.menuY, colours_.menu, 0);
+    printAt(kMenuBar, kMenuX, layout_.menuY, colours_.menu, 0);
     if (marked >= 1 && marked <= 5) {
         const int offset = kOffsets[marked - 1];
         const std::string item = std::string(kMenuBar).substr(size_t(offset), 10);
-        PrintAt(item, kMenuX + 8 * offset, layout_.menuY, 0, colours_.menu);
+        printAt(item, kMenuX + 8 * offset, layout_.menuY, 0, colours_.menu);
     }
 }
 
-int FontEditorProgram::TableX(size_t glyph) const {
+int Editor::tableX(size_t glyph) const {
     return layout_.tableX + layout_.pitchX * int(glyph % 256 % size_t(layout_.columns));
 }
 
-int FontEditorProgram::TableY(size_t glyph) const {
+int Editor::tableY(size_t glyph) const {
     return layout_.tableY + layout_.pitchY * (int(glyph % 256 / size_t(layout_.columns)) - firstRow_);
 }
 
-bool FontEditorProgram::Shown(size_t glyph) const {
+bool Editor::shown(size_t glyph) const {
     if (glyph >= font_.glyphCount() || glyph / 256 != current_ / 256) return false;
     const int row = int(glyph % 256 / size_t(layout_.columns));
     return row >= firstRow_ && row < firstRow_ + layout_.visibleRows;
 }
 
-void FontEditorProgram::DrawTable() {
-    FillBox(layout_.tableX - 4, layout_.tableY - 2, 637, layout_.sampleY - 7, 0);
+void Editor::drawTable() {
+    fillBox(layout_.tableX - 4, layout_.tableY - 2, 637, layout_.sampleY - 7, 0);
     const size_t base = current_ / 256 * 256;
-    for (size_t g = base; g < base + 256 && g < font_.glyphCount(); ++g) DrawTableGlyph(g);
-    DrawCellBox(current_, true);
+    for (size_t g = base; g < base + 256 && g < font_.glyphCount(); ++g) drawTableGlyph(g);
+    drawCellBox(current_, true);
 }
 
-void FontEditorProgram::DrawTableGlyph(size_t glyph) {
-    if (!Shown(glyph)) return;
+void Editor::drawTableGlyph(size_t glyph) {
+    if (!shown(glyph)) return;
     const bool marked = editing_ && glyph == current_;
-    painter_->draw(font_, glyph, TableX(glyph), TableY(glyph), marked ? colours_.editingFg : colours_.glyph,
+    painter_->draw(font_, glyph, tableX(glyph), tableY(glyph), marked ? colours_.editingFg : colours_.glyph,
                    marked ? colours_.editingBg : 0);
 }
 
-void FontEditorProgram::DrawCellBox(size_t glyph, bool on) {
-    if (!Shown(glyph)) return;
-    const int x = TableX(glyph), y = TableY(glyph);
-    FillBox(x - 4, y - 2, x + font_.width + 3, y + font_.height + 1, on ? colours_.box : 0, false);
+void Editor::drawCellBox(size_t glyph, bool on) {
+    if (!shown(glyph)) return;
+    const int x = tableX(glyph), y = tableY(glyph);
+    fillBox(x - 4, y - 2, x + font_.width + 3, y + font_.height + 1, on ? colours_.box : 0, false);
 }
 
-void FontEditorProgram::DrawInfo() {
-    FillBox(2, layout_.infoY, 637, layout_.infoY + 13, 0);
+void Editor::drawInfo() {
+    fillBox(2, layout_.infoY, 637, layout_.infoY + 13, 0);
     char code[24];
     std::snprintf(code, sizeof code, current_ < 1000 ? "CHAR %03zu" : "CHAR %zu", current_);
     std::string text = code;
@@ -131,12 +131,12 @@ void FontEditorProgram::DrawInfo() {
         const std::string values = UnicodeText(font_.unicode[current_]);
         text += values.empty() ? "   no Unicode value" : "   " + values;
     }
-    PrintAt(Clip(text, 78), 16, layout_.infoY, colours_.message, 0);
+    printAt(Clip(text, 78), 16, layout_.infoY, colours_.message, 0);
 }
 
-void FontEditorProgram::DrawSample() {
+void Editor::drawSample() {
     const int y = layout_.sampleY;
-    FillBox(2, y, 637, y + font_.height - 1, 0);
+    fillBox(2, y, 637, y + font_.height - 1, 0);
     int x = layout_.sampleX;
     const int last = font_.width > 8 ? 622 : 630;  // the last cell ends inside the frame
     for (const char* p = kSampleText; *p && x <= last; ++p, x += font_.width) {
@@ -147,20 +147,20 @@ void FontEditorProgram::DrawSample() {
     }
 }
 
-void FontEditorProgram::DrawGridFrame() {
+void Editor::drawGridFrame() {
     const int x2 = layout_.gridX + font_.width * layout_.cellWidth + 2;
     const int y2 = layout_.gridY + font_.height * layout_.cellHeight + 2;
-    FillBox(layout_.gridX - 3, layout_.gridY - 3, x2, y2, colours_.frame, false);
+    fillBox(layout_.gridX - 3, layout_.gridY - 3, x2, y2, colours_.frame, false);
     gridShown_ = true;
 }
 
-void FontEditorProgram::DrawGrid() {
-    if (!gridShown_) DrawGridFrame();
+void Editor::drawGrid() {
+    if (!gridShown_) drawGridFrame();
     for (int r = 0; r < rows_.height; ++r)
-        for (int c = 0; c < rows_.width; ++c) DrawGridCell(r, c, false);
+        for (int c = 0; c < rows_.width; ++c) drawGridCell(r, c, false);
 }
 
-void FontEditorProgram::DrawGridCell(int r, int c, bool marked) {
+void Editor::drawGridCell(int r, int c, bool marked) {
     const bool on = glyph_editing::PixelOn(rows_, r, c);
     const int cw = layout_.cellWidth, ch = layout_.cellHeight;
     const int x = layout_.gridX + c * cw, y = layout_.gridY + r * ch;
@@ -170,30 +170,30 @@ void FontEditorProgram::DrawGridCell(int r, int c, bool marked) {
         int colour = on ? colours_.cellOn : colours_.cellOff;
         if (marked && colours_.monochrome) glyph = on ? kDarkShade : kLightShade;
         if (marked && !colours_.monochrome) colour = colours_.cursor;
-        PrintAt(std::string(1, char(glyph)), x, y, colour, 0);
+        printAt(std::string(1, char(glyph)), x, y, colour, 0);
         return;
     }
-    FillBox(x, y, x + cw - 1, y + ch - 1, 0);
+    fillBox(x, y, x + cw - 1, y + ch - 1, 0);
     if (marked) {
-        FillBox(x, y, x + cw - 2, y + ch - 2, colours_.cursor, false);
-        if (on && cw > 4 && ch > 4) FillBox(x + 2, y + 2, x + cw - 4, y + ch - 4, colours_.cellOn);
+        fillBox(x, y, x + cw - 2, y + ch - 2, colours_.cursor, false);
+        if (on && cw > 4 && ch > 4) fillBox(x + 2, y + 2, x + cw - 4, y + ch - 4, colours_.cellOn);
     } else if (on) {
-        FillBox(x, y, x + cw - 2, y + ch - 2, colours_.cellOn);
+        fillBox(x, y, x + cw - 2, y + ch - 2, colours_.cellOn);
     } else {
-        FillBox(x + cw / 2 - 1, y + ch / 2 - 1, x + cw / 2, y + ch / 2, colours_.cellOff);
+        fillBox(x + cw / 2 - 1, y + ch / 2 - 1, x + cw / 2, y + ch / 2, colours_.cellOff);
     }
 }
 
-void FontEditorProgram::ClearMessageBox() {
-    FillBox(layout_.boxX1, layout_.boxY, layout_.boxX2, layout_.boxY2, 0);
-    FillBox(layout_.boxX1, layout_.boxY, layout_.boxX2, layout_.boxY2, colours_.frame, false);
+void Editor::clearMessageBox() {
+    fillBox(layout_.boxX1, layout_.boxY, layout_.boxX2, layout_.boxY2, 0);
+    fillBox(layout_.boxX1, layout_.boxY, layout_.boxX2, layout_.boxY2, colours_.frame, false);
 }
 
-void FontEditorProgram::Message(std::string_view line1, std::string_view line2, std::string_view line3) {
-    ClearMessageBox();
+void Editor::message(std::string_view line1, std::string_view line2, std::string_view line3) {
+    clearMessageBox();
     const std::string_view lines[] = {line1, line2, line3};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].empty()) PrintAt(Clip(lines[i], kLineChars), 112, layout_.boxY + 1 + 14 * i, colours_.message, 0);
+        if (!lines[i].empty()) printAt(Clip(lines[i], kLineChars), 112, layout_.boxY + 1 + 14 * i, colours_.message, 0);
 }
 
 }  // namespace dorven::fonted

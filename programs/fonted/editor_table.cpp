@@ -8,7 +8,7 @@
 
 #include "codepage/cp437.hpp"
 #include "glyph_editing/edit_keys.hpp"
-#include "programs/fonted/font_editor_program.hpp"
+#include "programs/fonted/editor.hpp"
 
 namespace dorven::fonted {
 
@@ -23,7 +23,7 @@ std::vector<uint8_t> BytesOf(const fonts::Font& font, size_t glyph) {
 
 }  // namespace
 
-void FontEditorProgram::Relayout() {
+void Editor::relayout() {
     const size_t base = current_ / 256 * 256;
     const int pageGlyphs = int(std::min<size_t>(256, font_.glyphCount() - base));
     layout_ = LayoutFor(layout_.screenHeight, font_.width, font_.height, pageGlyphs);
@@ -31,31 +31,31 @@ void FontEditorProgram::Relayout() {
     firstRow_ = std::clamp(firstRow_, std::max(0, row - layout_.visibleRows + 1), row);
 }
 
-void FontEditorProgram::SelectCharacter() {
+void Editor::selectCharacter() {
     m_.host.setScreenName("table");
     editing_ = false;
     rows_ = RowsOfGlyph(font_, current_);
-    DrawGrid();
-    DrawInfo();
-    DrawCellBox(current_, true);
+    drawGrid();
+    drawInfo();
+    drawCellBox(current_, true);
     auto instructions = [&] {
-        Message("Arrows Select, ENTER Edits, Type a Character to Jump, Esc Menu",
+        message("Arrows Select, ENTER Edits, Type a Character to Jump, Esc Menu",
                 "Ctrl+C Copy   Ctrl+V Paste   Ctrl+Z Undo   Ctrl+Y Redo",
                 font_.glyphCount() > 256 ? "PgUp PgDn Turn the Pages of 256 Glyphs" : "");
     };
     instructions();
     for (;;) {
-        const int k = GetKey();
+        const int k = getKey();
         if (k == glyph_editing::key::kEsc) break;
         if (k == glyph_editing::key::kEnter) {
-            EditCharacter();
+            editCharacter();
             m_.host.setScreenName("table");
             instructions();
             continue;
         }
-        if (CommonKey(k)) continue;
+        if (commonKey(k)) continue;
         if (k == key::kPageUp || k == key::kPageDown) {
-            PageStep(k == key::kPageUp ? -1 : 1);
+            pageStep(k == key::kPageUp ? -1 : 1);
             continue;
         }
         const glyph_editing::SelectionCommand c = glyph_editing::SelectionCommandForKey(k);
@@ -63,47 +63,47 @@ void FontEditorProgram::SelectCharacter() {
             const size_t base = current_ / 256 * 256;
             const int n = int(std::min<size_t>(256, font_.glyphCount() - base));
             const int slot = int(current_ - base) + layout_.columns * c.rowStep + c.columnStep;
-            MoveSelection(base + size_t(Wrap(slot, n)));
+            moveSelection(base + size_t(Wrap(slot, n)));
             continue;
         }
-        JumpToCharacter(k);
+        jumpToCharacter(k);
     }
-    DrawCellBox(current_, false);
+    drawCellBox(current_, false);
     // The code line and the grid, down to the sample line.
-    FillBox(2, layout_.infoY, layout_.tableX - 6, layout_.sampleY - 2, 0);
-    FillBox(2, layout_.infoY, 637, layout_.infoY + 13, 0);
+    fillBox(2, layout_.infoY, layout_.tableX - 6, layout_.sampleY - 2, 0);
+    fillBox(2, layout_.infoY, 637, layout_.infoY + 13, 0);
     gridShown_ = false;
-    ClearMessageBox();
+    clearMessageBox();
 }
 
-void FontEditorProgram::MoveSelection(size_t glyph) {
+void Editor::moveSelection(size_t glyph) {
     if (glyph >= font_.glyphCount() || glyph == current_) return;
-    DrawCellBox(current_, false);
+    drawCellBox(current_, false);
     const bool newPage = glyph / 256 != current_ / 256;
     const int oldFirst = firstRow_;
     current_ = glyph;
-    Relayout();
+    relayout();
     if (newPage || firstRow_ != oldFirst) {
-        DrawTable();
-        if (newPage) DrawTitle();
+        drawTable();
+        if (newPage) drawTitle();
     } else {
-        DrawCellBox(current_, true);
+        drawCellBox(current_, true);
     }
     rows_ = RowsOfGlyph(font_, current_);
-    DrawGrid();
-    DrawInfo();
+    drawGrid();
+    drawInfo();
 }
 
-void FontEditorProgram::PageStep(int step) {
+void Editor::pageStep(int step) {
     const size_t pages = (font_.glyphCount() + 255) / 256;
     if (pages < 2) return;
     const size_t page = size_t(Wrap(int(current_ / 256) + step, int(pages)));
-    MoveSelection(std::min(page * 256 + current_ % 256, font_.glyphCount() - 1));
+    moveSelection(std::min(page * 256 + current_ % 256, font_.glyphCount() - 1));
 }
 
 // A typed character selects its glyph: by the Unicode table when the font
 // has one, else by its code.
-bool FontEditorProgram::JumpToCharacter(int k) {
+bool Editor::jumpToCharacter(int k) {
     if (k < 32 || k > 255) return false;
     long glyph = long(k);
     if (font_.hasUnicodeTable) {
@@ -112,11 +112,11 @@ bool FontEditorProgram::JumpToCharacter(int k) {
             if ((glyph = font_.find(u)) >= 0) break;
     }
     if (glyph < 0) return false;
-    MoveSelection(size_t(glyph));
+    moveSelection(size_t(glyph));
     return true;
 }
 
-bool FontEditorProgram::CommonKey(int k) {
+bool Editor::commonKey(int k) {
     if (k == key::kCtrlC) {
         clipboard_ = editing_ ? rows_ : RowsOfGlyph(font_, current_);
         haveClipboard_ = true;
@@ -125,7 +125,7 @@ bool FontEditorProgram::CommonKey(int k) {
     if (k == key::kCtrlV) {
         if (haveClipboard_) {
             const glyph_editing::CharacterRows pasted = FitRows(clipboard_, RowsOfGlyph(font_, current_));
-            ChangeGlyph(current_, GlyphBytesWithRows(font_, current_, pasted));
+            changeGlyph(current_, GlyphBytesWithRows(font_, current_, pasted));
         }
         return true;
     }
@@ -135,70 +135,70 @@ bool FontEditorProgram::CommonKey(int k) {
             const auto& bytes = k == key::kCtrlZ ? change->before : change->after;
             std::copy(bytes.begin(), bytes.end(), font_.glyph(change->glyph).begin());
             // Outside the grid the selection follows the change taken back.
-            if (!editing_) MoveSelection(change->glyph);
-            ShowGlyphChanged(change->glyph);
+            if (!editing_) moveSelection(change->glyph);
+            showGlyphChanged(change->glyph);
         }
         return true;
     }
     return false;
 }
 
-void FontEditorProgram::ChangeGlyph(size_t glyph, std::vector<uint8_t> bytes) {
+void Editor::changeGlyph(size_t glyph, std::vector<uint8_t> bytes) {
     glyph_editing::GlyphChange change{glyph, BytesOf(font_, glyph), std::move(bytes)};
     if (change.before == change.after) return;
     std::copy(change.after.begin(), change.after.end(), font_.glyph(glyph).begin());
     history_.record(std::move(change));
-    ShowGlyphChanged(glyph);
+    showGlyphChanged(glyph);
 }
 
-void FontEditorProgram::ShowGlyphChanged(size_t glyph) {
+void Editor::showGlyphChanged(size_t glyph) {
     if (glyph == current_) {
         rows_ = RowsOfGlyph(font_, current_);
-        if (gridShown_) DrawGrid();
+        if (gridShown_) drawGrid();
     }
-    DrawTableGlyph(glyph);
-    DrawCellBox(current_, true);
-    DrawSample();
-    DrawTitle();
+    drawTableGlyph(glyph);
+    drawCellBox(current_, true);
+    drawSample();
+    drawTitle();
 }
 
-void FontEditorProgram::EditCharacter() {
+void Editor::editCharacter() {
     using Kind = glyph_editing::EditCommand::Kind;
     m_.host.setScreenName("grid");
     editing_ = true;
-    DrawTableGlyph(current_);
-    DrawCellBox(current_, true);
-    Message("Insert = Block On   Delete = Block Off    Space = Swap Block",
+    drawTableGlyph(current_);
+    drawCellBox(current_, true);
+    message("Insert = Block On   Delete = Block Off    Space = Swap Block",
             "Alt+[RLUDCSFIM] Rolls, Changes   ENTER Keeps   Esc Restores",
             "Ctrl+C Copy   Ctrl+V Paste   Ctrl+Z Undo   Ctrl+Y Redo");
     const std::vector<uint8_t> saved = BytesOf(font_, current_);
     cursor_ = {};
-    DrawGridCell(cursor_.row, cursor_.column, true);
+    drawGridCell(cursor_.row, cursor_.column, true);
     Kind end = Kind::None;
     while (end == Kind::None) {
-        const int k = GetKey();
-        if (!CommonKey(k)) {
+        const int k = getKey();
+        if (!commonKey(k)) {
             const glyph_editing::EditCommand c =
                 glyph_editing::EditCommandForKey(k, cursor_, font_.height, font_.width);
             if (c.kind == Kind::Move) {
-                DrawGridCell(cursor_.row, cursor_.column, false);
+                drawGridCell(cursor_.row, cursor_.column, false);
                 cursor_ = glyph_editing::MoveCursor(cursor_, c.rowStep, c.columnStep, font_.height, font_.width);
             } else if (c.kind == Kind::Block || c.kind == Kind::Roll || c.kind == Kind::Transform) {
                 glyph_editing::CharacterRows changed = rows_;
                 glyph_editing::ApplyEdit(changed, c, cursor_);
-                ChangeGlyph(current_, GlyphBytesWithRows(font_, current_, changed));
+                changeGlyph(current_, GlyphBytesWithRows(font_, current_, changed));
             } else if (c.kind == Kind::Keep || c.kind == Kind::Discard) {
                 end = c.kind;
             }
         }
-        DrawGridCell(cursor_.row, cursor_.column, true);
+        drawGridCell(cursor_.row, cursor_.column, true);
     }
     editing_ = false;
-    DrawGridCell(cursor_.row, cursor_.column, false);
-    if (end == Kind::Discard) ChangeGlyph(current_, saved);
-    DrawTableGlyph(current_);
-    DrawCellBox(current_, true);
-    ClearMessageBox();
+    drawGridCell(cursor_.row, cursor_.column, false);
+    if (end == Kind::Discard) changeGlyph(current_, saved);
+    drawTableGlyph(current_);
+    drawCellBox(current_, true);
+    clearMessageBox();
 }
 
 }  // namespace dorven::fonted

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "frontend/core/file_exchange.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::fonted {
@@ -20,6 +21,10 @@ struct FontEditorSettings {
     int mode = 12;
     // Where failed loads and saves are also reported (nullptr: the screen only).
     std::ostream* errors = nullptr;
+    // Where the user's files are not the program's (a web page): Load asks
+    // the browser's file chooser, Save hands the file over as a download.
+    // Null: files are paths, read and written here.
+    frontend::FileExchange* exchange = nullptr;
 };
 
 // The screen modes the editor runs in: the 350- and 480-line ones.

@@ -28,6 +28,7 @@ void Edit(platform::Machine& m, const frontend::ProgramArguments& args) {
         m.host.EndProgram(64);
     }
     settings.errors = &std::cerr;
+    settings.exchange = args.fileExchange;
     RunFontEditor(m, settings);
 }
 

@@ -26,58 +26,58 @@ constexpr int kBackspace = 8, kCtrlC = 3, kCtrlV = 22, kCtrlY = 25, kCtrlZ = 26;
 constexpr int kPageUp = 0x4900, kPageDown = 0x5100;
 }  // namespace key
 
-class FontEditorProgram {
+class Editor {
 public:
-    FontEditorProgram(platform::Machine& m, const FontEditorSettings& settings);
-    void Run();
+    Editor(platform::Machine& m, const FontEditorSettings& settings);
+    void run();
 
 private:
     // editor_screen.cpp
-    void DrawScreen();
-    void DrawTitle();
-    void DrawMenuBar(int marked);
-    void DrawTable();
-    void DrawTableGlyph(size_t glyph);
-    void DrawCellBox(size_t glyph, bool on);
-    void DrawInfo();
-    void DrawSample();
-    void DrawGridFrame();
-    void DrawGrid();
-    void DrawGridCell(int r, int c, bool marked);
-    void ClearMessageBox();
-    void Message(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
-    void PrintAt(std::string_view text, int x, int y, int fg, int bg);
-    void FillBox(int x1, int y1, int x2, int y2, int colour, bool filled = true);
-    int TableX(size_t glyph) const;
-    int TableY(size_t glyph) const;
-    bool Shown(size_t glyph) const;
+    void drawScreen();
+    void drawTitle();
+    void drawMenuBar(int marked);
+    void drawTable();
+    void drawTableGlyph(size_t glyph);
+    void drawCellBox(size_t glyph, bool on);
+    void drawInfo();
+    void drawSample();
+    void drawGridFrame();
+    void drawGrid();
+    void drawGridCell(int r, int c, bool marked);
+    void clearMessageBox();
+    void message(std::string_view line1, std::string_view line2 = {}, std::string_view line3 = {});
+    void printAt(std::string_view text, int x, int y, int fg, int bg);
+    void fillBox(int x1, int y1, int x2, int y2, int colour, bool filled = true);
+    int tableX(size_t glyph) const;
+    int tableY(size_t glyph) const;
+    bool shown(size_t glyph) const;
 
     // editor_menu.cpp
-    int MenuSelect();
-    void Load();
-    void System();
-    bool Save();
-    bool DownloadFont(const std::string& path, std::string& error);
-    bool DropOrSaveChanges();
-    void OpenFont(fonts::Font font, std::string path, std::string name);
-    void Report(const std::string& error);
+    int menuSelect();
+    void load();
+    void system();
+    bool save();
+    bool downloadFont(const std::string& path, std::string& error);
+    bool dropOrSaveChanges();
+    void openFont(fonts::Font font, std::string path, std::string name);
+    void report(const std::string& error);
 
     // editor_prompts.cpp
-    int GetKey();
-    bool AskLine(std::string_view question, std::string& text, bool complete);
-    int AskChoice(std::string_view line1, std::string_view line2, std::string_view keys);
-    void WaitForSpace(std::string_view line1);
+    int getKey();
+    bool askLine(std::string_view question, std::string& text, bool complete);
+    int askChoice(std::string_view line1, std::string_view line2, std::string_view keys);
+    void waitForSpace(std::string_view line1);
 
     // editor_table.cpp
-    void SelectCharacter();
-    void EditCharacter();
-    bool CommonKey(int key);  // copy, paste, undo, redo; true when it was one
-    void ChangeGlyph(size_t glyph, std::vector<uint8_t> bytes);
-    void ShowGlyphChanged(size_t glyph);
-    void MoveSelection(size_t glyph);
-    bool JumpToCharacter(int key);
-    void PageStep(int step);
-    void Relayout();
+    void selectCharacter();
+    void editCharacter();
+    bool commonKey(int key);  // copy, paste, undo, redo; true when it was one
+    void changeGlyph(size_t glyph, std::vector<uint8_t> bytes);
+    void showGlyphChanged(size_t glyph);
+    void moveSelection(size_t glyph);
+    bool jumpToCharacter(int key);
+    void pageStep(int step);
+    void relayout();
 
     platform::Machine& m_;
     FontEditorSettings settings_;
@@ -89,7 +89,7 @@ private:
     std::string path_;                // the file the font came from; "" for a ROM font
     std::string name_;                // as the title shows it
     std::vector<uint8_t> savedBits_;  // the glyphs as the file (or the ROM) has them
-    bool Unsaved() const { return font_.bits != savedBits_; }
+    bool unsaved() const { return font_.bits != savedBits_; }
     glyph_editing::UndoHistory history_;
     glyph_editing::CharacterRows clipboard_;
     bool haveClipboard_ = false;

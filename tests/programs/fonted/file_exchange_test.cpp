@@ -1,0 +1,73 @@
+// The editor where the user's files are not its own (a web page): Load asks
+// the exchange for a file and Save offers the font to it, never writing a
+// file of its own.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/programs/fonted/editor_fixture.hpp"
+
+namespace dorven::fonted::testing {
+namespace {
+
+class FakeExchange : public frontend::FileExchange {
+public:
+    bool chooseFile(platform::Machine&, std::string_view accept, std::string& path) override {
+        accepted = std::string(accept);
+        if (chosen.empty()) return false;
+        path = chosen;
+        return true;
+    }
+    bool offerFile(const std::string& name, std::span<const uint8_t> bytes, std::string&) override {
+        offers.push_back({name, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        return true;
+    }
+    std::string chosen;  // "" when the user closes the chooser
+    std::string accepted;
+    struct Offer {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Offer> offers;
+};
+
+class FileExchangeTest : public EditorFixture {
+protected:
+    void runWith(const Keys& keys) {
+        FontEditorSettings s = prepare(keys, "", 12);
+        s.exchange = &exchange;
+        RunFontEditor(*m, s);
+        EXPECT_TRUE(console.keys.empty()) << console.keys.size() << " keys left";
+    }
+    FakeExchange exchange;
+};
+
+TEST_F(FileExchangeTest, LoadOpensTheChosenFileAndSaveOffersItBackUnchanged) {
+    Save("chosen.psf", PatternFont(8, 16, 256));
+    exchange.chosen = (folder / "chosen.psf").string();
+    runWith(Join({kLoad, kSave, {kSpace}, kQuit}));
+    EXPECT_NE(exchange.accepted.find(".psf"), std::string::npos);
+    ASSERT_EQ(exchange.offers.size(), 1u);
+    EXPECT_EQ(exchange.offers[0].name, "chosen.psf");
+    EXPECT_EQ(exchange.offers[0].bytes, Bytes("chosen.psf"));
+}
+
+TEST_F(FileExchangeTest, SavingARomFontOffersItUnderTheTypedNameAndWritesNoFile) {
+    runWith(Join({kSave, Typed("mine.psf.gz"), {kEnter, kSpace}, kQuit}));
+    ASSERT_EQ(exchange.offers.size(), 1u);
+    EXPECT_EQ(exchange.offers[0].name, "mine.psf.gz");
+    fonts::Font f;
+    std::string error;
+    ASSERT_TRUE(fonts::DecodeFont(exchange.offers[0].bytes, f, error)) << error;
+    EXPECT_EQ(f.glyphCount(), 256u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "mine.psf.gz"));
+}
+
+TEST_F(FileExchangeTest, AClosedChooserLeavesTheFontAsItWas) {
+    runWith(Join({kLoad, kSave, Typed("rom.f16"), {kEnter, kSpace}, kQuit}));
+    ASSERT_EQ(exchange.offers.size(), 1u);
+    EXPECT_EQ(exchange.offers[0].bytes.size(), 256u * 16u);  // still the ROM font: nothing was loaded
+}
+
+}  // namespace
+}  // namespace dorven::fonted::testing
