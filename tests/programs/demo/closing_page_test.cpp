@@ -18,34 +18,6 @@ namespace {
 
 const std::string kIndent(24, ' ');
 
-// The page as the user must see it, lines 20 and 21 being the address.
-std::vector<std::string> ExpectedPage(const std::string& address1, const std::string& address2) {
-    return {
-        " ",
-        "  The DORVEN package consists of the following:",
-        "      1) Library of 35 Assembly Language Object Files",
-        "      2) Library of 10 QuickBasic Routines with Source Code",
-        "      3) DORVEN FONT EDITOR with Complete QuickBasic Source Code",
-        "      4) DORVEN DEMO With Complete QuickBasic Source Code",
-        "      5) Sample QuickBasic Code For Producing Stroke Fonts",
-        "      6) Image Converter to Capture Screen Images in DIMAGE Format with",
-        "         Complete QuickBasic Source Code",
-        "      7) Complete Data for Stroke Font Used in DORVEN DEMO",
-        "      8) Three Sample BitMap Fonts and the DORVEN Demo Font",
-        "      9) Complete Documentation",
-        " ",
-        "   Further details and an order form are available in the document files",
-        "   included with this demo.  If the files are not available, the DORVEN",
-        "   package can be ordered for $20 plus $2 postage and handling ($4 P&H on",
-        "   foreign orders please) from:",
-        " ",
-        "                        MARLOK SOFTWARE",
-        address1,
-        address2,
-        " ",
-    };
-}
-
 class ClosingPage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -70,11 +42,22 @@ protected:
     std::ostringstream terminal;
 };
 
-TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
+// The page's lines as its data block holds them (the golden frames pin the
+// text itself): what the page does with them is tested here.
+std::vector<std::string> PageLines(Machine& m) {
+    m.host.RestoreData("ClosingPageData");
+    std::vector<std::string> lines(size_t(m.host.ReadInteger()));
+    for (std::string& line : lines) line = m.host.ReadText();
+    return lines;
+}
+
+TEST_F(ClosingPage, ItsLinesInColour7OnAClearedTextScreenWithTheAddressSetting) {
+    const std::vector<std::string> page = PageLines(m);
+    ASSERT_EQ(page.size(), 22u);
+    EXPECT_EQ(page[19], d.addressLine1);
+    EXPECT_EQ(page[20], d.addressLine2);
     ShowClosingPage(d);
     EXPECT_EQ(m.host.screenMode(), 0);
-    const std::vector<std::string> page = ExpectedPage(d.addressLine1, d.addressLine2);
-    ASSERT_EQ(page.size(), 22u);
     for (int row = 0; row < 25; ++row) {
         const std::string want = row < 22 ? page[size_t(row)] : "";
         EXPECT_EQ(cells(row), want + std::string(80 - want.size(), ' ')) << "row " << row;
@@ -83,9 +66,9 @@ TEST_F(ClosingPage, TwentyTwoLinesInColour7OnAClearedTextScreen) {
 }
 
 TEST_F(ClosingPage, TheSameLinesGoToTheTerminal) {
-    ShowClosingPage(d);
     std::string want;
-    for (const std::string& line : ExpectedPage(d.addressLine1, d.addressLine2)) want += line + "\n";
+    for (const std::string& line : PageLines(m)) want += line + "\n";
+    ShowClosingPage(d);
     EXPECT_EQ(terminal.str(), want);
 }
 
