@@ -1,21 +1,14 @@
-// Star Catcher: stars fall, the basket at the bottom catches them. A small
-// game on the front ends' program interface (dorven::frontend): it runs in
-// a window, headless with a key script, and on a web page.
-//
-//   Left / Right   move the basket        Enter  start, or play again
-//   P              pause and go on        C      change the basket's colour
-//   Esc            end the game
-//
-// Three stars missed and the game is over. It draws with the library's text
+// Star Catcher's game. Three stars missed and the game is over. It draws with the library's text
 // (DSIZEDTEXT, DTEXT), image (CreateImage and DIMAGE for the stars, DGET and
 // DPUT for the basket, DIMAGE for the logo of BINARY.BIN when there is one)
 // and line routines (DLINE), and moves by XOR: drawing a thing twice in the
 // same place takes it away again.
+#include "star_catcher.hpp"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "frontend/core/program.hpp"
 #include "frontend/core/program_input.hpp"
 #include "lib/dorven.hpp"
 #include "platform/host_error.hpp"
@@ -214,6 +207,8 @@ bool GameOver(Game& g) {
     }
 }
 
+}  // namespace
+
 void StarCatcher(Machine& m, const dorven::frontend::ProgramArguments&) {
     Game g(m);
     uint16_t data = 0;
@@ -229,23 +224,4 @@ void StarCatcher(Machine& m, const dorven::frontend::ProgramArguments&) {
     if (!Title(g, haveLogo, data)) return;
     while (Play(g) && GameOver(g)) {
     }
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    dorven::frontend::Program program;
-    program.name = "star-catcher";
-    program.run = StarCatcher;
-    program.description =
-        "Star Catcher: catch the falling stars (Left/Right, P pause, C colour, Esc ends).\n"
-        "In a window, or headless with a key script (the built-in one plays a short game).\n"
-        "star-catcher [OPTIONS]";
-    program.startMode = 9;
-    program.windowTitle = "Star Catcher";
-    // A short game: start, move, change colour, pause, lose it, play again.
-    program.headlessKeys =
-        "wait:1s enter wait:1s left*3 wait:1s right*6 wait:500ms c wait:1s p wait:500ms p "
-        "wait:2s left*2 wait:8s enter wait:2s esc";
-    return dorven::frontend::RunProgramMain(argc, argv, program);
 }
