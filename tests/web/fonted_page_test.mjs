@@ -75,6 +75,17 @@ try {
   await press("ArrowLeft", "Enter");
   await page.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 20000 });
   check(await page.evaluate(() => window.dorven.ended) === 0, "Quit ends the program with exit code 0");
+
+  // keys=tour plays the editor's own built-in script, as its headless runs
+  // do: it edits a glyph, quits, answers N and ends (the demo's tour would
+  // never end the editor).
+  const toured = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
+  toured.on("pageerror", (e) => check(false, "no error on the page: " + e.message));
+  await toured.goto(url + "?keys=tour&speed=max&clock=virtual");
+  await toured.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 30000 });
+  const end = await toured.evaluate(() => ({ code: window.dorven.ended, screen: window.dorven.screen }));
+  check(end.code === 0, `keys=tour plays the font editor's own script to its end (${JSON.stringify(end)})`);
+  await toured.close();
 } finally {
   await browser.close();
   server.close();
