@@ -178,6 +178,11 @@ public:
     const std::vector<std::string>& dataFolders() const { return dataFolders_; }
     // Why the last LoadMemoryImage refused its file ("" when it loaded).
     const std::string& fileRefusal() const { return fileRefusal_; }
+    // The same for a person, naming the file and, for a name looked for in
+    // the data folders, every folder tried: "BINARY.BIN is in none of: A,
+    // B" or "BINARY.BIN refused: WHY (the first found in: A, B)". It is
+    // also the HostError's detail. "" when the last load loaded.
+    const std::string& fileReport() const { return fileReport_; }
 
     /// @endcond
 
@@ -298,6 +303,7 @@ private:
     std::ostream* terminal_ = nullptr;
     std::ostream* diagnostics_ = nullptr;
     std::string fileRefusal_;
+    std::string fileReport_;
     std::vector<std::string> dataFolders_;
     bool terminalColour_ = false;
     int terminalForeground_ = 7, terminalBackground_ = 0;  // as last sent to the terminal

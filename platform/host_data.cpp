@@ -76,6 +76,24 @@ std::filesystem::path FindFile(const std::string& name) {
     return wanted;
 }
 
+// The file and why, for a person; for a name looked for in the data
+// folders, every folder tried, as absolute paths.
+std::string FileReport(const std::string& name, const std::string& why, const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    if (folders.empty()) return name + ": " + why;
+    const bool missing = why == "no such file";
+    std::string text = name + (missing ? " is in none of: " : " refused: " + why + " (the first found in: ");
+    for (size_t i = 0; i < folders.size(); ++i) {
+        std::error_code ec;
+        fs::path where = fs::absolute(folders[i], ec);
+        if (ec) where = folders[i];
+        where = where.lexically_normal();
+        if (where.filename().empty() && where.has_relative_path()) where = where.parent_path();
+        text += (i ? ", " : "") + where.string();
+    }
+    return text + (missing ? "" : ")");
+}
+
 }  // namespace
 
 // The file is read and checked whole before a byte reaches memory, so a
@@ -88,12 +106,18 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
     constexpr size_t kMostUseful = kHeader + 0xFFFF;
 
     fs::path path = FindFile(fileName);
+    const bool bareName = !fs::path(fileName).has_parent_path();
+    const bool searched = bareName && !dataFolders_.empty();
     auto refuse = [&](int code, std::string why) {
         fileRefusal_ = std::move(why);
-        throw HostError(code, kRoutine);
+        // A bare name is looked for in the working folder when no data
+        // folders are set, as on DOS.
+        const std::vector<std::string> tried = searched ? dataFolders_ : std::vector<std::string>{"."};
+        fileReport_ = FileReport(fileName, fileRefusal_, bareName ? tried : std::vector<std::string>{});
+        throw HostError(code, kRoutine, fileReport_);
     };
     std::error_code ec;
-    if (!fs::path(fileName).has_parent_path() && !dataFolders_.empty()) {
+    if (searched) {
         path.clear();
         for (const std::string& folder : dataFolders_) {
             const fs::path candidate = FindFile((fs::path(folder) / fileName).string());
@@ -128,6 +152,7 @@ void Host::LoadMemoryImage(const std::string& fileName, uint16_t segment, uint16
         refuse(kBadFileMode, "length: " + std::to_string(length) + " bytes, more than the " + std::to_string(maxBytes) +
                                  " it is loaded into");
     fileRefusal_.clear();
+    fileReport_.clear();
     for (uint32_t i = 0; i < length; ++i) m_.memory.write8(segment, uint16_t(offset + i), byte(kHeader + i));
 }
 

@@ -19,7 +19,10 @@ const char* HostErrorMessage(int code) {
     }
 }
 
-HostError::HostError(int code, std::string routine)
-    : std::runtime_error(HostErrorMessage(code)), code_(code), routine_(std::move(routine)) {}
+HostError::HostError(int code, std::string routine, std::string detail)
+    : std::runtime_error(HostErrorMessage(code)),
+      code_(code),
+      routine_(std::move(routine)),
+      detail_(std::move(detail)) {}
 
 }  // namespace dorven::platform

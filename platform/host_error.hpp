@@ -22,13 +22,17 @@ const char* HostErrorMessage(int code);
 
 class HostError : public std::runtime_error {
 public:
-    HostError(int code, std::string routine);
+    HostError(int code, std::string routine, std::string detail = {});
     int code() const { return code_; }
     const std::string& routine() const { return routine_; }
+    // What the host knows beyond the code: for a file, which one, where it
+    // was looked for and why it was refused. "" for none.
+    const std::string& detail() const { return detail_; }
 
 private:
     int code_;
     std::string routine_;
+    std::string detail_;
 };
 
 // Thrown by EndProgram; the front end turns it into the process's exit code.

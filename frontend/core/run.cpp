@@ -32,7 +32,9 @@ int RunProgramToEnd(platform::Machine& machine, const Program& program, const Pr
     } catch (const platform::HostError& e) {
         err << name << ": " << platform::HostErrorMessage(e.code());
         if (!e.routine().empty()) err << " in " << e.routine();
-        err << " (screen " << ScreenOf(machine) << ")\n";
+        err << " (screen " << ScreenOf(machine) << ")";
+        if (!e.detail().empty()) err << ": " << e.detail();
+        err << "\n";
         code = kExitHostError;
     } catch (const KeyScriptEnded&) {
         err << name << ": the key script ran out while the program waited for a key"

@@ -25,23 +25,7 @@ namespace {
 // was really looked for go beside them, so a user knows where to put it.
 void ReportDataFolders(Demo& d) {
     std::ostream* out = d.host.diagnostics();
-    if (!out) return;
-    std::vector<std::string> folders = d.host.dataFolders();
-    if (folders.empty()) folders.push_back(".");
-    namespace fs = std::filesystem;
-    // Missing: where it was looked for; found but refused: why, and where.
-    const std::string& why = d.host.fileRefusal();
-    const bool missing = why.empty() || why == "no such file";
-    *out << kDataFileName << (missing ? " is in none of: " : " refused: " + why + " (the first found in: ");
-    for (size_t i = 0; i < folders.size(); ++i) {
-        std::error_code ec;
-        fs::path where = fs::absolute(folders[i], ec);
-        if (ec) where = folders[i];
-        where = where.lexically_normal();
-        if (where.filename().empty() && where.has_relative_path()) where = where.parent_path();
-        *out << (i ? ", " : "") << where.string();
-    }
-    *out << (missing ? "" : ")") << "\n" << std::flush;
+    if (out && !d.host.fileReport().empty()) *out << d.host.fileReport() << "\n" << std::flush;
 }
 
 }  // namespace

@@ -64,6 +64,28 @@ TEST_F(DataFile, ANameAloneIsLookedForInTheDataFoldersInOrder) {
     EXPECT_EQ(at(m, LoadDataFile(m, kDataFileName), 0), 1);  // the first folder wins
 }
 
+// The error a program reports names the file and every folder it tried.
+TEST_F(DataFile, AMissingFileIsReportedWithEveryFolderTried) {
+    platform::Machine m;
+    const std::string a = (dir_ / "a").string(), b = (dir_ / "b").string();
+    m.host.setDataFolders({a, b});
+    try {
+        LoadDataFile(m, kDataFileName);
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::HostError& e) {
+        EXPECT_EQ(e.code(), platform::kFileNotFound);
+        EXPECT_EQ(e.detail(), std::string(kDataFileName) + " is in none of: " + a + ", " + b);
+    }
+    std::ofstream(dir_ / "b" / "BINARY.BIN", std::ios::binary) << "\xFD";  // too short for a memory image
+    try {
+        LoadDataFile(m, kDataFileName);
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::HostError& e) {
+        EXPECT_EQ(e.detail(), "BINARY.BIN refused: shorter than a memory image's 7-byte header (the first found in: " +
+                                  a + ", " + b + ")");
+    }
+}
+
 TEST_F(DataFile, RefusedFilesLeaveTheBufferAsItWas) {
     platform::Machine m;
     m.host.setDataFolders({(dir_ / "a").string()});
