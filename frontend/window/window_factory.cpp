@@ -13,7 +13,7 @@ std::unique_ptr<platform::Console> MakeWindowConsole(platform::Machine& machine,
     WindowSettings settings;
     // The window as it was left last time, under the command line and the
     // settings file; a state that cannot be read is forgotten, with a word.
-    settings.stateFile = WindowStatePath();
+    settings.stateFile = WindowStatePath(options.programName);
     WindowState state;
     std::string stateError;
     if (!settings.stateFile.empty() && !ReadWindowState(settings.stateFile, state, stateError))

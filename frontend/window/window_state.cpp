@@ -1,5 +1,7 @@
 #include "frontend/window/window_state.hpp"
 
+#include <cctype>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -37,11 +39,15 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-std::string WindowStatePath() {
+std::string WindowStatePath(const std::string& program) {
+    std::string folder;
+    for (char c : program) folder += std::isalnum(uint8_t(c)) || c == '.' || c == '_' || c == '-' ? c : '_';
+    if (folder.empty() || folder == "." || folder == "..") folder = "program";
+    const std::string tail = "/dorven/" + folder + "/window-state";
     const char* xdg = std::getenv("XDG_STATE_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/dorven/window-state";
+    if (xdg && *xdg) return std::string(xdg) + tail;
     const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.local/state/dorven/window-state";
+    if (home && *home) return std::string(home) + "/.local/state" + tail;
     return "";
 }
 

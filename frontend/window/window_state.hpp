@@ -1,6 +1,7 @@
 // What the window keeps between runs: its size and place, full screen, the
-// aspect, whole-number scaling and the speed, in a small state file
-// ($XDG_STATE_HOME/dorven/window-state, else ~/.local/state/dorven/). The
+// aspect, whole-number scaling and the speed, in a small state file of each
+// program's own ($XDG_STATE_HOME/dorven/PROGRAM/window-state, else under
+// ~/.local/state/), so one program's F11 is not another's. The
 // command line and the settings file win over it. A state file is the
 // program's own: a line it does not know, or a value out of range, is
 // forgotten, never an error.
@@ -22,8 +23,10 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-// Where the state file is; "" when neither XDG_STATE_HOME nor HOME is set.
-std::string WindowStatePath();
+// Where the state file of the program named `program` is (its name with
+// anything but letters, digits, '.', '_' and '-' as '_'); "" when neither
+// XDG_STATE_HOME nor HOME is set.
+std::string WindowStatePath(const std::string& program);
 
 // NAME=VALUE lines: x, y, width, height (numbers), fullscreen, aspect,
 // strict-scaling (true or false), speed.

@@ -130,13 +130,14 @@ TEST_F(WindowEndToEnd, FullScreenFromTheStartAndTheStateTheNextRunFinds) {
         EXPECT_EQ(program_.wait(5000ms), 0) << ReadFile(dir_ / "demo.out");
     };
     run({"--fullscreen", "--speed", "max"}, "DORVEN Demo \u2014 mode 9 \u2014 speed max");
-    const std::string state = ReadFile(dir_ / "state" / "dorven" / "window-state");
+    const std::string state = ReadFile(dir_ / "state" / "dorven" / "dorven-demo" / "window-state");
     EXPECT_NE(state.find("fullscreen=true\n"), std::string::npos) << state;
     EXPECT_NE(state.find("speed=max\n"), std::string::npos) << state;
     if (HasFatalFailure()) return;
     run({}, "DORVEN Demo \u2014 mode 9 \u2014 speed max");
     run({"--speed", "clone"}, "DORVEN Demo \u2014 mode 9 \u2014 speed clone");
-    EXPECT_NE(ReadFile(dir_ / "state" / "dorven" / "window-state").find("speed=clone\n"), std::string::npos);
+    EXPECT_NE(ReadFile(dir_ / "state" / "dorven" / "dorven-demo" / "window-state").find("speed=clone\n"),
+              std::string::npos);
 }
 
 TEST_F(WindowEndToEnd, AKeyHeldDownRepeatsAsTheTypematicDid) {

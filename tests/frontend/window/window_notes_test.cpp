@@ -183,18 +183,21 @@ TEST_F(WindowStateFile, AFolderInItsPlaceIsAReasonNotACrash) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(WindowStatePath, UnderXdgStateHomeElseTheHomeFolder) {
+TEST(WindowStatePath, EachProgramsOwnUnderXdgStateHomeElseTheHomeFolder) {
     const char* oldXdg = std::getenv("XDG_STATE_HOME");
     const char* oldHome = std::getenv("HOME");
     const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
     setenv("XDG_STATE_HOME", "/somewhere/state", 1);
-    EXPECT_EQ(WindowStatePath(), "/somewhere/state/dorven/window-state");
+    EXPECT_EQ(WindowStatePath("dorven-demo"), "/somewhere/state/dorven/dorven-demo/window-state");
+    EXPECT_EQ(WindowStatePath("bounce"), "/somewhere/state/dorven/bounce/window-state");
+    EXPECT_EQ(WindowStatePath("../my game"), "/somewhere/state/dorven/.._my_game/window-state");
+    EXPECT_EQ(WindowStatePath(".."), "/somewhere/state/dorven/program/window-state");
     setenv("XDG_STATE_HOME", "", 1);
     setenv("HOME", "/home/user", 1);
-    EXPECT_EQ(WindowStatePath(), "/home/user/.local/state/dorven/window-state");
+    EXPECT_EQ(WindowStatePath("dorven-fonted"), "/home/user/.local/state/dorven/dorven-fonted/window-state");
     unsetenv("HOME");
     unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(WindowStatePath(), "");
+    EXPECT_EQ(WindowStatePath("dorven-demo"), "");
     if (oldXdg) setenv("XDG_STATE_HOME", savedXdg.c_str(), 1);
     if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }
