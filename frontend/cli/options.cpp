@@ -54,9 +54,11 @@ std::string Footer(const Program& program) {
     std::string speedRound;  // F11's round, in the table's order
     for (const SpeedName& s : kSpeedNames) speedRound += (speedRound.empty() ? "" : ", ") + std::string(s.word);
     std::string text = program.wordsHelp.empty() ? std::string() : program.wordsHelp + "\n";
+    if (program.usesDataFile)
+        text +=
+            "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
+            "its installed share/dorven/.\n";
     text +=
-        "BINARY.BIN is looked for in the working folder, beside the program, then in\n"
-        "its installed share/dorven/.\n"
         "\n"
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
@@ -70,9 +72,15 @@ std::string Footer(const Program& program) {
         "  Alt+Enter     full screen\n"
         "\n"
         "Exit codes:";
-    std::vector<ExitCode> codes(std::begin(kExitCodes), std::end(kExitCodes));
-    std::sort(codes.begin(), codes.end(), [](const ExitCode& a, const ExitCode& b) { return a.code < b.code; });
-    for (const ExitCode& e : codes) {
+    std::vector<ProgramExitCode> codes;
+    for (const ProgramExitCode& own : program.exitCodes) codes.push_back(own);
+    for (const ExitCode& e : kExitCodes) {
+        const auto same = [&](const ProgramExitCode& c) { return c.code == e.code; };
+        if (std::find_if(codes.begin(), codes.end(), same) == codes.end()) codes.push_back({e.code, e.meaning});
+    }
+    std::sort(codes.begin(), codes.end(),
+              [](const ProgramExitCode& a, const ProgramExitCode& b) { return a.code < b.code; });
+    for (const ProgramExitCode& e : codes) {
         std::string code = std::to_string(e.code);
         code.insert(0, 5 - code.size(), ' ');
         text += "\n" + code + "  " + e.meaning;
@@ -191,9 +199,11 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
         ->configurable(false);
     auto* traceOption =
         app.add_option("--trace", trace, "Log the adapter traffic to FILE")->type_name("FILE")->configurable(false);
-    auto* dirOption = app.add_option("-C", workDir, "Run in DIR, where BINARY.BIN is looked for first")
-                          ->type_name("DIR")
-                          ->configurable(false);
+    auto* dirOption =
+        app.add_option("-C", workDir,
+                       program.usesDataFile ? "Run in DIR, where BINARY.BIN is looked for first" : "Run in DIR")
+            ->type_name("DIR")
+            ->configurable(false);
     auto* font8Option =
         app.add_option("--rom-font8", font8, "8-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
             ->type_name("FILE")

@@ -7,7 +7,7 @@
 namespace dorven::frontend {
 
 constexpr int kExitDone = 0;
-constexpr int kExitErrorScreen = 1;    // the demo's own error screens: no data file, no such mode
+constexpr int kExitErrorScreen = 1;    // the demo's own error screens: no data file, no such mode (its Program says so)
 constexpr int kExitHostError = 2;      // an untrapped run-time error of the host
 constexpr int kExitScriptEnded = 3;    // the key script ran out while the program waited
 constexpr int kExitUsage = 64;         // bad command line, key script or output file
@@ -20,19 +20,21 @@ struct ExitCode {
     const char* meaning;
 };
 
+// The front ends' own; a program adds its own (Program::exitCodes), the
+// demo its error screens' 1. A meaning's second line starts under the first,
+// so that the man page keeps it one paragraph.
 constexpr ExitCode kExitCodes[] = {
-    {kExitDone, "done (after the closing page, or the window was closed)"},
-    {kExitErrorScreen, "the data file or the screen mode cannot be had"},
+    {kExitDone, "done (the program ended, or the window was closed)"},
     {kExitHostError, "run-time error of the host"},
     {kExitScriptEnded, "the key script ran out while the program waited for a key"},
     {kExitUsage, "bad command line, key script or output file"},
     {kExitOutputsLost,
      "snapshots, the trace, the recording or standard output could not all be\n"
-     "        written, or one reached its bound (--max-output)"},
+     "       written, or one reached its bound (--max-output)"},
     {kExitInternal, "internal fault of the program itself"},
     {kExitInterrupted,
      "interrupted (Ctrl+C); 128 + N after another signal N (SIGTERM,\n"
-     "        SIGHUP, SIGPIPE)"},
+     "       SIGHUP, SIGPIPE)"},
 };
 
 }  // namespace dorven::frontend

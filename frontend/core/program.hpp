@@ -74,6 +74,13 @@ struct ProgramArguments {
     }
 };
 
+/// An exit code of the program's own, or its own meaning of one of the
+/// front ends' (0, say), for `--help` and the man page.
+struct ProgramExitCode {
+    int code = 0;
+    std::string meaning;  ///< one line: "the data file cannot be had"
+};
+
 /// What a program is to the front ends. Only `name` and `run` are needed.
 struct Program {
     /// The program's name as it is called: "dorven-demo". Messages begin
@@ -116,6 +123,12 @@ struct Program {
     /// before anything runs or is written: false, with the reason in
     /// `error`, refuses the run with exit code 64. Empty for none.
     std::function<bool(std::string& error)> checkSettings;
+    /// The program loads the data file (`LoadDataFile`): `--help` says where
+    /// BINARY.BIN is looked for, and `-C` that it is looked for there first.
+    bool usesDataFile = false;
+    /// Exit codes of the program's own, listed in `--help` with the front
+    /// ends' (a code given here replaces the front ends' meaning of it).
+    std::vector<ProgramExitCode> exitCodes;
 };
 
 /// @cond internal

@@ -1,5 +1,6 @@
 #include "programs/demo/demo_program.hpp"
 
+#include "frontend/core/exit_codes.hpp"
 #include "programs/demo/address_setting.hpp"
 #include "programs/demo/demo.hpp"
 #include "programs/demo/tour.hpp"
@@ -23,6 +24,9 @@ frontend::Program MakeDemoProgram() {
     p.windowTitle = "DORVEN Demo";
     // The closing page's address must be drawable before the tour starts.
     p.checkSettings = [](std::string& error) { return CheckAddressSetting(error); };
+    p.usesDataFile = true;
+    p.exitCodes = {{frontend::kExitDone, "done (after the closing page, or the window was closed)"},
+                   {frontend::kExitErrorScreen, "the data file or the screen mode cannot be had"}};
     return p;
 }
 

@@ -51,9 +51,7 @@ frontend::Program MakeFontEditorProgram() {
         "and Ctrl+Y undo and redo. Load asks for a file name (Tab completes); System\n"
         "opens the ROM fonts 8 x 8, 8 x 14 and 8 x 16; Save writes the font to its\n"
         "file (a ROM font asks for a name: saved as NAME.f14 or NAME.psf it loads with\n"
-        "dorven-demo --rom-font14). Unsaved changes are marked * in the title line.\n"
-        "\n"
-        "dorven-fonted [OPTIONS] [FILE]";
+        "dorven-demo --rom-font14). Unsaved changes are marked * in the title line.";
     p.usage = "[FILE]";
     p.wordsHelp =
         "FILE is the font to open (PSF, BDF or raw; .gz too); without it the ROM font of the mode's "

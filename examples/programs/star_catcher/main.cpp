@@ -9,9 +9,9 @@ int main(int argc, char** argv) {
     program.run = StarCatcher;
     program.description =
         "Star Catcher: catch the falling stars (Left/Right, P pause, C colour, Esc ends).\n"
-        "In a window, or headless with a key script (the built-in one plays a short game).\n"
-        "star-catcher [OPTIONS]";
+        "In a window, or headless with a key script (the built-in one plays a short game).";
     program.startMode = 9;
+    program.usesDataFile = true;  // the logo, when BINARY.BIN is there
     program.windowTitle = "Star Catcher";
     // A short game: start, move, change colour, pause, lose it, play again.
     program.headlessKeys =

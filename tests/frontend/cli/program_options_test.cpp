@@ -13,7 +13,7 @@ namespace {
 Program Editor() {
     Program p;
     p.name = "fonted";
-    p.description = "A font editor.\nfonted [OPTIONS] [FILE]";
+    p.description = "A font editor.";
     p.usage = "[FILE]";
     p.wordsHelp = "FILE is the font to open.";
     p.wordsArePaths = true;
@@ -77,12 +77,31 @@ TEST(ProgramOptions, MistakesAreSaidInTheProgramsName) {
 TEST(ProgramOptions, HelpAndVersionShowTheProgram) {
     const Parsed help = Parse(Editor(), {"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_EQ(help.out.rfind("A font editor.\nfonted [OPTIONS] [FILE]", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("A font editor.\n", 0), 0u) << help.out;
     for (const char* text : {"--grid N", "Cell size of the grid", "--dark", "FILE is the font to open.", "--headless",
                              "$XDG_CONFIG_HOME/dorven/fonted.ini", "Exit codes:"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     const Parsed version = Parse(Editor(), {"--version"});
     EXPECT_EQ(version.out.rfind("fonted ", 0), 0u) << version.out;
+}
+
+// The help speaks of what the program has: the data file only when it loads
+// one, its own exit codes beside the front ends', one usage line.
+TEST(ProgramOptions, HelpSaysOnlyWhatTheProgramHas) {
+    Program p = Editor();
+    std::string help = Parse(p, {"--help"}).out;
+    EXPECT_EQ(help.find("BINARY.BIN"), std::string::npos) << help;
+    EXPECT_EQ(help.find("closing page"), std::string::npos) << help;
+    EXPECT_EQ(help.find("Usage:"), help.rfind("Usage:")) << help;
+    EXPECT_EQ(help.find("\n    1  "), std::string::npos) << help;
+    p.usesDataFile = true;
+    p.exitCodes = {{0, "saved and quit"}, {5, "the font could not be read"}};
+    help = Parse(p, {"--help"}).out;
+    EXPECT_NE(help.find("BINARY.BIN is looked for"), std::string::npos) << help;
+    EXPECT_NE(help.find("where BINARY.BIN is looked for first"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n    0  saved and quit\n    2  "), std::string::npos) << help;
+    EXPECT_NE(help.find("\n    5  the font could not be read\n"), std::string::npos) << help;
+    EXPECT_EQ(help.find("window was closed"), std::string::npos) << help;
 }
 
 TEST(ProgramOptions, AProgramWithOnlyANameGetsAHelpOfItsOwn) {
