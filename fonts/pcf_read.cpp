@@ -16,8 +16,8 @@ namespace dorven::fonts {
 
 namespace {
 
-constexpr uint32_t kProperties = 1 << 0, kMetrics = 1 << 2, kBitmaps = 1 << 3, kEncodings = 1 << 5,
-                   kSwidths = 1 << 6, kGlyphNames = 1 << 7;
+constexpr uint32_t kProperties = 1 << 0, kMetrics = 1 << 2, kBitmaps = 1 << 3, kEncodings = 1 << 5, kSwidths = 1 << 6,
+                   kGlyphNames = 1 << 7;
 constexpr uint32_t kCompressedMetrics = 0x100;
 constexpr uint32_t kMaxTables = 64;
 
@@ -235,21 +235,22 @@ struct Reader {
 
     bool read(std::string& bdf) {
         if (file.size() < 8) return fail("the file ends inside its header");
-        const uint32_t count = uint32_t(file[4]) | uint32_t(file[5]) << 8 | uint32_t(file[6]) << 16 |
-                               uint32_t(file[7]) << 24;
+        const uint32_t count =
+            uint32_t(file[4]) | uint32_t(file[5]) << 8 | uint32_t(file[6]) << 16 | uint32_t(file[7]) << 24;
         if (count > kMaxTables || file.size() < 8 + size_t(count) * 16) return fail("the table of contents");
         Table t;
         bool found = false;
         const std::pair<uint32_t, bool (Reader::*)(Table&)> tables[] = {
-            {kProperties, &Reader::readProperties}, {kMetrics, &Reader::readMetrics},
-            {kBitmaps, &Reader::readBitmaps},       {kEncodings, &Reader::readEncodings},
-            {kSwidths, &Reader::readSwidths},       {kGlyphNames, &Reader::readNames},
+            {kProperties, &Reader::readProperties}, {kMetrics, &Reader::readMetrics}, {kBitmaps, &Reader::readBitmaps},
+            {kEncodings, &Reader::readEncodings},   {kSwidths, &Reader::readSwidths}, {kGlyphNames, &Reader::readNames},
         };
         for (const auto& [type, readTable] : tables) {
             t = Table{};
             if (!table(type, t, found)) return false;
             if (!found && (type == kMetrics || type == kBitmaps || type == kEncodings))
-                return fail("no " + std::string(type == kMetrics ? "metrics" : type == kBitmaps ? "bitmaps" : "encodings"));
+                return fail("no " + std::string(type == kMetrics   ? "metrics"
+                                                : type == kBitmaps ? "bitmaps"
+                                                                   : "encodings"));
             if (found && !(this->*readTable)(t)) return false;
         }
         return write(bdf);
@@ -285,8 +286,8 @@ struct Reader {
         std::string o = "STARTFONT 2.1\nFONT " + (font && font->isString ? font->text : std::string("unnamed")) +
                         "\nSIZE " + std::to_string(pointSize / 10) + " " + std::to_string(resX) + " " +
                         std::to_string(resY) + "\nFONTBOUNDINGBOX " + std::to_string(right - left) + " " +
-                        std::to_string(ascent + descent) + " " + std::to_string(left) + " " +
-                        std::to_string(-descent) + "\n";
+                        std::to_string(ascent + descent) + " " + std::to_string(left) + " " + std::to_string(-descent) +
+                        "\n";
         size_t shown = 0;
         for (const Property& p : props) shown += p.name != "FONT";
         o += "STARTPROPERTIES " + std::to_string(shown) + "\n";
@@ -305,8 +306,8 @@ struct Reader {
         for (const auto& [code, g] : glyphs) {
             const Metrics& m = metrics[g];
             const int w = m.right - m.left, h = m.ascent + m.descent;
-            const int64_t swidth = g < swidths.size() ? swidths[g]
-                                                      : int64_t(m.width) * 720000 / std::max<int64_t>(1, pointSize * resX);
+            const int64_t swidth =
+                g < swidths.size() ? swidths[g] : int64_t(m.width) * 720000 / std::max<int64_t>(1, pointSize * resX);
             o += "STARTCHAR " + (g < names.size() && !names[g].empty() ? names[g] : "char" + std::to_string(code)) +
                  "\nENCODING " + std::to_string(code) + "\nSWIDTH " + std::to_string(swidth) + " 0\nDWIDTH " +
                  std::to_string(m.width) + " 0\nBBX " + std::to_string(w) + " " + std::to_string(h) + " " +
