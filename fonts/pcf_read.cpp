@@ -73,7 +73,9 @@ struct Reader {
     std::string error;
     std::vector<Property> props;
     std::vector<Metrics> metrics;
-    std::vector<std::span<const uint8_t>> bitmaps;  // one per glyph, its rows padded
+    std::span<const uint8_t> bitmapData;
+    std::vector<size_t> bitmaps;      // where each glyph's padded rows start in bitmapData
+    std::vector<size_t> bitmapBytes;  // and how many bytes they have
     std::vector<int> rowBytes;
     uint32_t bitmapFormat = 0;
     std::vector<std::pair<int32_t, uint32_t>> encoded;  // code, glyph
@@ -162,13 +164,15 @@ struct Reader {
         const int32_t size = sizes[t.format & 3];
         if (!t.ok || size < 0 || size_t(size) > t.left()) return fail("the bitmap data beyond the table");
         const auto data = t.b.subspan(t.pos, size_t(size));
+        bitmapData = data;
         const int pad = 1 << (t.format & 3);
         for (size_t g = 0; g < offsets.size(); ++g) {
             const Metrics& m = metrics[g];
             const int bytes = ((m.right - m.left + 7) / 8 + pad - 1) / pad * pad;
             const size_t need = size_t(bytes) * size_t(m.ascent + m.descent);
             if (offsets[g] > data.size() || need > data.size() - offsets[g]) return fail("a glyph beyond the bitmaps");
-            bitmaps.push_back(data.subspan(offsets[g], need));
+            bitmaps.push_back(offsets[g]);
+            bitmapBytes.push_back(need);
             rowBytes.push_back(bytes);
         }
         return true;
@@ -218,12 +222,14 @@ struct Reader {
     bool pixel(size_t g, int x, int y) const {
         const int scan = 1 << ((bitmapFormat >> 4) & 3);
         size_t k = size_t(y) * size_t(rowBytes[g]) + size_t(x / 8);
-        // Bytes within a scan unit are in the byte order; bits in the bit order.
+        // Bytes within a scan unit (counted from the glyph's start; a last
+        // unit cut short is as it is) are in the byte order; bits in the bit
+        // order.
         if (bool(bitmapFormat & 4) != bool(bitmapFormat & 8) && scan > 1) {
-            const size_t unit = k / size_t(scan) * size_t(scan), swapped = unit + size_t(scan) - 1 - (k - unit);
-            if (swapped < bitmaps[g].size()) k = swapped;
+            const size_t unit = k / size_t(scan) * size_t(scan);
+            if (unit + size_t(scan) <= bitmapBytes[g]) k = unit + size_t(scan) - 1 - (k - unit);
         }
-        const uint8_t b = bitmaps[g][k];
+        const uint8_t b = bitmapData[bitmaps[g] + k];
         return (bitmapFormat & 8) ? (b >> (7 - x % 8)) & 1 : (b >> (x % 8)) & 1;
     }
 

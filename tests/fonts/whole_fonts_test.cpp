@@ -77,8 +77,8 @@ TEST(WholeFonts, CharsetsMapTheirCodesToUnicode) {
         int32_t code;
         char32_t unicode;
     } cases[] = {
-        {"ISO8859", "1", 0xE9, U'\u00E9'},    {"ISO8859", "5", 0xB0, U'\u0410'},   {"iso8859", "15", 0xA4, U'\u20AC'},
-        {"ISO8859", "7", 0xC1, U'\u0391'},    {"KOI8", "R", 0xC1, U'\u0430'},      {"IBM", "CP437", 0xB0, U'\u2591'},
+        {"ISO8859", "1", 0xE9, U'\u00E9'},    {"ISO8859", "5", 0xB0, U'\u0410'}, {"iso8859", "15", 0xA4, U'\u20AC'},
+        {"ISO8859", "7", 0xC1, U'\u0391'},    {"KOI8", "R", 0xC1, U'\u0430'},    {"IBM", "CP437", 0xB0, U'\u2591'},
         {"ISO10646", "1", 0x263A, U'\u263A'}, {"ISO8859", "1", 0x41, U'A'},
     };
     for (const auto& c : cases) {
@@ -122,8 +122,8 @@ TEST(WholeFonts, AnEditedGlyphKeepsItsCodeNameAndWidthsAndNothingElseChanges) {
     f.setPixel(2, 3, 3, false);
     const std::string a = Glyph("A", 65, 1000, "3 2 0 1", "40\nA0\n");
     const std::string cyrillicA = Glyph("afii10017", 0xB0, 990, "4 4 0 -1", "60\n90\nF0\n80\n");
-    EXPECT_EQ(Save(f), kHeader + "CHARS 4\n" + kGlyphs[0] + "COMMENT the letters\n" + a + "\n" + cyrillicA +
-                           "\n\n" + kGlyphs[3] + "ENDFONT\nwritten by hand\n");
+    EXPECT_EQ(Save(f), kHeader + "CHARS 4\n" + kGlyphs[0] + "COMMENT the letters\n" + a + "\n" + cyrillicA + "\n\n" +
+                           kGlyphs[3] + "ENDFONT\nwritten by hand\n");
     // A new glyph: the next code, the file's 72 dpi in its SWIDTH, an ink box.
     f.setGlyphCount(5);
     f.setPixel(4, 1, 1, true);
