@@ -29,8 +29,9 @@ protected:
     // The words bash offers for the last word of `words`.
     std::string complete(const std::string& program, const std::string& words) {
         const fs::path script = dir_ / "complete.sh";
-        std::ofstream(script) << "source " << ShellQuote(std::string(DORVEN_SOURCE_DIR) + "/programs/" + program +
-                                                         "/share/dorven-" + program + ".bash")
+        std::ofstream(script) << "source "
+                              << ShellQuote(std::string(DORVEN_SOURCE_DIR) + "/programs/" + program + "/share/dorven-" +
+                                            program + ".bash")
                               << "\ncd " << ShellQuote(dir_.string()) << "\nCOMP_WORDS=("
                               << ShellQuote(std::string(DORVEN_BUILD_DIR) + "/dorven-" + program) << " " << words
                               << ")\nCOMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))\n_dorven_" << program

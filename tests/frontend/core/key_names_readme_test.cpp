@@ -37,8 +37,8 @@ std::set<std::string> ReadmeKeyNames() {
         at = table.find('`', close + 1);
     }
     for (size_t i = 0; i < words.size(); ++i) {
-        const bool range = i + 1 < words.size() &&
-                           table.compare(words[i].end + 1, words[i + 1].begin - words[i].end - 1, " .. ") == 0;
+        const bool range =
+            i + 1 < words.size() && table.compare(words[i].end + 1, words[i + 1].begin - words[i].end - 1, " .. ") == 0;
         if (!range) {
             names.insert(words[i].text);
             continue;
