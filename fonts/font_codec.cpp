@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "fonts/charset.hpp"
 #include "fonts/font_codecs.hpp"
 #include "fonts/font_files.hpp"
 
@@ -131,10 +132,37 @@ bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error) {
     return true;
 }
 
+namespace {
+
+// A PSF file has no codes, only positions and a Unicode table: a font whose
+// glyphs carry codes of a known 8-bit charset (an ISO 8859 or KOI8-R X font,
+// gaps in its codes and all) takes its table from them, so that each glyph
+// still shows the character it showed. Unencoded glyphs and codes the
+// charset has no character for get no entry.
+Font WithTableFromCodes(const Font& font) {
+    Font f = font;
+    f.hasUnicodeTable = true;
+    f.unicode.assign(f.glyphCount(), {});
+    for (size_t g = 0; g < f.glyphCount(); ++g) {
+        const char32_t u = f.unencoded(g) ? 0 : UnicodeOfCode(f.charset, f.code(g));
+        if (u) f.unicode[g].values.push_back(u);
+    }
+    return f;
+}
+
+bool CodesNeedATable(const Font& font) {
+    return !font.hasUnicodeTable && !font.codes.empty() && font.charset.kind != CharsetKind::ByCode &&
+           font.charset.kind != CharsetKind::Unicode;
+}
+
+}  // namespace
+
 bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, std::string& error) {
     switch (format) {
     case FontFormat::Psf1:
-    case FontFormat::Psf2: return WritePsf(font, format, out, error);
+    case FontFormat::Psf2:
+        return CodesNeedATable(font) ? WritePsf(WithTableFromCodes(font), format, out, error)
+                                     : WritePsf(font, format, out, error);
     case FontFormat::Raw: return WriteRaw(font, out, error);
     case FontFormat::Bdf: return WriteBdf(font, out, error);
     }

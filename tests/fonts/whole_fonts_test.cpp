@@ -51,6 +51,26 @@ std::string Save(const Font& f) {
     return {out.begin(), out.end()};
 }
 
+// PSF has positions, not codes: saved as PSF, an 8-bit X font takes its
+// Unicode table from its codes, so every glyph still shows its character.
+TEST(WholeFonts, ASavedPsfShowsEachGlyphAsTheCharsetDid) {
+    Font f;
+    std::string error;
+    ASSERT_TRUE(ReadBdf(Text(GapsFont()), f, error)) << error;
+    for (FontFormat format : {FontFormat::Psf2}) {
+        std::vector<uint8_t> psf;
+        ASSERT_TRUE(EncodeFont(f, format, psf, error)) << error;
+        Font back;
+        ASSERT_TRUE(DecodeFont(psf, back, error)) << error;
+        ASSERT_TRUE(back.hasUnicodeTable);
+        EXPECT_EQ(back.find(U'A'), 1);
+        EXPECT_EQ(back.find(U'\u0410'), 2);  // ISO 8859-5's B0h
+        EXPECT_EQ(back.find(char32_t(0xB0)), -1);  // not the degree sign of its code's value
+        EXPECT_TRUE(back.unicode[3].values.empty());  // the glyph of no code: no character
+        EXPECT_EQ(GlyphForCharacter(back, U'\u0410'), GlyphForCharacter(f, U'\u0410'));
+    }
+}
+
 TEST(WholeFonts, GlyphsAreFoundByTheirCodeInTheFontsCharset) {
     Font f;
     std::string error;
