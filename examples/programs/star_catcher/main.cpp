@@ -1,7 +1,7 @@
 // star-catcher: the game as a program of the front ends, with a short game
 // as its built-in key script.
-#include "star_catcher.hpp"
 #include "frontend/core/program.hpp"
+#include "star_catcher.hpp"
 
 int main(int argc, char** argv) {
     dorven::frontend::Program program;
