@@ -5,6 +5,8 @@
 #                     [ENDED text]         # shown when the program ends (default "The program has ended")
 #                     [ABOUT text]         # a line beside the title, and the page's description
 #                     [README file]        # linked from the page as README.md
+#                     [REFERENCE file]     # linked as reference.md, with the pictures of the
+#                                          # folder of its name beside it (reference/*.png)
 #                     [SOURCE_URL address] # the "Source" link (default: DORVEN_SOURCE_URL; none: no link)
 #                     [DATA file...]       # files put in the program's working folder (BINARY.BIN, ...)
 #                     [DEPENDS target...]  # targets that make the DATA files
@@ -29,7 +31,7 @@ if(DEFINED DORVEN_WEB_PAGE_FILES)   # the source tree's own copy
 endif()
 
 function(dorven_add_web_page)
-  cmake_parse_arguments(W "MODES" "TARGET;SITE;TITLE;HELP;ENDED;ABOUT;README;SOURCE_URL" "DATA;DEPENDS;PROGRAMS" ${ARGN})
+  cmake_parse_arguments(W "MODES" "TARGET;SITE;TITLE;HELP;ENDED;ABOUT;README;REFERENCE;SOURCE_URL" "DATA;DEPENDS;PROGRAMS" ${ARGN})
   if(NOT W_TARGET)
     message(FATAL_ERROR "dorven_add_web_page: TARGET is needed")
   endif()
@@ -77,6 +79,10 @@ function(dorven_add_web_page)
   set(DORVEN_PAGE_README_HIDDEN " hidden")
   if(W_README)
     set(DORVEN_PAGE_README_HIDDEN "")
+  endif()
+  set(DORVEN_PAGE_REFERENCE_HIDDEN " hidden")
+  if(W_REFERENCE)
+    set(DORVEN_PAGE_REFERENCE_HIDDEN "")
   endif()
   set(DORVEN_PAGE_MODES " hidden")
   if(W_MODES)
@@ -138,6 +144,23 @@ function(dorven_add_web_page)
       COMMAND ${CMAKE_COMMAND} -E copy ${W_README} ${W_SITE}/README.md
       DEPENDS ${W_README})
     list(APPEND out ${W_SITE}/README.md)
+  endif()
+  if(W_REFERENCE)
+    # The page and the pictures it shows, at the paths it names them by.
+    get_filename_component(dir ${W_REFERENCE} DIRECTORY)
+    get_filename_component(stem ${W_REFERENCE} NAME_WE)
+    add_custom_command(OUTPUT ${W_SITE}/reference.md
+      COMMAND ${CMAKE_COMMAND} -E copy ${W_REFERENCE} ${W_SITE}/reference.md
+      DEPENDS ${W_REFERENCE})
+    list(APPEND out ${W_SITE}/reference.md)
+    file(GLOB pictures CONFIGURE_DEPENDS ${dir}/${stem}/*.png)
+    foreach(f IN LISTS pictures)
+      get_filename_component(name ${f} NAME)
+      add_custom_command(OUTPUT ${W_SITE}/${stem}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${f} ${W_SITE}/${stem}/${name}
+        DEPENDS ${f})
+      list(APPEND out ${W_SITE}/${stem}/${name})
+    endforeach()
   endif()
   add_custom_target(${W_TARGET}_site ALL DEPENDS ${out})
 endfunction()

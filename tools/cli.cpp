@@ -23,6 +23,10 @@ int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& r
     files::ReserveStandardDescriptors();
     app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
     app.set_help_all_flag("--help-all", "Print the help of every subcommand too");
+    // The man pages come from this help: they point at the reference too.
+    app.footer(app.get_footer() + (app.get_footer().empty() ? "" : "\n\n") +
+               "The library's reference, each routine beside the picture it draws:\n"
+               "share/doc/dorven/reference.md of the installed package.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForVersion& e) {

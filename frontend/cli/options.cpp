@@ -60,6 +60,9 @@ std::string Footer(const Program& program) {
             "its installed share/dorven/.\n";
     text +=
         "\n"
+        "The library's reference, each routine beside the picture it draws:\n"
+        "share/doc/dorven/reference.md of the installed package.\n"
+        "\n"
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
         "  Shift+F12     start or stop recording dorven-NNN.gif\n"

@@ -3,6 +3,8 @@
 //   test_golden --regenerate                    rewrite the demo's and the examples' tables
 //   test_golden --program NAME FILE [--regenerate]
 //                                               the program FILE against (or into) NAME's table
+//   test_golden --reference DIR [--regenerate]  the reference's examples' pictures in DIR against
+//                                               (or into) the page's
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "tests/golden/program_frames.hpp"
+#include "tests/golden/reference_pictures.hpp"
 #include "tests/golden/regenerate.hpp"
 
 int main(int argc, char** argv) {
@@ -29,6 +32,20 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s: every snapshot matches its golden table\n", p.name.c_str());
+        return 0;
+    }
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--reference") == 0) {
+        if (argc == 4 && std::strcmp(argv[3], "--regenerate") == 0) return RegenerateReferencePictures(argv[2]);
+        if (argc == 4) {
+            std::fprintf(stderr, "usage: %s --reference DIR [--regenerate]\n", argv[0]);
+            return 64;
+        }
+        const std::string failures = CompareReferencePictures(argv[2]);
+        if (!failures.empty()) {
+            std::fprintf(stderr, "%s\n", failures.c_str());
+            return 1;
+        }
+        std::printf("reference: every example draws the page's picture\n");
         return 0;
     }
     ::testing::InitGoogleTest(&argc, argv);

@@ -297,6 +297,7 @@ TEST(Options, HelpHasOneUsageLineOrderedCodesAndNoHomeFolder) {
     EXPECT_NE(text.find("Usage: dorven-demo [OPTIONS] [/S=MODE]\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("/home/someone"), std::string::npos) << text;
     EXPECT_NE(text.find("$XDG_CONFIG_HOME/dorven/dorven-demo.ini"), std::string::npos);
+    EXPECT_NE(text.find("share/doc/dorven/reference.md"), std::string::npos) << text;  // installed from docs/
     std::vector<int> codes;
     std::istringstream lines(text.substr(text.find("Exit codes:")));
     for (std::string line; std::getline(lines, line);)
