@@ -77,7 +77,7 @@ struct ProgramArguments {
 /// An exit code of the program's own, or its own meaning of one of the
 /// front ends' (0, say), for `--help` and the man page.
 struct ProgramExitCode {
-    int code = 0;
+    int code = 0;         ///< 0 to 255
     std::string meaning;  ///< one line: "the data file cannot be had"
 };
 
