@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
+#include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -20,7 +20,7 @@ public:
     virtual bool wantsFrames() const = 0;
     // One point; `frame` is nullptr unless wantsFrames(). False with the
     // reason when it could not be kept.
-    virtual bool record(const std::string& name, const Frame* frame, std::string& error) = 0;
+    virtual bool record(const std::string& name, const platform::Frame* frame, std::string& error) = 0;
     // The run has ended: whatever is buffered goes out. False with the
     // reason when it could not.
     virtual bool flush(std::string& /*error*/) { return true; }

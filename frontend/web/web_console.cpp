@@ -47,7 +47,7 @@ double WebConsole::runSeconds(const Machine& machine) const {
     return (page::NowMs() - startMs_) / 1e3;
 }
 
-bool WebConsole::record(const std::string& name, const Frame*, std::string&) {
+bool WebConsole::record(const std::string& name, const platform::Frame*, std::string&) {
     drawFrame(machine_);
     page::NoteSnapshot(name.c_str());
     return true;

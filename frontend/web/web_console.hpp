@@ -57,7 +57,7 @@ private:
     // A snapshot point of the script: its frame goes to the canvas and the
     // page notes its name.
     bool wantsFrames() const override { return false; }
-    bool record(const std::string& name, const Frame* frame, std::string& error) override;
+    bool record(const std::string& name, const platform::Frame* frame, std::string& error) override;
 
     platform::Machine& machine_;
     Recorder& recorder_;

@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/screen_watch.hpp"
@@ -34,6 +33,7 @@
 #include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
+#include "platform/display_render.hpp"
 #include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
 
@@ -203,7 +203,7 @@ private:
     bool windowedKnown_ = false;
 
     platform::FrameConverter converter_;
-    Frame shot_;
+    platform::Frame shot_;
     Pacer pacer_;
 };
 

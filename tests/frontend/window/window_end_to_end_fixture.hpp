@@ -27,7 +27,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
+#include "platform/display_render.hpp"
 #include "tests/support/file_text.hpp"
 
 extern char** environ;

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include "platform/ega_palette.hpp"
 #include "tests/frontend/window/window_end_to_end_fixture.hpp"
 
 namespace dorven::frontend::window_test {
@@ -76,7 +77,7 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     // The space bar reaches the program; the introduction waits at its
     // prompt. Screenshots until it is drawn (its red frame and panel).
     typeKeys({"space"});
-    const auto& ega = EgaPalette();
+    const auto& ega = platform::kEgaColours;
     PngInfo intro;
     int shots = 1;
     const bool drawn = waitUntil(

@@ -130,8 +130,8 @@ TEST(EditKeysTest, TheSelectionsKeysStepTheTable) {
         bool edit, leave;
     };
     const Case cases[] = {
-        {kKeyDown, 1, 0, false, false},  {kKeyUp, -1, 0, false, false},    {kKeyRight, 0, 1, false, false},
-        {kKeyTab, 0, 1, false, false},   {kKeyLeft, 0, -1, false, false},  {kKeyEnter, 0, 0, true, false},
+        {kKeyDown, 1, 0, false, false},  {kKeyUp, -1, 0, false, false},   {kKeyRight, 0, 1, false, false},
+        {kKeyTab, 0, 1, false, false},   {kKeyLeft, 0, -1, false, false}, {kKeyEnter, 0, 0, true, false},
         {kKeyEscape, 0, 0, false, true}, {kKeySpace, 0, 0, false, false},
     };
     for (const Case& c : cases) {
