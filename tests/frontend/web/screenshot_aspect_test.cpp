@@ -26,8 +26,8 @@ TEST(ScreenshotAspect, ThePagesPhysChunkIsTheSnapshotsOne) {
         if (platform::LookUpDisplayMode(mode, d)) sizes.emplace_back(d.width, d.height);
     }
     // Sizes with little or nothing to cancel, and one past 16 bits.
-    for (const auto& s : {std::pair{37, 5}, std::pair{1, 1}, std::pair{641, 479}, std::pair{720, 348},
-                          std::pair{70000, 3}})
+    for (const auto& s :
+         {std::pair{37, 5}, std::pair{1, 1}, std::pair{641, 479}, std::pair{720, 348}, std::pair{70000, 3}})
         sizes.push_back(s);
 
     std::string command = ShellQuote(node) + " " + ShellQuote(DORVEN_SOURCE_DIR "/tests/web/pixel_shape.mjs") + " " +
