@@ -29,11 +29,11 @@ public:
     GifRecorder& operator=(const GifRecorder&) = delete;
 
     // Starts a new file; false with the reason when it cannot be made.
-    bool start(const std::string& path, std::string& error);
+    bool start(const std::string& path, std::string& error) override;
     // The most bytes a recording may have (for the ones started after).
     void setMaxBytes(uint64_t bytes) { maxBytes_ = bytes; }
     bool recording() const override;
-    const std::string& path() const { return path_; }
+    const std::string& path() const override { return path_; }
     // How often a viewer plays it: 0 forever (the default), else that many
     // times. Takes effect at the next start().
     void setPlays(int plays) { plays_ = plays; }

@@ -144,7 +144,7 @@ void WindowConsole::screenshot(Machine& machine) {
 
 void WindowConsole::toggleRecording(Machine& machine) {
     if (!settings_.gif) return;
-    GifRecorder& gif = *settings_.gif;
+    MovieSink& gif = *settings_.gif;
     std::string error;
     if (gif.recording()) {
         const std::string path = gif.path();

@@ -1,6 +1,5 @@
 // The window for real: keys, full screen, notes, closing and Ctrl+C, with
 // the test helper program (window_end_to_end_fixture.hpp has the set-up).
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <signal.h>
 
@@ -232,5 +231,3 @@ TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
 
 }  // namespace
 }  // namespace dorven::frontend::window_test
-
-#endif  // DORVEN_HAVE_WINDOW

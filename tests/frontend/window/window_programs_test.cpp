@@ -1,7 +1,6 @@
 // Whole programs in a real window: the demo's F12 screenshots and a
 // recording stopped by SIGTERM, the font editor saving a font
 // (window_end_to_end_fixture.hpp has the set-up).
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <signal.h>
 
@@ -128,5 +127,3 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
 
 }  // namespace
 }  // namespace dorven::frontend::window_test
-
-#endif  // DORVEN_HAVE_WINDOW
