@@ -18,10 +18,10 @@ export async function checkPrograms(browser, url) {
   // with the rest of the query; program=demo stays.
   const cases = [
     { query: "?PROGRAM=FontEd&speed=max", path: "/fonted/", screen: "menu", program: "fonted", keeps: "speed=max" },
-    { query: "programs/fonted/?program=demo&s=12", path: "/", screen: "title", program: "demo", keeps: "s=12" },
+    { query: "fonted/?program=demo&s=12", path: "/", screen: "title", program: "demo", keeps: "s=12" },
     { query: "?program=demo", path: "/", screen: "title", program: "demo", keeps: "" },
     { query: "?program=nonsense", path: "/", screen: "title", program: "demo", said: "program=nonsense" },
-    { query: "programs/fonted/?program=Nonsense", path: "/", screen: "title", program: "demo", said: "program=Nonsense" },
+    { query: "fonted/?program=Nonsense", path: "/", screen: "title", program: "demo", said: "program=Nonsense" },
   ];
   for (const c of cases) {
     const page = await openPage(browser, url + c.query);
