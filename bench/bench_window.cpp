@@ -9,7 +9,7 @@
 // that do not depend on a desktop), else on SDL's dummy driver.
 #include <benchmark/benchmark.h>
 
-#ifdef DORVEN_HAVE_WINDOW
+#ifdef DORVEN_BENCH_WINDOW
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -324,4 +324,4 @@ BENCHMARK(BM_DemoPacedDriftAndIdleCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-#endif  // DORVEN_HAVE_WINDOW
+#endif  // DORVEN_BENCH_WINDOW

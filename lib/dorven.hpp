@@ -26,6 +26,15 @@
 ///   bottom lands in video memory below the picture, and addresses wrap
 ///   inside the 64 KiB video segment. A negative coordinate draws nothing.
 ///   Nothing they do reaches outside the machine's own memory.
+///
+/// Pictures of the screen are the machine's own frames, the ones every front
+/// end shows: `platform::Frame` (mode, width, height, one palette index a
+/// pixel), filled by `platform::RenderFrame` (platform/display_render.hpp);
+/// the colours are `platform::kEgaColours` (platform/ega_palette.hpp), a
+/// pixel's shape on the 4:3 monitor `platform::PixelAspect`
+/// (platform/pixel_aspect.hpp). This header brings all three. To write a
+/// picture as a PNG file, include lib/screen_png.hpp and link
+/// dorven::dorven_png as well.
 #pragma once
 
 #include <cstddef>
@@ -36,11 +45,19 @@
 
 #include "formats/data_buffer_layout.hpp"
 #include "platform/display_render.hpp"
+#include "platform/ega_palette.hpp"
 #include "platform/machine.hpp"
+#include "platform/pixel_aspect.hpp"
 
 namespace dorven::lib {
 
+// The machine's names a program of the library uses, spelt as the machine
+// spells them: the picture of the screen, its colours and its pixels' shape.
+using platform::Frame;
+using platform::kEgaColours;
 using platform::Machine;
+using platform::PixelAspect;
+using platform::RenderFrame;
 
 /// The segment of the adapter's video memory (A000h).
 constexpr uint16_t kVideoSegment = 0xA000;
@@ -357,37 +374,6 @@ uint16_t PrepareDataBuffer(Machine& m);
 ///         exists, code 54 (bad file mode) when it is no memory image or its
 ///         data do not fit the buffer. Nothing is written then.
 uint16_t LoadDataFile(Machine& m, const std::string& path);
-/// @}
-
-/// @name Pictures
-/// @{
-
-/// The screen as the monitor shows it: one palette index (colour 0..15) a
-/// pixel, rows from the top. Fields: `mode` (the screen mode shown, 0 for
-/// text), `width` and `height` in pixels, `pixels` (width * height colours).
-/// It is the machine's own frame, the one every front end shows.
-using ScreenPicture = platform::Frame;
-
-/// Renders what the monitor shows now: a graphics mode from the planes at
-/// its own resolution (mode 10 from planes 0 and 2, mode 11 from plane 0),
-/// text mode and the screen before the first mode set as 80 x 25 cells of
-/// the 8 x 16 ROM font (640 x 400).
-/// @param m the machine
-/// @param picture filled with the mode, size and pixels
-void RenderScreen(const Machine& m, ScreenPicture& picture);
-
-/// The 16 EGA colours.
-/// @return 16 entries 0xRRGGBB, indexed by colour
-const uint32_t* EgaColours();
-
-/// Height of one pixel relative to its width on a 4:3 monitor: 1.37 for
-/// 640 x 350, 2.4 for 640 x 200, 1.0 for 640 x 480.
-/// @param width,height the picture's size in pixels
-/// @return the ratio, 1.0 for an empty picture
-double PixelAspect(int width, int height);
-
-/// To write a picture as a PNG file, include lib/screen_png.hpp and link
-/// dorven::dorven_png as well.
 /// @}
 
 }  // namespace dorven::lib

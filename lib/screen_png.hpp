@@ -3,7 +3,6 @@
 /// PNG encoder: link dorven::dorven_png beside dorven::dorven_lib.
 #pragma once
 
-#include <numeric>
 #include <string>
 
 #include "lib/dorven.hpp"
@@ -18,31 +17,30 @@ namespace dorven::lib {
 /// @param aspectChunk true to add a pHYs chunk with the pixel's shape on a
 ///        4:3 monitor (viewers that honour it show the picture as the monitor did)
 /// @return false when the picture is empty or the file cannot be written
-inline bool WritePng(const ScreenPicture& picture, const std::string& path, std::string& error,
+inline bool WritePng(const platform::Frame& picture, const std::string& path, std::string& error,
                      bool aspectChunk = true) {
     png::IndexedPicture out;
     out.width = picture.width;
     out.height = picture.height;
     out.pixels = picture.pixels;
-    out.palette = std::span<const uint32_t>(EgaColours(), 16);
-    if (aspectChunk && picture.width > 0 && picture.height > 0) {
-        const uint32_t across = uint32_t(3 * picture.width), down = uint32_t(4 * picture.height);
-        const uint32_t g = std::gcd(across, down);
-        out.pixelsAcross = across / g;
-        out.pixelsDown = down / g;
+    out.palette = platform::kEgaColours;
+    if (aspectChunk) {
+        const platform::PixelsPerUnit shape = platform::PixelShape(picture.width, picture.height);
+        out.pixelsAcross = shape.across;
+        out.pixelsDown = shape.down;
     }
     return png::WriteIndexedPng(path, out, error);
 }
 
-/// Renders the screen (RenderScreen) and writes it as a PNG with the aspect
-/// chunk.
+/// Renders the screen (platform::RenderFrame) and writes it as a PNG with
+/// the aspect chunk.
 /// @param m the machine
 /// @param path the file written
 /// @param error the reason when it fails
 /// @return false when the file cannot be written
 inline bool WriteScreenPng(const Machine& m, const std::string& path, std::string& error) {
-    ScreenPicture picture;
-    RenderScreen(m, picture);
+    platform::Frame picture;
+    platform::RenderFrame(m, picture);
     return WritePng(picture, path, error);
 }
 

@@ -220,8 +220,6 @@ int16_t RoundToInteger(double value) {
 }
 
 double RoundDown(double value) { return std::floor(value); }
-double Sine(double x) { return std::sin(x); }
-double Cosine(double x) { return std::cos(x); }
 
 double Power(double base, double exponent) {
     if (base < 0 && exponent != std::floor(exponent)) Illegal("Power");

@@ -26,8 +26,6 @@ std::string NumberToString(double value);  // STR$: " 5", "-2.5", " .5"
 double ParseNumber(std::string_view s);    // VAL
 int16_t RoundToInteger(double value);      // CINT: halves to even, error 6 outside 16 bits
 double RoundDown(double value);            // INT: floor
-double Sine(double x);
-double Cosine(double x);
 double Power(double base, double exponent);
 void SwapIntegers(int16_t& a, int16_t& b);
 

@@ -6,6 +6,7 @@
 
 #include "tools/picture.hpp"
 
+#include "platform/pixel_aspect.hpp"
 #include "tools/cli.hpp"
 #include "tools/file_bytes.hpp"
 #include "tools/line_image.hpp"
@@ -28,7 +29,7 @@ int UnusedColour(const Picture& picture) {
 // as wide), scaled to fit and centred; around it `background`.
 Picture MakeIcon(const Picture& from, int size, uint8_t background) {
     Picture icon(size, size, background);
-    const double pixelHeight = (3.0 * 640) / (4.0 * 350);
+    const double pixelHeight = dorven::platform::PixelAspect(640, 350);
     const double scale = std::min(double(size) / from.width, double(size) / (from.height * pixelHeight));
     const int w = std::clamp(int(std::lround(from.width * scale)), 1, size);
     const int h = std::clamp(int(std::lround(from.height * pixelHeight * scale)), 1, size);

@@ -1,6 +1,7 @@
 #include "frontend/core/pc_keyboard.hpp"
 
 #include "frontend/core/key_names.hpp"
+#include "platform/key_codes.hpp"
 
 namespace dorven::frontend {
 
@@ -11,37 +12,11 @@ using platform::Key;
 
 constexpr int kPositions = int(P::KeypadEnter) + 1;
 
-// Scan codes in the order of KeyPosition. The keypad shares its codes with
-// the cursor block and the keys it doubles.
-constexpr uint8_t kScan[kPositions] = {
-    0x00,
-    // A..Z
-    0x1E,
-    0x30,
-    0x2E,
-    0x20,
-    0x12,
-    0x21,
-    0x22,
-    0x23,
-    0x17,
-    0x24,
-    0x25,
-    0x26,
-    0x32,
-    0x31,
-    0x18,
-    0x19,
-    0x10,
-    0x13,
-    0x1F,
-    0x14,
-    0x16,
-    0x2F,
-    0x11,
-    0x2D,
-    0x15,
-    0x2C,
+// Scan codes in the order of KeyPosition from the digits on; the letters'
+// are the machine's (platform/key_codes.hpp). The keypad shares its codes
+// with the cursor block and the keys it doubles.
+constexpr int kFirstTabled = int(P::Digit1);
+constexpr uint8_t kScan[kPositions - kFirstTabled] = {
     // 1..9, 0
     0x02,
     0x03,
@@ -149,7 +124,8 @@ constexpr CursorKey kCursorKeys[] = {
 
 uint8_t PcScanCode(KeyPosition position) {
     const int i = int(position);
-    return (i >= 0 && i < kPositions) ? kScan[i] : 0;
+    if (Within(position, P::A, P::Z)) return platform::LetterScanCode(char('a' + (i - int(P::A))));
+    return (i >= kFirstTabled && i < kPositions) ? kScan[i - kFirstTabled] : 0;
 }
 
 PcKeyWord PcKeyWordOf(KeyPosition p, KeyModifiers modifiers, char layoutLetter) {

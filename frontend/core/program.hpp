@@ -131,16 +131,6 @@ struct Program {
     std::vector<ProgramExitCode> exitCodes;
 };
 
-/// @cond internal
-// How the window front end is reached when the program links it: the
-// dorven::frontend_window target defines DORVEN_HAVE_WINDOW for its users.
-struct WindowFrontEnd;
-int RunProgramMainOn(int argc, char** argv, const Program& program, const WindowFrontEnd* window);
-#if defined(DORVEN_HAVE_WINDOW) && DORVEN_HAVE_WINDOW
-const WindowFrontEnd* TheWindowFrontEnd();
-#endif
-/// @endcond
-
 /// Runs the program with the front ends' command line and returns the
 /// process's exit code: `return RunProgramMain(argc, argv, program);` is a
 /// whole `main`. Without `--headless` the program runs in a window when the
@@ -152,12 +142,6 @@ const WindowFrontEnd* TheWindowFrontEnd();
 /// @param program the program
 /// @return the exit code: the program's own (0 when `run` returns), or the
 ///         front ends' (see `--help`)
-static inline int RunProgramMain(int argc, char** argv, const Program& program) {
-#if defined(DORVEN_HAVE_WINDOW) && DORVEN_HAVE_WINDOW
-    return RunProgramMainOn(argc, argv, program, TheWindowFrontEnd());
-#else
-    return RunProgramMainOn(argc, argv, program, nullptr);
-#endif
-}
+int RunProgramMain(int argc, char** argv, const Program& program);
 
 }  // namespace dorven::frontend

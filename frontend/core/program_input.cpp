@@ -6,26 +6,9 @@
 
 namespace dorven::frontend {
 
-namespace {
+int PollKey(platform::Machine& machine) { return platform::KeyNumber(machine.host.ReadKey()); }
 
-int KeyNumber(const std::string& key) {
-    if (key.empty()) return kKeyNone;
-    if (key[0] != '\0') return uint8_t(key[0]);
-    return ExtendedKey(key.size() > 1 ? uint8_t(key[1]) : 0);
-}
-
-}  // namespace
-
-int PollKey(platform::Machine& machine) { return KeyNumber(machine.host.ReadKey()); }
-
-int WaitForKey(platform::Machine& machine) {
-    // Each empty poll is an idle step: the front end sleeps or shows a frame
-    // there, and the virtual clock moves on.
-    for (;;) {
-        const std::string key = machine.host.ReadKey();
-        if (!key.empty()) return KeyNumber(key);
-    }
-}
+int WaitForKey(platform::Machine& machine) { return platform::WaitForKeyNumber(machine.host); }
 
 void DropTypedKeys(platform::Machine& machine) {
     while (!machine.host.ReadKey().empty()) {

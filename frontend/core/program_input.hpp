@@ -9,7 +9,9 @@
 /// its next poll, in order. A key is one number: a key with a character
 /// gives the character's code (CP437: 'a', 13 for Enter, 27 for Esc),
 /// an extended key (arrows, F-keys, Alt+letter) its scan code times 256
-/// (kKeyUp is 48h * 256). This is what `Host::ReadKey` gives, as a number.
+/// (kKeyUp is 48h * 256). This is what `Host::ReadKey` gives, as a number;
+/// the names (kKeyEnter, AltKey('r'), CtrlKey('z'), ...) are in
+/// platform/key_codes.hpp.
 ///
 /// Time is the machine's clock. In the window and on the page it is the
 /// computer's time of day (`--clock real`); a headless run uses a virtual
@@ -19,36 +21,18 @@
 /// on the clock without polling) keeps a program the same in every front end.
 #pragma once
 
+#include "platform/key_codes.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
 
-/// A key's number for the scan code of an extended key.
-/// @param scanCode the key's scan code (48h for Up)
-/// @return scanCode * 256
-constexpr int ExtendedKey(int scanCode) { return scanCode * 256; }
-
-/// Keys by name, as WaitForKey and PollKey give them.
-enum KeyCode : int {
-    kKeyNone = 0,  ///< PollKey: no key was waiting
-    kKeyBackspace = 8,
-    kKeyTab = 9,
-    kKeyEnter = 13,
-    kKeyEscape = 27,
-    kKeySpace = 32,
-    kKeyF1 = ExtendedKey(0x3B),  ///< F2 to F10 follow: kKeyF1 + ExtendedKey(n - 1)
-    kKeyF10 = ExtendedKey(0x44),
-    kKeyHome = ExtendedKey(0x47),
-    kKeyUp = ExtendedKey(0x48),
-    kKeyPageUp = ExtendedKey(0x49),
-    kKeyLeft = ExtendedKey(0x4B),
-    kKeyRight = ExtendedKey(0x4D),
-    kKeyEnd = ExtendedKey(0x4F),
-    kKeyDown = ExtendedKey(0x50),
-    kKeyPageDown = ExtendedKey(0x51),
-    kKeyInsert = ExtendedKey(0x52),
-    kKeyDelete = ExtendedKey(0x53),
-};
+// The keys by name and their numbers are the machine's (platform/key_codes.hpp);
+// a program of ours names them as dorven::frontend's.
+using platform::AltKey;
+using platform::CtrlKey;
+using platform::ExtendedKey;
+using platform::KeyCode;
+using enum platform::KeyCode;
 
 /// Waits for a key and returns it. While it waits, the front end shows the
 /// screen and sleeps (no core is kept busy). Headless, a key script that has

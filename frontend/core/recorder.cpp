@@ -12,9 +12,9 @@ void Recorder::point(platform::Machine& machine, std::string_view what) {
     const std::string name =
         std::string(number) + "-" + (screen.empty() ? std::string("start") : screen) + "-" + std::string(what);
     if (!sink_) return;
-    Frame frame;
+    platform::Frame frame;
     const bool withFrame = sink_->wantsFrames();
-    if (withFrame) RenderFrame(machine, frame);
+    if (withFrame) platform::RenderFrame(machine, frame);
     std::string error;
     if (!sink_->record(name, withFrame ? &frame : nullptr, error)) errors_.push_back("snapshot: " + error);
 }

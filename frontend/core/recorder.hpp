@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
+#include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -20,17 +20,22 @@ public:
     virtual bool wantsFrames() const = 0;
     // One point; `frame` is nullptr unless wantsFrames(). False with the
     // reason when it could not be kept.
-    virtual bool record(const std::string& name, const Frame* frame, std::string& error) = 0;
+    virtual bool record(const std::string& name, const platform::Frame* frame, std::string& error) = 0;
     // The run has ended: whatever is buffered goes out. False with the
     // reason when it could not.
     virtual bool flush(std::string& /*error*/) { return true; }
 };
 
-// A recording of the screen as it changes (an animated GIF, on this computer).
+// A recording of the screen as it changes (an animated GIF, on this computer),
+// which a run starts from its options and a window's hot key starts and stops.
 class MovieSink {
 public:
     virtual ~MovieSink() = default;
+    // Starts a new file; false with the reason when it cannot be made.
+    virtual bool start(const std::string& path, std::string& error) = 0;
     virtual bool recording() const = 0;
+    // The file being recorded, or the last one.
+    virtual const std::string& path() const = 0;
     // The front end calls this often; the sink decides when to look.
     virtual void sample(const platform::Machine& machine) = 0;
     // Ends the recording with the screen as it is now; false with the reason.

@@ -4,8 +4,8 @@
 
 namespace dorven::frontend {
 
-Frame FourByThree(const Frame& frame) {
-    Frame square;
+platform::Frame FourByThree(const platform::Frame& frame) {
+    platform::Frame square;
     square.mode = frame.mode;
     square.width = frame.width;
     square.height = frame.width * 3 / 4;

@@ -12,6 +12,7 @@
 #include "frontend/files/gif_patch.hpp"
 #include "frontend/files/trace_file.hpp"
 #include "platform/clock.hpp"
+#include "platform/ega_palette.hpp"
 
 namespace dorven::frontend {
 
@@ -89,15 +90,15 @@ void GifRecorder::sample(const platform::Machine& machine) {
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;  // past midnight
     if (lastLook_ >= 0 && now - lastLook_ < kLookEvery) return;
     lastLook_ = now;
-    RenderFrame(machine, scratch_);
+    platform::RenderFrame(machine, scratch_);
     frame(scratch_, now);
 }
 
 // The picture at the file's size (set by the first), as the monitor showed
 // it when 4:3 was asked for.
-void GifRecorder::toCanvas(const Frame& picture, Frame& canvas) {
-    const Frame* source = &picture;
-    Frame square;
+void GifRecorder::toCanvas(const platform::Frame& picture, platform::Frame& canvas) {
+    const platform::Frame* source = &picture;
+    platform::Frame square;
     if (fourByThree_) {
         square = FourByThree(picture);
         source = &square;
@@ -115,7 +116,7 @@ void GifRecorder::toCanvas(const Frame& picture, Frame& canvas) {
         std::copy_n(&source->pixels[size_t(y) * size_t(source->width)], w, &canvas.pixels[size_t(y) * size_t(width_)]);
 }
 
-void GifRecorder::frame(const Frame& picture, double seconds) {
+void GifRecorder::frame(const platform::Frame& picture, double seconds) {
     if (!recording() || !error_.empty() || full_) return;
     toCanvas(picture, canvas_);
     if (havePending_ && canvas_.pixels == pending_.pixels) return;  // nothing changed: the frame on show stays longer
@@ -137,13 +138,13 @@ bool GifRecorder::writePending(double until) {
         return false;
     }
     if (written_ == 0) {
-        AppendGifHeader(file_->bytes, width_, height_, EgaPalette(), plays_);
+        AppendGifHeader(file_->bytes, width_, height_, platform::kEgaColours, plays_);
         shown_.clear();
     }
     const double endCs = std::max(shownCs_, std::round((until - firstTime_) * 100.0));
     const int delay = int(std::min(65535.0, endCs - shownCs_));
     shownCs_ += delay;
-    AppendGifFrame(file_->bytes, SmallestPatch(shown_, pending_.pixels, width_, height_), delay, EgaPalette());
+    AppendGifFrame(file_->bytes, SmallestPatch(shown_, pending_.pixels, width_, height_), delay, platform::kEgaColours);
     shown_ = pending_.pixels;
     if (!flushBytes()) return false;
     ++written_;
@@ -177,7 +178,7 @@ bool GifRecorder::stop(const platform::Machine& machine, std::string& error) {
     double now = runSeconds(machine);
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;
     if (recording() && !machine.host.onDosScreen()) {
-        RenderFrame(machine, scratch_);
+        platform::RenderFrame(machine, scratch_);
         frame(scratch_, now);
     }
     return stop(now, error);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
 #include "frontend/core/recorder.hpp"
+#include "platform/display_render.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -29,11 +29,11 @@ public:
     GifRecorder& operator=(const GifRecorder&) = delete;
 
     // Starts a new file; false with the reason when it cannot be made.
-    bool start(const std::string& path, std::string& error);
+    bool start(const std::string& path, std::string& error) override;
     // The most bytes a recording may have (for the ones started after).
     void setMaxBytes(uint64_t bytes) { maxBytes_ = bytes; }
     bool recording() const override;
-    const std::string& path() const { return path_; }
+    const std::string& path() const override { return path_; }
     // How often a viewer plays it: 0 forever (the default), else that many
     // times. Takes effect at the next start().
     void setPlays(int plays) { plays_ = plays; }
@@ -42,7 +42,7 @@ public:
     void setFourByThree(bool on) { fourByThreeAsked_ = on; }
 
     // The picture at run-clock time `seconds` (any origin, never going back).
-    void frame(const Frame& picture, double seconds);
+    void frame(const platform::Frame& picture, double seconds);
     // Looks at the machine when at least a GIF tick of its clock has passed
     // since the last look; the DOS screen before the first mode set is left out.
     void sample(const platform::Machine& machine) override;
@@ -61,7 +61,7 @@ private:
     bool writePending(double until);
     void drop();
     bool flushBytes();
-    void toCanvas(const Frame& picture, Frame& canvas);
+    void toCanvas(const platform::Frame& picture, platform::Frame& canvas);
     static double runSeconds(const platform::Machine& machine);
 
     std::unique_ptr<File> file_;
@@ -70,7 +70,7 @@ private:
     uint64_t maxBytes_ = UINT64_MAX;
     uint64_t bytes_ = 0;  // written so far
     bool full_ = false;   // a frame would have gone past maxBytes_
-    Frame pending_;
+    platform::Frame pending_;
     bool havePending_ = false;
     double pendingSince_ = 0.0;
     double shownCs_ = 0.0;    // centiseconds written, against rounding drift
@@ -78,8 +78,8 @@ private:
     double lastLook_ = -1.0;
     int width_ = 0, height_ = 0;
     int written_ = 0;
-    Frame scratch_;
-    Frame canvas_;                // the latest picture at the file's size
+    platform::Frame scratch_;
+    platform::Frame canvas_;      // the latest picture at the file's size
     std::vector<uint8_t> shown_;  // what a viewer shows after the frames written
     int plays_ = 0;
     bool fourByThreeAsked_ = false, fourByThree_ = false;

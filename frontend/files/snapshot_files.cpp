@@ -2,11 +2,11 @@
 
 #include "frontend/core/exit_codes.hpp"
 #include "frontend/core/stop_request.hpp"
-#include "frontend/files/snapshot_png.hpp"
+#include "lib/screen_png.hpp"
 
 namespace dorven::frontend {
 
-bool SnapshotFiles::record(const std::string& name, const Frame* frame, std::string& error) {
+bool SnapshotFiles::record(const std::string& name, const platform::Frame* frame, std::string& error) {
     if (trace_) trace_->line("mark " + name);
     if (!dir_ || !frame) return true;
     if (++pictures_ > maxSnapshots_) {
@@ -15,7 +15,7 @@ bool SnapshotFiles::record(const std::string& name, const Frame* frame, std::str
         error = "--snapshots " + *dir_ + ": stopped at the bound of " + std::to_string(maxSnapshots_) + " snapshots";
         return false;
     }
-    return WritePng(*frame, *dir_ + "/" + name + ".png", true, error);
+    return lib::WritePng(*frame, *dir_ + "/" + name + ".png", error, true);
 }
 
 bool SnapshotFiles::flush(std::string& error) {

@@ -29,7 +29,7 @@ public:
     void setMaxSnapshots(int count) { maxSnapshots_ = count; }
 
     bool wantsFrames() const override { return dir_.has_value(); }
-    bool record(const std::string& name, const Frame* frame, std::string& error) override;
+    bool record(const std::string& name, const platform::Frame* frame, std::string& error) override;
     // Puts the trace in place. False when it could not all be written (a
     // full disk) or was cut at its bound.
     bool flush(std::string& error) override;

@@ -22,14 +22,4 @@ void InstallStopSignals() {
     for (int signal : kStopSignals) sigaction(signal, &action, nullptr);
 }
 
-const char* StopSignalName(int signal) {
-    switch (signal) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    case SIGHUP: return "SIGHUP";
-    case SIGPIPE: return "SIGPIPE";
-    default: return "a signal";
-    }
-}
-
 }  // namespace dorven::frontend

@@ -8,7 +8,5 @@
 namespace dorven::frontend {
 
 void InstallStopSignals();
-// "SIGTERM" and the like, for the message that says why the run ended.
-const char* StopSignalName(int signal);
 
 }  // namespace dorven::frontend

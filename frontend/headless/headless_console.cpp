@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "frontend/core/machine_time.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/core/stop_request.hpp"
 #include "platform/clock.hpp"
@@ -11,14 +12,13 @@ namespace dorven::frontend {
 
 HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder, bool paced)
     : recorder_(recorder), player_(std::move(script), runSeconds(machine)), pacer_(paced) {
-    pacer_.start(machineNs(machine));
+    pacer_.start(MachineNs(machine));
 }
 
 // Time since the run began, on the run's clock, without the time of day's
 // wrap at midnight: a wait of a whole day ends.
 double HeadlessConsole::runSeconds(const platform::Machine& machine) const {
-    if (machine.clock.kind() == platform::Clock::Kind::Virtual) return double(machineNs(machine)) / 1e9;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    return RunSeconds(machine, std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
 }
 
 void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) {
@@ -32,7 +32,7 @@ void HeadlessConsole::pollKeys(platform::Machine& machine, platform::Keyboard& k
 void HeadlessConsole::idle(platform::Machine& machine) {
     ThrowIfStopRequested();
     if (pacer_.enabled()) {
-        pacer_.pace(machineNs(machine));
+        pacer_.pace(MachineNs(machine));
     } else if (machine.clock.kind() == platform::Clock::Kind::Real) {
         // Waiting for the wall clock: do not burn a core doing it.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -42,7 +42,7 @@ void HeadlessConsole::idle(platform::Machine& machine) {
 void HeadlessConsole::tick(platform::Machine& machine) {
     ThrowIfStopRequested();
     recorder_.sampleMovie(machine);
-    pacer_.pace(machineNs(machine));
+    pacer_.pace(MachineNs(machine));
 }
 
 }  // namespace dorven::frontend

@@ -29,8 +29,6 @@ public:
 
     size_t keysDelivered() const { return player_.keysDelivered(); }  // repeats counted
     const Pacer& pacer() const { return pacer_; }
-    // Bus time and idle steps: the time the machine has lived through.
-    static uint64_t machineNs(const platform::Machine& m) { return m.busNs() + m.clock.idleNs(); }
 
 private:
     double runSeconds(const platform::Machine& machine) const;

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "frontend/core/key_script.hpp"
+#include "frontend/core/machine_time.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/core/run_stats.hpp"
 #include "frontend/headless/headless_console.hpp"
@@ -27,7 +28,7 @@ int RunHeadless(platform::Machine& machine, const Program& program, const Option
     if (options.stats) {
         RunStats stats;
         stats.pacedRun = console.pacer().enabled();
-        stats.paced = console.pacer().stats(HeadlessConsole::machineNs(machine));
+        stats.paced = console.pacer().stats(MachineNs(machine));
         stats.cpuSeconds = ProcessCpuSeconds();
         stats.program = program.name;
         PrintRunStats(err, stats);

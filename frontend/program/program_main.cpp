@@ -12,10 +12,11 @@
 #include "frontend/core/program.hpp"
 #include "frontend/core/run.hpp"
 #include "frontend/core/stop_request.hpp"
+#include "frontend/core/window_front_end.hpp"
 #include "frontend/files/run_setup.hpp"
 #include "frontend/files/stop_signals.hpp"
 #include "frontend/headless/headless_run.hpp"
-#include "frontend/program/window_front_end.hpp"
+#include "frontend/program/program_main.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -38,24 +39,24 @@ void SayHeadless(const Program& program, const Options& options, const std::stri
     std::cerr << "No window: " << why << "; running headless with " << keys << "\n";
 }
 
-int RunInWindow(const WindowFrontEnd& window, platform::Machine& machine, const Program& program,
-                const Options& options, RunSetup& setup, platform::Console& console) {
+int RunInWindow(platform::Machine& machine, const Program& program, const Options& options, RunSetup& setup,
+                WindowedConsole& window) {
     ConfigureClock(machine, options);
-    machine.attach(&console);
+    machine.attach(&window);
     int code = RunProgramToEnd(machine, program, options.programArguments, setup.recorder(), std::cerr);
     // A program that ends on the text screen leaves words to read (the
     // demo's closing page), as DOS left them on the display: the window
     // holds them until a key. One that ends in graphics (Quit, Esc) closes.
     const bool textLeft = machine.host.onDosScreen() || machine.adapter.mode().text;
-    if (code == kExitDone && textLeft && !window.closedByUser(console)) code = window.holdUntilKey(console, machine);
+    if (code == kExitDone && textLeft && !window.closedByUser()) code = window.holdUntilKeyOrClose(machine);
     machine.attach(nullptr);
-    if (options.stats) window.printStats(console, machine, program.name, std::cerr);
+    if (options.stats) window.printStats(machine, program.name, std::cerr);
     return code;
 }
 
 }  // namespace
 
-int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFrontEnd* window) {
+int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFactory* window) {
     // A program without a name is called by its file's.
     files::ReserveStandardDescriptors();
     Program program = given;
@@ -89,11 +90,11 @@ int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFr
 
     if (!options.headless) {
         if (window) {
-            std::unique_ptr<platform::Console> console;
+            std::unique_ptr<WindowedConsole> console;
             // The window merges its remembered state into the options here,
             // before RunInWindow sets the clock and speed from them.
             if (HaveDisplay(error)) console = window->open(*machine, options, setup.gif(), error);
-            if (console) return RunInWindow(*window, *machine, program, options, setup, *console);
+            if (console) return RunInWindow(*machine, program, options, setup, *console);
             SayHeadless(program, options, error);
         } else {
             SayHeadless(program, options, "this build has no window front end");
@@ -101,6 +102,10 @@ int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFr
         UseHeadlessDefaults(options);
     }
     return RunHeadless(*machine, program, options, setup.recorder(), std::cerr);
+}
+
+int RunProgramMain(int argc, char** argv, const Program& program) {
+    return RunProgramMainOn(argc, argv, program, RegisteredWindowFactory());
 }
 
 }  // namespace dorven::frontend

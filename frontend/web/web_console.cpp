@@ -1,5 +1,6 @@
 #include "frontend/web/web_console.hpp"
 
+#include "frontend/core/machine_time.hpp"
 #include "frontend/web/dom_keys.hpp"
 #include "frontend/web/page_bridge.hpp"
 #include "platform/address_space.hpp"
@@ -33,21 +34,20 @@ WebConsole::WebConsole(Machine& machine, bool paced, Recorder& recorder, std::op
         player_.emplace(std::move(*script), runSeconds(machine));
         recorder_.setSink(this);
     }
-    if (virtualClock_) pacer_.start(machineNs(machine));
+    if (virtualClock_) pacer_.start(pacedNs(machine));
 }
 
-uint64_t WebConsole::machineNs(const Machine& machine) const {
-    return machine.busNs() + (virtualClock_ ? machine.clock.idleNs() : 0);
+uint64_t WebConsole::pacedNs(const Machine& machine) const {
+    return virtualClock_ ? MachineNs(machine) : machine.busNs();
 }
 
 // As the headless runner counts it: the machine's time on the virtual
 // clock, the browser's since the start on the real one.
 double WebConsole::runSeconds(const Machine& machine) const {
-    if (virtualClock_) return double(machineNs(machine)) / 1e9;
-    return (page::NowMs() - startMs_) / 1e3;
+    return RunSeconds(machine, (page::NowMs() - startMs_) / 1e3);
 }
 
-bool WebConsole::record(const std::string& name, const Frame*, std::string&) {
+bool WebConsole::record(const std::string& name, const platform::Frame*, std::string&) {
     drawFrame(machine_);
     page::NoteSnapshot(name.c_str());
     return true;
@@ -102,7 +102,7 @@ void WebConsole::idle(Machine& machine) {
 // polls change nothing the program sees.
 void WebConsole::idleOnVirtualClock(Machine& machine) {
     setWaiting(true);
-    const int64_t owed = pacer_.owedNs(machineNs(machine));
+    const int64_t owed = pacer_.owedNs(pacedNs(machine));
     if (owed < kShortestSleepNs) return yieldIfDue(machine);
     presentIfDue(machine);
     page::Sleep(double(owed) / 1e6);
@@ -110,7 +110,7 @@ void WebConsole::idleOnVirtualClock(Machine& machine) {
 }
 
 void WebConsole::tick(Machine& machine) {
-    const int64_t owed = pacer_.owedNs(machineNs(machine));
+    const int64_t owed = pacer_.owedNs(pacedNs(machine));
     if (owed >= kShortestSleepNs) {
         presentIfDue(machine);
         page::Sleep(double(owed) / 1e6);

@@ -51,13 +51,14 @@ private:
     void setWaiting(bool waiting);
     void idleOnVirtualClock(platform::Machine& machine);
     double runSeconds(const platform::Machine& machine) const;
-    // The machine's time: bus time and, on the virtual clock, its idle steps.
-    uint64_t machineNs(const platform::Machine& machine) const;
+    // The time paced: the machine's (MachineNs) on the virtual clock; on the
+    // real one bus time alone, since the page waits out its idles for real.
+    uint64_t pacedNs(const platform::Machine& machine) const;
 
     // A snapshot point of the script: its frame goes to the canvas and the
     // page notes its name.
     bool wantsFrames() const override { return false; }
-    bool record(const std::string& name, const Frame* frame, std::string& error) override;
+    bool record(const std::string& name, const platform::Frame* frame, std::string& error) override;
 
     platform::Machine& machine_;
     Recorder& recorder_;

@@ -18,7 +18,7 @@
 
 namespace dorven::frontend {
 
-int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFrontEnd*) {
+int RunProgramMain(int argc, char** argv, const Program& given) {
     Program program = given;
     if (program.name.empty()) program.name = "program";  // the page's file names nothing
     Options options;                                     // paced, on the real clock, as in the window

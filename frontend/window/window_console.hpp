@@ -24,16 +24,17 @@
 #include <string>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
 #include "frontend/core/pacer.hpp"
+#include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/screen_watch.hpp"
-#include "frontend/files/gif_recorder.hpp"
+#include "frontend/core/window_front_end.hpp"
 #include "frontend/window/on_screen_message.hpp"
 #include "frontend/window/partial_painter.hpp"
 #include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"
+#include "platform/display_render.hpp"
 #include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
 
@@ -66,7 +67,7 @@ struct WindowSettings {
     bool pauseOnFocusLoss = false;
     Speed speed = Speed::Period;
     uint32_t customNs = 1000;
-    GifRecorder* gif = nullptr;              // where Shift+F12 records (the run's own)
+    MovieSink* gif = nullptr;                // where Shift+F12 records (the run's own)
     std::string title = kWindowProgramName;  // the program's; the mode and notes follow
     std::string program = "dorven-demo";     // before the window's messages on standard error
     ScalePath scalePath = ScalePath::Auto;
@@ -78,7 +79,7 @@ struct WindowSettings {
     std::optional<int> x, y, width, height;
 };
 
-class WindowConsole final : public platform::Console {
+class WindowConsole final : public WindowedConsole {
 public:
     // nullptr with the reason when SDL has no video or no window can be made.
     static std::unique_ptr<WindowConsole> open(platform::Machine& machine, const WindowSettings& settings,
@@ -101,8 +102,9 @@ public:
     // After the program ended by itself: the last page stays on show until
     // a key or the window's close.
     // Returns the exit code of an interruption (130), else 0.
-    int holdUntilKeyOrClose(platform::Machine& machine);
-    bool closedByUser() const { return closed_; }
+    int holdUntilKeyOrClose(platform::Machine& machine) override;
+    bool closedByUser() const override { return closed_; }
+    void printStats(const platform::Machine& machine, const std::string& program, std::ostream& out) const override;
 
     const Pacer& pacer() const { return pacer_; }
     Pacer& pacer() { return pacer_; }
@@ -203,7 +205,7 @@ private:
     bool windowedKnown_ = false;
 
     platform::FrameConverter converter_;
-    Frame shot_;
+    platform::Frame shot_;
     Pacer pacer_;
 };
 

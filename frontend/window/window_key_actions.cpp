@@ -9,10 +9,10 @@
 #include "frontend/core/key_names.hpp"
 #include "frontend/core/speed_names.hpp"
 #include "frontend/files/four_by_three.hpp"
-#include "frontend/files/snapshot_png.hpp"
 #include "frontend/window/key_map.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/x11_window.hpp"
+#include "lib/screen_png.hpp"
 
 namespace dorven::frontend {
 
@@ -125,18 +125,18 @@ std::string WindowConsole::freeName(const char* pattern) const {
 // picture and on standard error, where a user who ran it from a terminal
 // looks for the file's name.
 void WindowConsole::screenshot(Machine& machine) {
-    RenderFrame(machine, shot_);
+    platform::RenderFrame(machine, shot_);
     const std::string name = freeName("dorven-%03d.png");
     std::string error, said;
     if (name.empty()) {
         said = "no screenshot: dorven-001.png to dorven-999.png all exist";
-    } else if (!WritePng(shot_, name, true, error)) {
+    } else if (!lib::WritePng(shot_, name, error, true)) {
         said = "no screenshot: " + error;
     } else {
-        const Frame square = FourByThree(shot_);
+        const platform::Frame square = FourByThree(shot_);
         const std::string fourByThree = name.substr(0, name.size() - 4) + "-4x3.png";
-        said = WritePng(square, fourByThree, false, error) ? "saved " + name + " and " + fourByThree
-                                                           : "saved " + name + "; not " + error;
+        said = lib::WritePng(square, fourByThree, error, false) ? "saved " + name + " and " + fourByThree
+                                                                : "saved " + name + "; not " + error;
     }
     std::cerr << settings_.program << ": " << said << std::endl;
     showMessage(said);
@@ -144,7 +144,7 @@ void WindowConsole::screenshot(Machine& machine) {
 
 void WindowConsole::toggleRecording(Machine& machine) {
     if (!settings_.gif) return;
-    GifRecorder& gif = *settings_.gif;
+    MovieSink& gif = *settings_.gif;
     std::string error;
     if (gif.recording()) {
         const std::string path = gif.path();

@@ -65,23 +65,6 @@ bool OnX11WithoutWindowManager(SDL_Window* window) {
 #endif
 }
 
-bool X11WindowSize(SDL_Window* window, int& w, int& h) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    if (!X11Info(window, info)) return false;
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return false;
-    w = attributes.width;
-    h = attributes.height;
-    return true;
-#else
-    (void)window;
-    (void)w;
-    (void)h;
-    return false;
-#endif
-}
-
 void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;

@@ -24,9 +24,6 @@ void SetPlainWindowName(SDL_Window* window, const std::string& title);
 // (no _NET_SUPPORTING_WM_CHECK on the root window).
 bool OnX11WithoutWindowManager(SDL_Window* window);
 
-// The window's own size on the X server; false when not on X11.
-bool X11WindowSize(SDL_Window* window, int& w, int& h);
-
 // Moves and sizes the X window at once (no manager to ask), and raises it.
 void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 

@@ -1,5 +1,5 @@
-// A key as one integer: a one-character key gives its code, an extended key
-// (NUL and a scan code) the scan code times 256. Waits for a key.
+// Waits for a key and gives it as one number, by the machine's rule
+// (platform/key_codes.hpp).
 #pragma once
 
 #include "programs/demo/demo.hpp"

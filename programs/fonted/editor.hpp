@@ -14,17 +14,12 @@
 #include "glyph_editing/character_rows.hpp"
 #include "glyph_editing/selection.hpp"
 #include "glyph_editing/undo_history.hpp"
+#include "platform/key_codes.hpp"
 #include "programs/fonted/editor_layout.hpp"
 #include "programs/fonted/font_editor.hpp"
 #include "programs/fonted/glyph_rows.hpp"
 
 namespace dorven::fonted {
-
-// Keys beyond the editing model's: control characters and paging.
-namespace key {
-constexpr int kBackspace = 8, kCtrlC = 3, kCtrlV = 22, kCtrlY = 25, kCtrlZ = 26;
-constexpr int kPageUp = 0x4900, kPageDown = 0x5100;
-}  // namespace key
 
 class Editor {
 public:

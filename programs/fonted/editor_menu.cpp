@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "fonts/font_files.hpp"
-#include "glyph_editing/edit_keys.hpp"
 #include "lib/dorven.hpp"
 #include "platform/bios.hpp"
 #include "platform/display_modes.hpp"
@@ -99,10 +98,8 @@ int Editor::menuSelect() {
     drawMenuBar(item);
     for (;;) {
         const int k = getKey();
-        if (k == glyph_editing::key::kEnter) break;
-        const int step = k == glyph_editing::key::kRight || k == glyph_editing::key::kTab ? 1
-                         : k == glyph_editing::key::kLeft                                 ? -1
-                                                                                          : 0;
+        if (k == platform::kKeyEnter) break;
+        const int step = k == platform::kKeyRight || k == platform::kKeyTab ? 1 : k == platform::kKeyLeft ? -1 : 0;
         if (step == 0) continue;
         item += step;
         if (item == 0) item = kQuit;
@@ -131,7 +128,7 @@ void Editor::report(const std::string& error) {
     m_.host.setScreenName("error");
     const std::string text = error.size() > 64 ? error.substr(64) : "";
     message(error.substr(0, 64), text.substr(0, 64), "Nothing changed.  Press SPACE BAR To Continue.");
-    for (int k = 0; k != glyph_editing::key::kSpace;) k = getKey();
+    for (int k = 0; k != platform::kKeySpace;) k = getKey();
     clearMessageBox();
 }
 
@@ -158,7 +155,7 @@ void Editor::system() {
     const int choice = askChoice("System: the ROM fonts of the machine's BIOS",
                                  "1 = 8 x 8    2 = 8 x 14    3 = 8 x 16    Esc = Back", "123");
     clearMessageBox();
-    if (choice == glyph_editing::key::kEsc) return;
+    if (choice == platform::kKeyEscape) return;
     const int height = choice == '1' ? 8 : choice == '2' ? 14 : 16;
     openFont(RomFontAsFont(m_.bios.romFont(height)), "", "ROM 8 x " + std::to_string(height));
 }

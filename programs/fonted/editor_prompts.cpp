@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "glyph_editing/edit_keys.hpp"
 #include "programs/fonted/editor.hpp"
 #include "programs/fonted/file_completion.hpp"
 
@@ -17,11 +16,7 @@ constexpr size_t kShownTyped = 60;  // "> " and the cursor in a line of 64
 
 }  // namespace
 
-int Editor::getKey() {
-    std::string k;
-    while (k.empty()) k = m_.host.ReadKey();
-    return uint8_t(k[0]) + 256 * (k.size() > 1 ? uint8_t(k[1]) : 0);
-}
+int Editor::getKey() { return platform::WaitForKeyNumber(m_.host); }
 
 bool Editor::askLine(std::string_view question, std::string& text, bool complete) {
     m_.host.setScreenName("prompt");
@@ -31,13 +26,13 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
         message(question, "> " + shown + "_", matches.empty() ? "ENTER = Done    Esc = Back" : matches);
         const int k = getKey();
         matches.clear();
-        if (k == glyph_editing::key::kEsc) break;
-        if (k == glyph_editing::key::kEnter && !text.empty()) {
+        if (k == platform::kKeyEscape) break;
+        if (k == platform::kKeyEnter && !text.empty()) {
             clearMessageBox();
             return true;
         }
-        if (k == key::kBackspace && !text.empty()) text.pop_back();
-        if (k == glyph_editing::key::kTab && complete) {
+        if (k == platform::kKeyBackspace && !text.empty()) text.pop_back();
+        if (k == platform::kKeyTab && complete) {
             const Completion c = CompleteFileName(text);
             text = c.text.substr(0, kMaxTyped);
             if (c.matches.size() > 1)
@@ -57,7 +52,7 @@ int Editor::askChoice(std::string_view line1, std::string_view line2, std::strin
     message(line1, line2);
     for (;;) {
         const int k = getKey();
-        if (k == glyph_editing::key::kEsc) return k;
+        if (k == platform::kKeyEscape) return k;
         if (k < 256 && keys.find(char(std::tolower(k))) != std::string_view::npos) return std::tolower(k);
     }
 }
@@ -65,7 +60,7 @@ int Editor::askChoice(std::string_view line1, std::string_view line2, std::strin
 void Editor::waitForSpace(std::string_view line1) {
     m_.host.setScreenName("notice");
     message(line1, "Press SPACE BAR To Continue.");
-    for (int k = 0; k != glyph_editing::key::kSpace;) k = getKey();
+    for (int k = 0; k != platform::kKeySpace;) k = getKey();
     clearMessageBox();
 }
 

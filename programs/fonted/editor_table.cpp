@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "codepage/cp437.hpp"
-#include "glyph_editing/edit_keys.hpp"
+#include "programs/editor_keys/editor_keys.hpp"
 #include "programs/fonted/editor.hpp"
 
 namespace dorven::fonted {
@@ -46,19 +46,19 @@ void Editor::selectCharacter() {
     instructions();
     for (;;) {
         const int k = getKey();
-        if (k == glyph_editing::key::kEsc) break;
-        if (k == glyph_editing::key::kEnter) {
+        if (k == platform::kKeyEscape) break;
+        if (k == platform::kKeyEnter) {
             editCharacter();
             m_.host.setScreenName("table");
             instructions();
             continue;
         }
         if (commonKey(k)) continue;
-        if (k == key::kPageUp || k == key::kPageDown) {
-            pageStep(k == key::kPageUp ? -1 : 1);
+        if (k == platform::kKeyPageUp || k == platform::kKeyPageDown) {
+            pageStep(k == platform::kKeyPageUp ? -1 : 1);
             continue;
         }
-        const glyph_editing::SelectionCommand c = glyph_editing::SelectionCommandForKey(k);
+        const editor_keys::SelectionCommand c = editor_keys::SelectionCommandForKey(k);
         if (c.rowStep != 0 || c.columnStep != 0) {
             const size_t base = current_ / 256 * 256;
             const int n = int(std::min<size_t>(256, font_.glyphCount() - base));
@@ -117,22 +117,22 @@ bool Editor::jumpToCharacter(int k) {
 }
 
 bool Editor::commonKey(int k) {
-    if (k == key::kCtrlC) {
+    if (k == platform::CtrlKey('c')) {
         clipboard_ = editing_ ? rows_ : RowsOfGlyph(font_, current_);
         haveClipboard_ = true;
         return true;
     }
-    if (k == key::kCtrlV) {
+    if (k == platform::CtrlKey('v')) {
         if (haveClipboard_) {
             const glyph_editing::CharacterRows pasted = FitRows(clipboard_, RowsOfGlyph(font_, current_));
             changeGlyph(current_, GlyphBytesWithRows(font_, current_, pasted));
         }
         return true;
     }
-    if (k == key::kCtrlZ || k == key::kCtrlY) {
-        const glyph_editing::GlyphChange* change = k == key::kCtrlZ ? history_.undo() : history_.redo();
+    if (k == platform::CtrlKey('z') || k == platform::CtrlKey('y')) {
+        const glyph_editing::GlyphChange* change = k == platform::CtrlKey('z') ? history_.undo() : history_.redo();
         if (change) {
-            const auto& bytes = k == key::kCtrlZ ? change->before : change->after;
+            const auto& bytes = k == platform::CtrlKey('z') ? change->before : change->after;
             std::copy(bytes.begin(), bytes.end(), font_.glyph(change->glyph).begin());
             // Outside the grid the selection follows the change taken back.
             if (!editing_) moveSelection(change->glyph);
@@ -163,7 +163,7 @@ void Editor::showGlyphChanged(size_t glyph) {
 }
 
 void Editor::editCharacter() {
-    using Kind = glyph_editing::EditCommand::Kind;
+    using Kind = editor_keys::EditCommand::Kind;
     m_.host.setScreenName("grid");
     editing_ = true;
     drawTableGlyph(current_);
@@ -178,14 +178,13 @@ void Editor::editCharacter() {
     while (end == Kind::None) {
         const int k = getKey();
         if (!commonKey(k)) {
-            const glyph_editing::EditCommand c =
-                glyph_editing::EditCommandForKey(k, cursor_, font_.height, font_.width);
+            const editor_keys::EditCommand c = editor_keys::EditCommandForKey(k, cursor_, font_.height, font_.width);
             if (c.kind == Kind::Move) {
                 drawGridCell(cursor_.row, cursor_.column, false);
                 cursor_ = glyph_editing::MoveCursor(cursor_, c.rowStep, c.columnStep, font_.height, font_.width);
             } else if (c.kind == Kind::Block || c.kind == Kind::Roll || c.kind == Kind::Transform) {
                 glyph_editing::CharacterRows changed = rows_;
-                glyph_editing::ApplyEdit(changed, c, cursor_);
+                editor_keys::ApplyEdit(changed, c, cursor_);
                 changeGlyph(current_, GlyphBytesWithRows(font_, current_, changed));
             } else if (c.kind == Kind::Keep || c.kind == Kind::Discard) {
                 end = c.kind;

@@ -64,8 +64,8 @@ TEST(WholeFonts, ASavedPsfShowsEachGlyphAsTheCharsetDid) {
         ASSERT_TRUE(DecodeFont(psf, back, error)) << error;
         ASSERT_TRUE(back.hasUnicodeTable);
         EXPECT_EQ(back.find(U'A'), 1);
-        EXPECT_EQ(back.find(U'\u0410'), 2);  // ISO 8859-5's B0h
-        EXPECT_EQ(back.find(char32_t(0xB0)), -1);  // not the degree sign of its code's value
+        EXPECT_EQ(back.find(U'\u0410'), 2);           // ISO 8859-5's B0h
+        EXPECT_EQ(back.find(char32_t(0xB0)), -1);     // not the degree sign of its code's value
         EXPECT_TRUE(back.unicode[3].values.empty());  // the glyph of no code: no character
         EXPECT_EQ(GlyphForCharacter(back, U'\u0410'), GlyphForCharacter(f, U'\u0410'));
     }

@@ -1,12 +1,8 @@
-// The editing model on its own: the identities of each operation, the
-// results that show a wrong bit order or a wrong edge, and the bounds.
+// The editing model on its own: the results that show a wrong bit order or
+// a wrong edge, and the bounds.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "glyph_editing/character_rows.hpp"
-#include "glyph_editing/edit_keys.hpp"
 #include "glyph_editing/selection.hpp"
 
 namespace dorven::glyph_editing {
@@ -19,45 +15,6 @@ CharacterRows Lopsided(int height) {
     for (int r = 0; r < height; ++r) c.row[size_t(r)] = uint8_t(r == 1 ? 0xFE : r % 5 == 3 ? 0xC4 : 0xC1 ^ r);
     return c;
 }
-
-struct Identity {
-    const char* name;
-    std::vector<int> keys;  // GetKey codes, applied at cursor (2, 3)
-};
-
-class IdentityTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(IdentityTest, EachOperationRepeatedComesBackToTheCharacter) {
-    const int height = GetParam();
-    const std::vector<Identity> cases = {
-        {"space twice", {key::kSpace, key::kSpace}},
-        {"eight rolls left", std::vector<int>(8, key::kAltL)},
-        {"eight rolls right", std::vector<int>(8, key::kAltR)},
-        {"a roll up per row", std::vector<int>(size_t(height), key::kAltU)},
-        {"a roll down per row", std::vector<int>(size_t(height), key::kAltD)},
-        {"flip twice", {key::kAltF, key::kAltF}},
-        {"invert twice", {key::kAltI, key::kAltI}},
-        {"mirror twice", {key::kAltM, key::kAltM}},
-        {"left then right", {key::kAltL, key::kAltR}},
-        {"up then down", {key::kAltU, key::kAltD}},
-    };
-    const GridCursor at{2, 3};
-    for (const Identity& id : cases) {
-        SCOPED_TRACE(id.name);
-        const CharacterRows before = Lopsided(height);
-        CharacterRows c = before;
-        for (size_t i = 0; i < id.keys.size(); ++i) {
-            ApplyEdit(c, EditCommandForKey(id.keys[i], at, height), at);
-            // One step short of the identity, the character is still changed.
-            if (i + 2 == id.keys.size() && id.keys.size() > 2) {
-                EXPECT_NE(c, before);
-            }
-        }
-        EXPECT_EQ(c, before);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Heights, IdentityTest, ::testing::Values(14, 8, 16, 32, 1));
 
 TEST(CharacterRowsTest, OperationsMoveTheRightBitsToTheRightEdges) {
     CharacterRows c;   // 14 rows
@@ -107,9 +64,9 @@ TEST(CharacterRowsTest, SetThenInvertIsClearAndNoOperationTouchesRowsPastTheHeig
     EXPECT_EQ(c, cleared);
     for (int r = 0; r < 14; ++r) EXPECT_EQ(c.row[size_t(r)], 0);
 
-    const std::vector<int> all = {key::kAltU, key::kAltD, key::kAltL, key::kAltR, key::kAltC,
-                                  key::kAltS, key::kAltF, key::kAltI, key::kAltM};
-    for (int k : all) ApplyEdit(c, EditCommandForKey(k, {}, 14), {});
+    for (Roll r : {Roll::Up, Roll::Down, Roll::Left, Roll::Right}) RollCharacter(c, r);
+    for (Transform t : {Transform::Clear, Transform::Set, Transform::Flip, Transform::Invert, Transform::Mirror})
+        TransformCharacter(c, t);
     EXPECT_EQ(c.row[14], 0x5A);
 }
 
@@ -179,20 +136,6 @@ TEST(SelectionTest, TheCursorWrapsAtEachEdgeOfTheGrid) {
         {{4, 5}, 9, 2, 14, {13, 7}},                                                             // End
     };
     for (const Case& c : cases) EXPECT_EQ(MoveCursor(c.from, c.rows, c.columns, c.height), c.to);
-}
-
-TEST(EditKeysTest, HomeAndEndReachTheCornersOfAnyHeightAndStandStillThere) {
-    using Kind = EditCommand::Kind;
-    const EditCommand home = EditCommandForKey(key::kHome, {6, 4}, 16);
-    EXPECT_EQ(MoveCursor({6, 4}, home.rowStep, home.columnStep, 16), (GridCursor{0, 0}));
-    const EditCommand end = EditCommandForKey(key::kEnd, {6, 4}, 16);
-    EXPECT_EQ(MoveCursor({6, 4}, end.rowStep, end.columnStep, 16), (GridCursor{15, 7}));
-    EXPECT_EQ(EditCommandForKey(key::kHome, {0, 0}, 14).kind, Kind::None);
-    EXPECT_EQ(EditCommandForKey(key::kEnd, {13, 7}, 14).kind, Kind::None);
-    EXPECT_EQ(EditCommandForKey(key::kTab, {}, 14).kind, Kind::Keep);
-    EXPECT_EQ(EditCommandForKey(key::kEsc, {}, 14).kind, Kind::Discard);
-    EXPECT_EQ(EditCommandForKey('a', {}, 14).kind, Kind::None);
-    EXPECT_EQ(SelectionCommandForKey(key::kTab).columnStep, 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "glyph_editing/character_rows.hpp"
-#include "glyph_editing/edit_keys.hpp"
 #include "glyph_editing/selection.hpp"
 
 namespace dorven::glyph_editing {
@@ -68,8 +67,6 @@ TEST(WideRowsTest, PixelsAndTheCursorCoverEveryColumnOfTheWidth) {
     EXPECT_FALSE(PixelOn(c, 0, 16));
     EXPECT_EQ(MoveCursor({0, 15}, 0, 1, 32, 16), (GridCursor{0, 0}));
     EXPECT_EQ(MoveCursor({0, 0}, 0, -1, 32, 12), (GridCursor{0, 11}));
-    const EditCommand end = EditCommandForKey(key::kEnd, {3, 4}, 32, 16);
-    EXPECT_EQ(MoveCursor({3, 4}, end.rowStep, end.columnStep, 32, 16), (GridCursor{31, 15}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// EgaColours: the 16 colours as bars, each with its red, green and blue
+// kEgaColours: the 16 colours as bars, each with its red, green and blue
 // levels drawn below it.
 #include "reference_picture.hpp"
 
@@ -7,7 +7,7 @@ using namespace dorven::lib;
 int main(int argc, char** argv) {
     return dorven::reference::Picture(argc, argv, {0, 0, 160, 4}, [](Machine& m) {
         // [page]
-        const uint32_t* rgb = EgaColours();  // 0xRRGGBB
+        const auto& rgb = kEgaColours;  // 0xRRGGBB
         for (int16_t c = 0; c < 16; ++c) {
             const int16_t x = int16_t(10 * c);
             for (int16_t i = 0; i < 8; ++i) DLINE(m, int16_t(x + i), 0, int16_t(x + i), 40, c, kReplace, kVideoSegment);

@@ -34,8 +34,8 @@ inline constexpr int kExampleMode = 12;
 /// The crop of the screen, enlarged. False (with the reason) when the crop
 /// leaves the screen or the file cannot be written.
 inline bool WriteCrop(const lib::Machine& m, const Crop& crop, const std::string& path, std::string& error) {
-    lib::ScreenPicture screen;
-    lib::RenderScreen(m, screen);
+    lib::Frame screen;
+    lib::RenderFrame(m, screen);
     const int height = crop.width * 3 / 4;
     if (crop.x < 0 || crop.y < 0 || crop.width <= 0 || crop.scale <= 0 || crop.x + crop.width > screen.width ||
         crop.y + height > screen.height) {
@@ -43,7 +43,7 @@ inline bool WriteCrop(const lib::Machine& m, const Crop& crop, const std::string
                 " screen";
         return false;
     }
-    lib::ScreenPicture out;
+    lib::Frame out;
     out.mode = screen.mode;
     out.width = crop.width * crop.scale;
     out.height = height * crop.scale;

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::string error;
         if (!WriteScreenPng(m, "screen.png", error))  // 640 x 480, with its 4:3 pixel shape
             DPRINT(m, error, 4, 40, kWhite, kRed);
-        ScreenPicture corner{12, 2, 2, {kRed, kGreen, kBlue, kWhite}};  // mode, width, height, pixels
+        Frame corner{12, 2, 2, {kRed, kGreen, kBlue, kWhite}};  // mode, width, height, pixels
         if (WritePng(corner, "corner.png", error)) DPRINT(m, "and a 2 x 2 corner", 4, 24, kLightGreen, kBlack);
         // [/page]
     });

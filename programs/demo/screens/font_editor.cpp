@@ -4,8 +4,9 @@
 // only say that the full editor has them; Quit ends the screen.
 #include "programs/demo/screens/font_editor.hpp"
 
-#include "glyph_editing/edit_keys.hpp"
+#include "glyph_editing/selection.hpp"
 #include "lib/dorven.hpp"
+#include "platform/key_codes.hpp"
 #include "programs/demo/demo_data.hpp"
 #include "programs/demo/demo_font.hpp"
 #include "programs/demo/furniture.hpp"
@@ -78,10 +79,10 @@ int FontEditorScreen::MenuSelect() {
     mark(item, true);
     for (;;) {
         const int key = GetKey(d_);
-        if (key == glyph_editing::key::kEnter) break;
-        const int step = key == glyph_editing::key::kRight || key == glyph_editing::key::kTab ? 1
-                         : key == glyph_editing::key::kLeft                                   ? -1
-                                                                                              : 0;
+        if (key == platform::kKeyEnter) break;
+        const int step = key == platform::kKeyRight || key == platform::kKeyTab ? 1
+                         : key == platform::kKeyLeft                            ? -1
+                                                                                : 0;
         if (step == 0) continue;
         mark(item, false);
         item += step;

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "glyph_editing/edit_keys.hpp"
 #include "lib/dorven.hpp"
 #include "programs/demo/demo_font.hpp"
 #include "programs/demo/furniture.hpp"
 #include "programs/demo/get_key.hpp"
 #include "programs/demo/screens/font_editor.hpp"
+#include "programs/editor_keys/editor_keys.hpp"
 
 namespace dorven::demo {
 
@@ -34,7 +34,7 @@ void FontEditorScreen::SelectCharacter(int& current) {
     drawLabel(current);
     for (;;) {
         const int key = GetKey(d_);
-        const glyph_editing::SelectionCommand c = glyph_editing::SelectionCommandForKey(key);
+        const editor_keys::SelectionCommand c = editor_keys::SelectionCommandForKey(key);
         if (c.edit) EditCharacter(current);
         if (c.rowStep != 0 || c.columnStep != 0) {
             DrawCellBox(current, 0);
@@ -87,7 +87,7 @@ void FontEditorScreen::DrawGridCell(int r, int m, bool marked) {
 }
 
 void FontEditorScreen::EditCharacter(int code) {
-    using Kind = glyph_editing::EditCommand::Kind;
+    using Kind = editor_keys::EditCommand::Kind;
     DrawCharInTable(code, 4, 0);
     ClearMessageBox();
     PrintAt("Insert = Block On   Delete = Block Off    Space = Swap Block", 22, 15, d_.ColorGreen, 0);
@@ -98,14 +98,14 @@ void FontEditorScreen::EditCharacter(int code) {
     Kind end = Kind::None;
     while (end == Kind::None) {
         const int key = GetKey(d_);
-        const glyph_editing::EditCommand c = glyph_editing::EditCommandForKey(key, cursor, kDemoFontHeight);
+        const editor_keys::EditCommand c = editor_keys::EditCommandForKey(key, cursor, kDemoFontHeight);
         if (c.kind == Kind::Move) {
             DrawGridCell(cursor.row, cursor.column, false);
             cursor = glyph_editing::MoveCursor(cursor, c.rowStep, c.columnStep, kDemoFontHeight);
         } else if (c.kind == Kind::Block) {
-            glyph_editing::ApplyEdit(CharRows, c, cursor);  // the cursor cell drawn next shows it
+            editor_keys::ApplyEdit(CharRows, c, cursor);  // the cursor cell drawn next shows it
         } else if (c.kind == Kind::Roll || c.kind == Kind::Transform) {
-            glyph_editing::ApplyEdit(CharRows, c, cursor);
+            editor_keys::ApplyEdit(CharRows, c, cursor);
             drawAllCellsUnmarked();
         } else if (c.kind == Kind::Keep || c.kind == Kind::Discard) {
             end = c.kind;

@@ -18,7 +18,7 @@ namespace {
 
 struct Names final : RecordSink {
     bool wantsFrames() const override { return false; }
-    bool record(const std::string& name, const Frame*, std::string&) override {
+    bool record(const std::string& name, const platform::Frame*, std::string&) override {
         names.push_back(name);
         return true;
     }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run.hpp"
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
+#include "platform/display_render.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/machine.hpp"
 #include "programs/demo/demo_program.hpp"
@@ -26,13 +26,13 @@ namespace {
 // The points, kept as a page in a browser would keep them.
 struct PointsInMemory final : RecordSink {
     bool wantsFrames() const override { return true; }
-    bool record(const std::string& name, const Frame* frame, std::string&) override {
+    bool record(const std::string& name, const platform::Frame* frame, std::string&) override {
         names.push_back(name);
         frames.push_back(*frame);
         return true;
     }
     std::vector<std::string> names;
-    std::vector<Frame> frames;
+    std::vector<platform::Frame> frames;
 };
 
 // Keys from a script, one each time the program finds the buffer empty and
@@ -43,7 +43,7 @@ public:
         : script_(std::move(script)), recorder_(recorder), last_(machine.timeOfDay()) {}
 
     void present(platform::Machine& machine) override {
-        RenderFrame(machine, shown_);
+        platform::RenderFrame(machine, shown_);
         ++presented_;
     }
     void pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) override {
@@ -73,7 +73,7 @@ private:
     double last_;
     uint64_t ticks_ = 0;
     int presented_ = 0;
-    Frame shown_;
+    platform::Frame shown_;
 };
 
 TEST(PortableConsole, PlaysTheTourToTheClosingPage) {

@@ -8,8 +8,8 @@ namespace {
 
 // Each row of the frame filled with its own number, so the rows the
 // resampler picks show in the result.
-Frame NumberedRows(int width, int height) {
-    Frame f;
+platform::Frame NumberedRows(int width, int height) {
+    platform::Frame f;
     f.mode = 16;
     f.width = width;
     f.height = height;
@@ -19,10 +19,10 @@ Frame NumberedRows(int width, int height) {
     return f;
 }
 
-uint8_t Row(const Frame& f, int y) { return f.pixels[size_t(y) * size_t(f.width)]; }
+uint8_t Row(const platform::Frame& f, int y) { return f.pixels[size_t(y) * size_t(f.width)]; }
 
 TEST(FourByThree, RepeatsRowsToSquarePixels) {
-    const Frame square = FourByThree(NumberedRows(640, 350));
+    const platform::Frame square = FourByThree(NumberedRows(640, 350));
     EXPECT_EQ(square.mode, 16);
     EXPECT_EQ(square.width, 640);
     ASSERT_EQ(square.height, 480);
@@ -39,9 +39,9 @@ TEST(FourByThree, RepeatsRowsToSquarePixels) {
 }
 
 TEST(FourByThree, A480LineFrameStaysAsItIs) {
-    const Frame frame = NumberedRows(640, 480);
+    const platform::Frame frame = NumberedRows(640, 480);
     EXPECT_EQ(FourByThree(frame).pixels, frame.pixels);
-    const Frame low = FourByThree(NumberedRows(320, 200));
+    const platform::Frame low = FourByThree(NumberedRows(320, 200));
     EXPECT_EQ(low.height, 240);
     EXPECT_EQ(Row(low, 239), 199);
 }

@@ -18,6 +18,7 @@
 #include "frontend/core/exit_codes.hpp"
 #include "frontend/core/stop_request.hpp"
 #include "frontend/files/four_by_three.hpp"
+#include "platform/ega_palette.hpp"
 #include "png/indexed_png.hpp"
 
 namespace dorven::frontend {
@@ -42,7 +43,7 @@ struct Decoded {
 
 int EgaIndex(const GifColorType& c) {
     for (int i = 0; i < 16; ++i) {
-        const uint32_t e = EgaPalette()[size_t(i)];
+        const uint32_t e = platform::kEgaColours[size_t(i)];
         if (GifByteType(e >> 16) == c.Red && GifByteType(e >> 8) == c.Green && GifByteType(e) == c.Blue) return i;
     }
     return -1;
@@ -99,8 +100,8 @@ bool Decode(const std::string& path, Decoded& out) {
     return ok;
 }
 
-Frame Filled(uint8_t colour, int height = 350) {
-    Frame f;
+platform::Frame Filled(uint8_t colour, int height = 350) {
+    platform::Frame f;
     f.mode = 9;
     f.width = 640;
     f.height = height;
@@ -108,7 +109,7 @@ Frame Filled(uint8_t colour, int height = 350) {
     return f;
 }
 
-void Box(Frame& f, int left, int top, int width, int height, uint8_t colour) {
+void Box(platform::Frame& f, int left, int top, int width, int height, uint8_t colour) {
     for (int y = top; y < top + height; ++y)
         for (int x = left; x < left + width; ++x) f.pixels[size_t(y) * size_t(f.width) + size_t(x)] = colour;
 }
@@ -125,14 +126,15 @@ protected:
         fs::remove_all(path_ + ".d");
     }
     // Records `pictures`, one every `step` seconds, and reads the file back.
-    Decoded Record(const std::vector<Frame>& pictures, double step = 0.5, int plays = 0, bool fourByThree = false) {
+    Decoded Record(const std::vector<platform::Frame>& pictures, double step = 0.5, int plays = 0,
+                   bool fourByThree = false) {
         GifRecorder gif;
         gif.setPlays(plays);
         gif.setFourByThree(fourByThree);
         std::string error;
         EXPECT_TRUE(gif.start(path_, error)) << error;
         double t = 100.0;
-        for (const Frame& f : pictures) {
+        for (const platform::Frame& f : pictures) {
             gif.frame(f, t);
             t += step;
         }
@@ -146,9 +148,9 @@ protected:
 
 // Pictures that change in every way a screen does: a pixel, far corners,
 // a box of few colours, every colour at once, nothing, noise.
-std::vector<Frame> Changes() {
-    std::vector<Frame> frames;
-    Frame f = Filled(1);
+std::vector<platform::Frame> Changes() {
+    std::vector<platform::Frame> frames;
+    platform::Frame f = Filled(1);
     frames.push_back(f);
     f.pixels[640 * 349 + 639] = 14;  // one pixel at the far corner
     frames.push_back(f);
@@ -180,13 +182,13 @@ std::vector<Frame> Changes() {
 }
 
 TEST_F(Gif, EveryFrameDrawnOverTheOnesBeforeIsThePictureRecorded) {
-    const std::vector<Frame> pictures = Changes();
+    const std::vector<platform::Frame> pictures = Changes();
     const Decoded d = Record(pictures);
     EXPECT_EQ(d.signature, "GIF89a");  // delays, transparency and the loop block are GIF89a's
     EXPECT_EQ(d.width, 640);
     EXPECT_EQ(d.height, 350);
-    std::vector<const Frame*> expected;
-    for (const Frame& f : pictures)
+    std::vector<const platform::Frame*> expected;
+    for (const platform::Frame& f : pictures)
         if (expected.empty() || f.pixels != expected.back()->pixels) expected.push_back(&f);
     ASSERT_EQ(d.screens.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(d.screens[i] == expected[i]->pixels) << "frame " << i;
@@ -205,12 +207,12 @@ TEST_F(Gif, AFrameIsTheRectangleThatChangedWithTheRestLeftAlone) {
 
     // Two corners of a noisy screen: a rectangle of the whole screen, the
     // rest transparent, so the frame costs little more than the two pixels.
-    Frame noise = Filled(0);
+    platform::Frame noise = Filled(0);
     std::mt19937 random(3);
     for (uint8_t& p : noise.pixels) p = uint8_t(random() % 16);
     Record({noise});
     const auto alone = fs::file_size(path_);
-    Frame corners = noise;
+    platform::Frame corners = noise;
     corners.pixels.front() ^= 1;
     corners.pixels.back() ^= 1;
     const Decoded two = Record({noise, corners});
@@ -221,7 +223,7 @@ TEST_F(Gif, AFrameIsTheRectangleThatChangedWithTheRestLeftAlone) {
 }
 
 TEST_F(Gif, TheLastFrameIsHeldAndTheLoopIsAsAsked) {
-    Frame a = Filled(1), b = Filled(2);
+    platform::Frame a = Filled(1), b = Filled(2);
     struct Case {
         int plays;
         std::vector<std::vector<uint8_t>> blocks;
@@ -238,7 +240,7 @@ TEST_F(Gif, TheLastFrameIsHeldAndTheLoopIsAsAsked) {
 
 // 4:3: every mode's frames 640 x 480, rows repeated as the monitor drew them.
 TEST_F(Gif, FourByThreeFramesAreTheMonitorsPicture) {
-    Frame lines350 = Filled(1), lines200 = Filled(0, 200), lines480 = Filled(3, 480);
+    platform::Frame lines350 = Filled(1), lines200 = Filled(0, 200), lines480 = Filled(3, 480);
     for (int y = 0; y < 350; ++y) lines350.pixels[size_t(y) * 640] = uint8_t(y % 16);
     for (int y = 0; y < 200; ++y) lines200.pixels[size_t(y) * 640 + 5] = uint8_t(y % 16);
     const Decoded d = Record({lines350, lines200, lines480}, 0.5, 0, true);

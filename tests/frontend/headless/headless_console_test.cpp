@@ -167,7 +167,7 @@ TEST_F(Headless, TypeAheadIntoAFullBufferIsDropped) {
 // Keeps the points in memory: their names and the frames' modes.
 struct KeptPoints final : RecordSink {
     bool wantsFrames() const override { return true; }
-    bool record(const std::string& name, const Frame* frame, std::string&) override {
+    bool record(const std::string& name, const platform::Frame* frame, std::string&) override {
         names.push_back(name);
         modes.push_back(frame ? frame->mode : -1);
         return true;

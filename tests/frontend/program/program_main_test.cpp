@@ -12,6 +12,7 @@
 
 #include "frontend/core/program.hpp"
 #include "frontend/core/program_input.hpp"
+#include "frontend/program/program_main.hpp"
 #include "lib/dorven.hpp"
 
 namespace dorven::frontend {

@@ -1,7 +1,6 @@
 // The surface path's painter: the whole target when asked or when the
 // layout changed, else only the changed rows, and always the same pixels a
 // whole paint gives.
-#ifdef DORVEN_HAVE_WINDOW
 
 #include "frontend/window/partial_painter.hpp"
 
@@ -77,5 +76,3 @@ TEST(PartialPainter, ANewLayoutOrAskingPaintsItAllAndManyBandsGoAsOne) {
 
 }  // namespace
 }  // namespace dorven::frontend
-
-#endif  // DORVEN_HAVE_WINDOW

@@ -2,7 +2,6 @@
 // text events paired into BIOS keys, the front end's keys kept back, the
 // screenshot names, the pause key, closing and Ctrl+C, frames only when the
 // screen changed.
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -17,6 +16,7 @@
 #include <thread>
 
 #include "frontend/core/stop_request.hpp"
+#include "frontend/files/gif_recorder.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/window_state.hpp"
 #include "platform/host_error.hpp"
@@ -325,5 +325,3 @@ TEST_F(WindowConsoleTest, FramesAreDrawnOnlyWhenTheScreenChanged) {
 
 }  // namespace
 }  // namespace dorven::frontend
-
-#endif  // DORVEN_HAVE_WINDOW

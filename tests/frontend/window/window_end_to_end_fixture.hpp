@@ -4,8 +4,6 @@
 // started.
 #pragma once
 
-#ifdef DORVEN_HAVE_WINDOW
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -27,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/core/frame.hpp"
+#include "platform/display_render.hpp"
 #include "tests/support/file_text.hpp"
 
 extern char** environ;
@@ -385,5 +383,3 @@ protected:
 };
 
 }  // namespace dorven::frontend::window_test
-
-#endif  // DORVEN_HAVE_WINDOW

@@ -1,9 +1,9 @@
 // The window for real: keys, full screen, notes, closing and Ctrl+C, with
 // the test helper program (window_end_to_end_fixture.hpp has the set-up).
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <signal.h>
 
+#include "platform/ega_palette.hpp"
 #include "tests/frontend/window/window_end_to_end_fixture.hpp"
 
 namespace dorven::frontend::window_test {
@@ -221,7 +221,7 @@ TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
     ASSERT_TRUE(shot.ok);
     EXPECT_EQ(shot.width, 640);
     EXPECT_EQ(shot.height, 400);
-    const auto& ega = EgaPalette();
+    const auto& ega = platform::kEgaColours;
     EXPECT_EQ(shot.at(4, 2), ega[1]);      // the cell's background, above the K
     EXPECT_EQ(shot.at(639, 399), ega[0]);  // the rest of the screen
     bool yellow = false;                   // the K itself
@@ -232,5 +232,3 @@ TEST_F(WindowEndToEnd, TextModeShowsTheCellsAndItsScreenshotIs640x400) {
 
 }  // namespace
 }  // namespace dorven::frontend::window_test
-
-#endif  // DORVEN_HAVE_WINDOW

@@ -1,6 +1,5 @@
 // Where the picture goes in the window: 4:3 (or square pixels), centred,
 // letterboxed; the whole-number enlargement before the smooth step.
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <gtest/gtest.h>
 
@@ -148,5 +147,3 @@ TEST(WindowGeometry, StrictStartSizeHoldsTheNearestWholeMultiples) {
 
 }  // namespace
 }  // namespace dorven::frontend
-
-#endif  // DORVEN_HAVE_WINDOW

@@ -1,6 +1,5 @@
 // The window's keyboard: SDL key events to the (character, scan code) pairs
 // a PC keyboard put in the BIOS buffer.
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <gtest/gtest.h>
 
@@ -123,5 +122,3 @@ TEST(WindowKeys, TextBecomesCodePage437) {
 
 }  // namespace
 }  // namespace dorven::frontend
-
-#endif  // DORVEN_HAVE_WINDOW

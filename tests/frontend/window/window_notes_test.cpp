@@ -1,7 +1,6 @@
 // The window's small pure parts: how long a note stays over the picture and
 // its pixels in the ROM font, the plain window name for X11 tools, and the
 // state file kept between runs.
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -204,5 +203,3 @@ TEST(WindowStatePath, EachProgramsOwnUnderXdgStateHomeElseTheHomeFolder) {
 
 }  // namespace
 }  // namespace dorven::frontend
-
-#endif  // DORVEN_HAVE_WINDOW

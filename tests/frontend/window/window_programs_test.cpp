@@ -1,10 +1,10 @@
 // Whole programs in a real window: the demo's F12 screenshots and a
 // recording stopped by SIGTERM, the font editor saving a font
 // (window_end_to_end_fixture.hpp has the set-up).
-#ifdef DORVEN_HAVE_WINDOW
 
 #include <signal.h>
 
+#include "platform/ega_palette.hpp"
 #include "tests/frontend/window/window_end_to_end_fixture.hpp"
 
 namespace dorven::frontend::window_test {
@@ -76,7 +76,7 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
     // The space bar reaches the program; the introduction waits at its
     // prompt. Screenshots until it is drawn (its red frame and panel).
     typeKeys({"space"});
-    const auto& ega = EgaPalette();
+    const auto& ega = platform::kEgaColours;
     PngInfo intro;
     int shots = 1;
     const bool drawn = waitUntil(
@@ -127,5 +127,3 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
 
 }  // namespace
 }  // namespace dorven::frontend::window_test
-
-#endif  // DORVEN_HAVE_WINDOW

@@ -14,18 +14,14 @@
 namespace dorven::demo::testing {
 namespace {
 
-const Key kTab{'\t', 0x0F};
-const Key kDown{0, 0x50};
-const Key kRight{0, 0x4D};
-const Key kInsert{0, 0x52};
-const Key kDelete{0, 0x53};
-const Key kHome{0, 0x47};
-const Key kEnd{0, 0x4F};
-Key Alt(char letter) {
-    static const std::string letters = "rudlcsfim";
-    static const uint8_t scans[] = {0x13, 0x16, 0x20, 0x26, 0x2E, 0x1F, 0x21, 0x17, 0x32};
-    return Extended(scans[letters.find(letter)]);
-}
+const Key kTab = BiosKey(platform::kKeyTab);
+const Key kDown = BiosKey(platform::kKeyDown);
+const Key kRight = BiosKey(platform::kKeyRight);
+const Key kInsert = BiosKey(platform::kKeyInsert);
+const Key kDelete = BiosKey(platform::kKeyDelete);
+const Key kHome = BiosKey(platform::kKeyHome);
+const Key kEnd = BiosKey(platform::kKeyEnd);
+Key Alt(char letter) { return BiosKey(platform::AltKey(letter)); }
 std::vector<Key> Times(int n, Key k) { return std::vector<Key>(size_t(n), k); }
 
 using Keys = std::vector<Key>;

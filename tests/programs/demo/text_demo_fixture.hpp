@@ -15,6 +15,7 @@
 #include "programs/demo/demo.hpp"
 #include "programs/demo/demo_data.hpp"
 #include "tests/support/scripted_console.hpp"
+#include "tests/support/typed_keys.hpp"
 
 namespace dorven::demo::testing {
 
@@ -33,11 +34,12 @@ public:
 
 inline Key Char(char c) { return Key{uint8_t(c), 0}; }
 inline Key Extended(uint8_t scan) { return Key{0, scan}; }
-inline const Key kSpace{' ', 0x39};
-inline const Key kEnter{'\r', 0x1C};
-inline const Key kEscape{0x1B, 0x01};
-inline const Key kUp{0, 0x48};
-inline const Key kLeft{0, 0x4B};
+using test_support::BiosKey;
+inline const Key kSpace = BiosKey(platform::kKeySpace);
+inline const Key kEnter = BiosKey(platform::kKeyEnter);
+inline const Key kEscape = BiosKey(platform::kKeyEscape);
+inline const Key kUp = BiosKey(platform::kKeyUp);
+inline const Key kLeft = BiosKey(platform::kKeyLeft);
 
 class DemoFixture : public ::testing::Test {
 protected:

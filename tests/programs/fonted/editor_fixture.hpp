@@ -18,6 +18,7 @@
 #include "platform/machine.hpp"
 #include "programs/fonted/font_editor.hpp"
 #include "tests/support/scripted_console.hpp"
+#include "tests/support/typed_keys.hpp"
 
 namespace dorven::fonted::testing {
 
@@ -34,15 +35,18 @@ public:
 // Keys by the names of the key scripts, for the cases that read like them.
 inline Key Ch(char c) { return Key{uint8_t(c), 0}; }
 inline Key Ext(uint8_t scan) { return Key{0, scan}; }
-inline const Key kEnter{'\r', 0x1C}, kEsc{0x1B, 0x01}, kSpace{' ', 0x39}, kTab{'\t', 0x0F}, kBackspace{8, 0x0E},
-    kUp{0, 0x48}, kDown{0, 0x50}, kLeft{0, 0x4B}, kRight{0, 0x4D}, kHome{0, 0x47}, kEnd{0, 0x4F}, kIns{0, 0x52},
-    kDel{0, 0x53}, kPgDn{0, 0x51}, kPgUp{0, 0x49}, kCtrlC{3, 0x2E}, kCtrlV{22, 0x2F}, kCtrlZ{26, 0x2C},
-    kCtrlY{25, 0x15};
-inline Key Alt(char letter) {
-    static const std::string letters = "rudlcsfim";
-    static const uint8_t scans[] = {0x13, 0x16, 0x20, 0x26, 0x2E, 0x1F, 0x21, 0x17, 0x32};
-    return Ext(scans[letters.find(letter)]);
-}
+using test_support::BiosKey;
+inline const Key kEnter = BiosKey(platform::kKeyEnter), kEsc = BiosKey(platform::kKeyEscape),
+                 kSpace = BiosKey(platform::kKeySpace), kTab = BiosKey(platform::kKeyTab),
+                 kBackspace = BiosKey(platform::kKeyBackspace), kUp = BiosKey(platform::kKeyUp),
+                 kDown = BiosKey(platform::kKeyDown), kLeft = BiosKey(platform::kKeyLeft),
+                 kRight = BiosKey(platform::kKeyRight), kHome = BiosKey(platform::kKeyHome),
+                 kEnd = BiosKey(platform::kKeyEnd), kIns = BiosKey(platform::kKeyInsert),
+                 kDel = BiosKey(platform::kKeyDelete), kPgDn = BiosKey(platform::kKeyPageDown),
+                 kPgUp = BiosKey(platform::kKeyPageUp), kCtrlC = BiosKey(platform::CtrlKey('c')),
+                 kCtrlV = BiosKey(platform::CtrlKey('v')), kCtrlZ = BiosKey(platform::CtrlKey('z')),
+                 kCtrlY = BiosKey(platform::CtrlKey('y'));
+inline Key Alt(char letter) { return BiosKey(platform::AltKey(letter)); }
 using Keys = std::vector<Key>;
 inline Keys Join(std::initializer_list<Keys> parts) {
     Keys all;

@@ -1,5 +1,6 @@
-// The PNG files of the snapshots, read back with libpng.
-#include "frontend/files/snapshot_png.hpp"
+// The library's PNG files of the screen (the snapshots, F12), read back
+// with libpng.
+#include "lib/screen_png.hpp"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace dorven::frontend {
+namespace dorven::lib {
 namespace {
 
 struct ReadBack {
@@ -54,43 +55,45 @@ bool ReadPng(const std::string& path, ReadBack& r) {
 }
 
 // Every colour in its own place, so swapped or skipped pixels show.
-TEST(SnapshotPng, PngRoundTripKeepsIndicesAndPalette) {
-    Frame f;
+TEST(ScreenPng, PngRoundTripKeepsIndicesAndPalette) {
+    platform::Frame f;
     f.width = 37;
     f.height = 5;
     for (int i = 0; i < f.width * f.height; ++i) f.pixels.push_back(uint8_t((i * 7 + i / 37) & 15));
     const std::string path =
         (std::filesystem::temp_directory_path() / ("dorven-frame-test-" + std::to_string(getpid()) + ".png")).string();
     std::string error;
-    ASSERT_TRUE(WritePng(f, path, true, error)) << error;
+    ASSERT_TRUE(lib::WritePng(f, path, error, true)) << error;
     ReadBack r;
     ASSERT_TRUE(ReadPng(path, r));
     EXPECT_EQ(r.width, 37);
     EXPECT_EQ(r.height, 5);
     EXPECT_EQ(r.colourType, PNG_COLOR_TYPE_PALETTE);
     EXPECT_EQ(r.pixels, f.pixels);
-    EXPECT_EQ(r.palette, std::vector<uint32_t>(EgaPalette().begin(), EgaPalette().end()));
+    EXPECT_EQ(r.palette, std::vector<uint32_t>(platform::kEgaColours.begin(), platform::kEgaColours.end()));
     ASSERT_TRUE(r.phys);
-    EXPECT_NEAR(double(r.physX) / r.physY, PixelAspect(37, 5), 1e-9);
+    EXPECT_NEAR(double(r.physX) / r.physY, platform::PixelAspect(37, 5), 1e-9);
+    EXPECT_EQ(r.physX, 111u);  // 3 * 37 : 4 * 5, nothing to cancel
+    EXPECT_EQ(r.physY, 20u);
 
-    ASSERT_TRUE(WritePng(f, path, false, error));
+    ASSERT_TRUE(lib::WritePng(f, path, error, false));
     ReadBack plain;
     ASSERT_TRUE(ReadPng(path, plain));
     EXPECT_FALSE(plain.phys);
     std::filesystem::remove(path);
 }
 
-TEST(SnapshotPng, WritePngReportsFailures) {
-    Frame f;
+TEST(ScreenPng, WritePngReportsFailures) {
+    platform::Frame f;
     f.width = 4;
     f.height = 4;
     f.pixels.assign(16, 1);
     std::string error;
-    EXPECT_FALSE(WritePng(f, "/nonexistent-folder/x.png", false, error));
+    EXPECT_FALSE(lib::WritePng(f, "/nonexistent-folder/x.png", error, false));
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
     f.pixels.resize(15);
-    EXPECT_FALSE(WritePng(f, "/tmp/never.png", false, error));
+    EXPECT_FALSE(lib::WritePng(f, "/tmp/never.png", error, false));
 }
 
 }  // namespace
-}  // namespace dorven::frontend
+}  // namespace dorven::lib

@@ -1,4 +1,4 @@
-// RenderScreen: the screen as a picture of colours; here a word is read
+// RenderFrame: the screen as a picture of colours; here a word is read
 // back from it and drawn again, upside down, pixel by pixel.
 #include "reference_picture.hpp"
 
@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
     return dorven::reference::Picture(argc, argv, {0, 0, 80, 8}, [](Machine& m) {
         // [page]
         DPRINT(m, "Mirror", 4, 4, kYellow, kBlue);
-        ScreenPicture picture;
-        RenderScreen(m, picture);  // picture.width 640, height 480
+        Frame picture;
+        RenderFrame(m, picture);  // picture.width 640, height 480
         for (int16_t y = 0; y < 16; ++y)
             for (int16_t x = 0; x < 48; ++x) {
                 const int16_t colour = picture.pixels[size_t(4 + y) * size_t(picture.width) + size_t(4 + x)];
