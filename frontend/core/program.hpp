@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "frontend/core/file_exchange.hpp"
+#include "frontend/core/package_data.hpp"
 #include "platform/machine.hpp"
 
 namespace dorven::frontend {
@@ -145,3 +146,14 @@ struct Program {
 int RunProgramMain(int argc, char** argv, const Program& program);
 
 }  // namespace dorven::frontend
+
+/// @cond internal
+// A program built on the installed package is told where the package keeps
+// BINARY.BIN (the package's CMake files define this for its users).
+#ifdef DORVEN_PACKAGE_DATA_DIR
+namespace {
+[[maybe_unused]] const bool kDorvenPackageDataNoted =
+    (dorven::frontend::NotePackageDataFolder(DORVEN_PACKAGE_DATA_DIR), true);
+}  // namespace
+#endif
+/// @endcond

@@ -14,6 +14,7 @@
 #include "codepage/cp437.hpp"
 #include "files/output_paths.hpp"
 #include "fonts/rom_font.hpp"
+#include "frontend/core/package_data.hpp"
 #include "frontend/files/old_snapshots.hpp"
 #include "platform/bios.hpp"
 
@@ -54,6 +55,8 @@ std::vector<std::string> DataFolders() {
         more.push_back(program.parent_path());
         more.push_back(program.parent_path().parent_path() / "share" / "dorven");
     }
+    // The installed package's, as it told the program built on it.
+    if (!PackageDataFolder().empty()) more.push_back(PackageDataFolder());
 #ifdef DORVEN_DATA_DIR
     more.push_back(DORVEN_DATA_DIR);
 #endif
