@@ -13,8 +13,9 @@ void PrintRunStats(std::ostream& out, const RunStats& s) {
     const std::streamsize precision = out.precision();
     out << std::fixed << s.program << ": stats: ";
     if (!s.pacedRun) out << "unpaced, ";
-    out << std::setprecision(3) << "bus " << double(s.paced.busNs) / 1e9 << " s, wall " << double(s.paced.wallNs) / 1e9
-        << " s";
+    const uint64_t wallNs = s.runWallNs ? s.runWallNs : s.paced.wallNs;
+    out << std::setprecision(3) << "bus " << double(s.paced.busNs) / 1e9 << " s, wall " << double(wallNs) / 1e9 << " s";
+    if (s.pacedRun && s.runWallNs) out << " (" << double(s.paced.wallNs) / 1e9 << " s of it paced)";
     // Unpaced, the wall time is how much faster than the card the run went,
     // not a drift from it.
     if (s.pacedRun) {

@@ -1,5 +1,6 @@
 #include "frontend/headless/headless_run.hpp"
 
+#include <chrono>
 #include <ostream>
 
 #include "frontend/core/key_script.hpp"
@@ -23,13 +24,16 @@ int RunHeadless(platform::Machine& machine, const Program& program, const Option
     ConfigureClock(machine, options);
     HeadlessConsole console(machine, std::move(script), recorder, options.speed != Speed::Max);
     machine.attach(&console);
+    const auto started = std::chrono::steady_clock::now();
     const int code = RunProgramToEnd(machine, program, options.programArguments, recorder, err);
+    const auto ran = std::chrono::steady_clock::now() - started;
     machine.attach(nullptr);
     if (options.stats) {
         RunStats stats;
         stats.pacedRun = console.pacer().enabled();
         stats.paced = console.pacer().stats(MachineNs(machine));
         stats.cpuSeconds = ProcessCpuSeconds();
+        stats.runWallNs = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(ran).count());
         stats.program = program.name;
         PrintRunStats(err, stats);
     }

@@ -177,6 +177,7 @@ private:
     int64_t lastDrawNs_ = 0;
     int64_t nextFrameNs_ = 0;  // when the next frame is due, on the display's clock
     int64_t lastPumpNs_ = 0;
+    int64_t openedNs_ = 0;  // when the window opened: --stats' wall time
     uint64_t framesDrawn_ = 0;
 
     // What the last frame showed, to tell whether the screen changed since.

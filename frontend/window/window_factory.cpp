@@ -1,11 +1,13 @@
 // The window library's factory, which the run library finds registered: a
 // program that links the window opens its run in one.
+#include <algorithm>
 #include <iostream>
 
 #include "frontend/core/run_stats.hpp"
 #include "frontend/core/window_front_end.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/window_state.hpp"
+#include "frontend/window/window_timing.hpp"
 
 namespace dorven::frontend {
 
@@ -58,6 +60,7 @@ void WindowConsole::printStats(const platform::Machine& machine, const std::stri
     stats.pacedRun = pacer().enabled();
     stats.paced = pacer().stats(machine.busNs());
     stats.frames = framesDrawn();
+    stats.runWallNs = uint64_t(std::max<int64_t>(0, window_timing::NowNs() - openedNs_));
     stats.cpuSeconds = ProcessCpuSeconds();
     stats.program = program;
     PrintRunStats(out, stats);

@@ -8,6 +8,7 @@
 #include "frontend/window/interrupt.hpp"
 #include "frontend/window/window_console.hpp"
 #include "frontend/window/window_state.hpp"
+#include "frontend/window/window_timing.hpp"
 #include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
@@ -149,6 +150,7 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
 
     SDL_StartTextInput();
     w->mode_ = machine.host.onDosScreen() ? -1 : machine.adapter.mode().number;
+    w->openedNs_ = window_timing::NowNs();
     w->updateTitle();
     w->drawFrame(machine);  // black, or the DOS screen: never garbage
     return w;

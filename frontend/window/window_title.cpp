@@ -30,10 +30,15 @@ std::string WindowConsole::title() const {
     std::string t = settings_.title;
     if (mode_ >= 0) t += " \u2014 mode " + std::to_string(mode_);
     t += std::string(" \u2014 speed ") + SpeedWord(settings_.speed);
-    if (paused_) t += " \u2014 paused";
+    // The pause says how it ends, once: its note says the same.
+    if (paused_) t += " \u2014 paused: a key goes on";
     if (holding_) t += " \u2014 ended: press a key to close";
-    if (settings_.gif && settings_.gif->recording())
-        t += " \u2014 recording" + (recordingName_.empty() ? std::string() : " " + recordingName_);
+    // The file's name, whether F12 began the recording or --record did.
+    if (settings_.gif && settings_.gif->recording()) {
+        const std::string& path = settings_.gif->path();
+        const std::string name = recordingName_.empty() ? path.substr(path.find_last_of('/') + 1) : recordingName_;
+        t += " \u2014 recording" + (name.empty() ? std::string() : " " + name);
+    }
     // A note that says what the title says already is not said twice.
     const std::string& note = message_.text(NowNs());
     if (!note.empty() && t.find(note) == std::string::npos) t += " \u2014 " + note;

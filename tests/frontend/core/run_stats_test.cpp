@@ -20,6 +20,23 @@ TEST(RunStats, PacedRunGivesTimesDriftFramesAndCpu) {
     EXPECT_EQ(out.str(), "dorven-demo: stats: bus 5.000 s, wall 5.003 s, drift +0.05%, frames 300, cpu 0.41 s\n");
 }
 
+// A window's run waits for keys between its paced stretches: the wall time
+// is the whole run's, the drift the paced stretches'.
+TEST(RunStats, TheWallTimeIsTheWholeRunsAndTheDriftThePacedStretches) {
+    RunStats s;
+    s.program = "dorven-demo";
+    s.pacedRun = true;
+    s.paced.busNs = 2'000'000'000;
+    s.paced.wallNs = 2'096'000'000;
+    s.runWallNs = 6'500'000'000;
+    s.frames = 390;
+    std::ostringstream out;
+    PrintRunStats(out, s);
+    EXPECT_EQ(out.str(),
+              "dorven-demo: stats: bus 2.000 s, wall 6.500 s (2.096 s of it paced), drift +4.80%, frames 390, cpu "
+              "0.00 s\n");
+}
+
 TEST(RunStats, WrittenOffLagIsSaidAndAnUnpacedRunHasNoDrift) {
     RunStats s;
     s.program = "dorven-demo";

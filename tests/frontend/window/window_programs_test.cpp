@@ -113,7 +113,8 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
                                clientEnv(), dir_, dir_ / "demo.out"));
     const std::string window = waitForWindow("dorven-demo");
     ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording", 10000ms))
+    // --record's file is named in the title, as F12's is.
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
         << windowName(window);
     program_.signal(SIGTERM);
     EXPECT_EQ(program_.wait(5000ms), 128 + SIGTERM) << ReadFile(dir_ / "demo.out");
