@@ -4,9 +4,9 @@
 // shown without their control characters; and every file read noted as an
 // input.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,9 +139,13 @@ TEST(Printable, ControlCharactersBecomeEscapes) {
         {"\x1b]0;PWNED\a\x1b[2J", "\\e]0;PWNED\\x07\\e[2J"},
         {"two\nlines\ttab\r", "two\\nlines\\ttab\\r"},
         {"caf\xc3\xa9 \xe2\x94\x80", "caf\xc3\xa9 \xe2\x94\x80"},  // UTF-8 stays
-        {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},                         // C1's CSI in UTF-8
-        {"\x9b" "2J\x7f", "\\x9B2J\\x7F"},                         // a stray byte, DEL
-        {"\xe2\x94", "\\xE2\\x94"},                                 // cut short
+        {"\xc2\x9b"
+         "2J",
+         "\\xC2\\x9B2J"},  // C1's CSI in UTF-8
+        {"\x9b"
+         "2J\x7f",
+         "\\x9B2J\\x7F"},            // a stray byte, DEL
+        {"\xe2\x94", "\\xE2\\x94"},  // cut short
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown);
 }

@@ -57,8 +57,8 @@ TEST_F(ProgramHostile, TheSnapshotsCleanUpSparesTheRunsFiles) {
     fs::create_directories(snaps);
     put(snaps / "000-menu-esc.png", "space");  // a key script by an unlucky name
     put(snaps / "009-old-space.png", "an earlier snapshot");
-    Result r = run({"--headless", "-C", data(), "--keys", (snaps / "000-menu-esc.png").string(), "--snapshots",
-                    snaps.string()});
+    Result r = run(
+        {"--headless", "-C", data(), "--keys", (snaps / "000-menu-esc.png").string(), "--snapshots", snaps.string()});
     EXPECT_EQ(ReadFile(snaps / "000-menu-esc.png"), "space") << r.err;
     EXPECT_FALSE(fs::exists(snaps / "009-old-space.png")) << r.err;
     r = run({"--headless", "-C", data(), "--keys", "space", "--snapshots", snaps.string(), "--trace",
@@ -72,8 +72,8 @@ TEST_F(ProgramHostile, TheSnapshotsCleanUpSparesTheRunsFiles) {
 TEST_F(ProgramHostile, TheNamesOfDescriptorsAreWrittenThroughTheDescriptor) {
     const fs::path log = dir_ / "log.txt";
     put(log, "earlier lines\n");
-    Result r = run({"--headless", "-C", data(), "--keys", "space", "--trace", "/dev/stdout"},
-                   "", ">>" + ShellQuote(log.string()));
+    Result r = run({"--headless", "-C", data(), "--keys", "space", "--trace", "/dev/stdout"}, "",
+                   ">>" + ShellQuote(log.string()));
     const std::string text = ReadFile(log);
     EXPECT_EQ(text.rfind("earlier lines\n", 0), 0u) << text.substr(0, 200);
     EXPECT_GT(text.size(), 100u);

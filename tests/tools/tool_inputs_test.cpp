@@ -59,8 +59,7 @@ TEST_F(ToolInputs, AToolStoppedWhileAnOutputWaitsLeavesNoTemporaryFile) {
     ASSERT_TRUE(waiting);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    for (const auto& e : fs::directory_iterator(path(".")))
-        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    for (const auto& e : fs::directory_iterator(path("."))) EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
 }  // namespace
