@@ -7,7 +7,11 @@
 // it names is replaced in its own folder; a character device or a FIFO is
 // written straight through (as `cp x /dev/null` does), never replaced; a
 // folder or any other kind of file is refused. A replaced file keeps its
-// permissions; a new one gets those a new file would get.
+// permissions; a new one gets those a new file would get. A read-only file
+// is kept, never replaced. The names of the descriptors (/dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N) are written through the
+// descriptor, as `cp x /dev/stdout` does. A link another user planted in a
+// sticky world-writable folder is followed only where the system would.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +21,12 @@
 
 namespace dorven::files {
 
+// Whether `path` names one of the process's descriptors; its number.
+bool DescriptorOf(const std::string& path, int& fd);
+
 // `path` with the symbolic links of its last part followed (the file a link
-// names, even one not made yet); false with "PATH: reason" on a loop.
+// names, even one not made yet); false with "PATH: reason" on a loop or a
+// link the system would not follow.
 bool FollowLinks(const std::string& path, std::string& resolved, std::string& error);
 
 // One output being written.
@@ -56,6 +64,7 @@ private:
     std::string path_;    // as asked, for messages
     std::string target_;  // the file replaced: links followed
     std::string temporary_;
+    int slot_ = -1;  // in files/temporary_files.hpp
 };
 
 // False with "cannot write PATH: reason".

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/input_record.hpp"
+
 namespace dorven::files {
 
 namespace {
@@ -60,6 +62,7 @@ ReadResult ReadCappedFile(const std::string& path, size_t maxBytes, std::vector<
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
     out = std::move(bytes);
+    RecordInput(path);
     return {};
 }
 

@@ -2,7 +2,8 @@
 // regular file is read: a FIFO would hold the run until a writer came (the
 // open never waits, being made without blocking) and a device may have no
 // end. The file is looked at again once open, in case it was swapped, and
-// the cap holds while it is read, in case it grows.
+// the cap holds while it is read, in case it grows. A file read is noted
+// as an input of the run (files/input_record.hpp).
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "files/atomic_file.hpp"
+#include "files/printable.hpp"
 
 namespace dorven::files {
 
@@ -31,7 +32,7 @@ struct Identity {
     }
 };
 
-std::string Name(const NamedPath& p) { return p.what.empty() ? p.path : p.what + " " + p.path; }
+std::string Name(const NamedPath& p) { return p.what.empty() ? Printable(p.path) : p.what + " " + Printable(p.path); }
 
 // FollowLinks, its error naming what the path is for.
 bool FollowNamed(const NamedPath& p, std::string& resolved, std::string& error) {
@@ -42,6 +43,11 @@ bool FollowNamed(const NamedPath& p, std::string& resolved, std::string& error) 
 
 bool Identify(const NamedPath& named, Identity& id, std::string& error) {
     std::string resolved;
+    if (int fd = -1; DescriptorOf(named.path, fd)) {
+        id.exists = id.stream = true;
+        id.spelling = named.path;
+        return true;
+    }
     if (!FollowNamed(named, resolved, error)) return false;
     struct stat st {};
     if (stat(resolved.c_str(), &st) == 0) {
@@ -69,18 +75,27 @@ bool Writable(const NamedPath& output, std::string& error) {
         return false;
     }
     std::string resolved;
+    if (int fd = -1; DescriptorOf(output.path, fd)) {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags < 0) return refuse("descriptor " + std::to_string(fd) + " is not open");
+        if ((flags & O_ACCMODE) == O_RDONLY)
+            return refuse("descriptor " + std::to_string(fd) + " is not open for writing");
+        return true;
+    }
     if (!FollowNamed(output, resolved, error)) return false;
     struct stat st {};
     if (stat(resolved.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return refuse("it is a folder");
         if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
             return refuse("not a regular file, a character device or a FIFO");
+        if (S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || access(resolved.c_str(), W_OK) != 0))
+            return refuse("the file is read-only; kept as it is (make it writable to replace it)");
         return true;
     }
     if (errno != ENOENT && errno != ENOTDIR) return refuse(std::strerror(errno));
     const fs::path folder = fs::path(resolved).has_parent_path() ? fs::path(resolved).parent_path() : fs::path(".");
-    if (stat(folder.c_str(), &st) != 0) return refuse("no such folder " + folder.string());
-    if (!S_ISDIR(st.st_mode)) return refuse(folder.string() + " is not a folder");
+    if (stat(folder.c_str(), &st) != 0) return refuse("no such folder " + Printable(folder.string()));
+    if (!S_ISDIR(st.st_mode)) return refuse(Printable(folder.string()) + " is not a folder");
     return true;
 }
 

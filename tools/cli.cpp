@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "files/output_paths.hpp"
+#include "files/printable.hpp"
+#include "files/temporary_files.hpp"
 #include "tools/tool_error.hpp"
 
 namespace dorven::tools {
@@ -21,6 +23,8 @@ int Printed(const CLI::App& app, int code) {
 
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
     files::ReserveStandardDescriptors();
+    files::KeepStandardErrorPrintable();
+    files::StopAtSignals(app.get_name().c_str());
     app.set_version_flag("--version", app.get_name() + " " + DORVEN_VERSION, "Print the version");
     app.set_help_all_flag("--help-all", "Print the help of every subcommand too");
     // The man pages come from this help: they point at the reference too.
@@ -51,6 +55,9 @@ int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& r
     } catch (const std::exception& e) {
         std::cerr << app.get_name() << ": " << e.what() << "\n";
         return kExitBadInput;
+    } catch (...) {
+        std::cerr << app.get_name() << ": internal error: an exception of no known kind\n";
+        return kExitInternal;
     }
     return Printed(app, 0);
 }

@@ -10,6 +10,7 @@ namespace dorven::tools {
 
 inline constexpr int kExitUsage = 64;
 inline constexpr int kExitBadInput = 1;
+inline constexpr int kExitInternal = 70;  // a fault of the tool itself
 
 int RunTool(CLI::App& app, int argc, char** argv, const std::function<void()>& run);
 

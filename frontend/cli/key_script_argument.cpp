@@ -1,5 +1,7 @@
 #include "frontend/cli/key_script_argument.hpp"
 
+#include "files/capped_read.hpp"
+#include "files/printable.hpp"
 #include "frontend/core/key_script.hpp"
 
 #include <algorithm>
@@ -32,28 +34,28 @@ bool ReadKeyScriptArgument(const std::string& argument, std::string& text, std::
     std::error_code ec;
     if (fromFile) *fromFile = false;
     if (!std::filesystem::exists(argument, ec) && LooksLikePath(argument)) {
-        error = "no key script file " + argument;
+        error = "no key script file " + files::Printable(argument);
         return false;
     }
     if (!std::filesystem::is_regular_file(argument, ec)) {
         text = argument;
         return true;
     }
-    if (std::filesystem::file_size(argument, ec) > kMaxScriptBytes && !ec) {
-        error =
-            "the key script " + argument + " is more than the bound of " + std::to_string(kMaxScriptBytes) + " bytes";
+    // Through the capped reader: a file that cannot be read (/proc/self/mem)
+    // is a message, never an exception.
+    std::vector<uint8_t> bytes;
+    const files::ReadResult r = files::ReadCappedFile(argument, kMaxScriptBytes, bytes);
+    if (r.failure == files::ReadFailure::TooBig) {
+        error = "the key script " + files::Printable(argument) + " is more than the bound of " +
+                std::to_string(kMaxScriptBytes) + " bytes";
         return false;
     }
-    std::ifstream in(argument, std::ios::binary);
-    if (!in) {
-        error = "cannot read the key script " + argument + ": " + std::strerror(errno);
+    if (!r) {
+        error = "cannot read the key script " + files::Printable(argument) +
+                (r.reason.empty() ? std::string(": not a regular file") : ": " + r.reason);
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read the key script " + argument;
-        return false;
-    }
+    text.assign(bytes.begin(), bytes.end());
     if (fromFile) *fromFile = true;
     return true;
 }

@@ -63,6 +63,13 @@ std::string Footer(const Program& program) {
         "The library's reference, each routine beside the picture it draws:\n"
         "share/doc/dorven/reference.md of the installed package.\n"
         "\n"
+        "A key script is bounded, so that its run is: at most " +
+        std::to_string(kMaxScriptKeys) +
+        " keys (repeats\n"
+        "counted), waits of " +
+        std::to_string(int(kMaxScriptWaitSeconds / 3600)) + " h in all, " + std::to_string(kMaxScriptBytes >> 20) +
+        " MiB of text.\n"
+        "\n"
         "Keys of the window (never passed to the program):\n"
         "  F12           screenshot dorven-NNN.png, and dorven-NNN-4x3.png at 4:3\n"
         "  Shift+F12     start or stop recording dorven-NNN.gif\n"
@@ -380,6 +387,7 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
         if (!ownOptions[i]->count()) continue;
         const ProgramOption& po = program.options[i];
         o.programArguments.options[po.name] = po.path ? Absolute(ownValues[i]) : ownValues[i];
+        if (po.path) o.programPathOptions.push_back(po.name);
     }
     o.programArguments.words = tail;
     if (program.wordsArePaths)

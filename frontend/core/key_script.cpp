@@ -91,7 +91,7 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
             pendingWait += seconds;
             totalWait += seconds;
             if (totalWait > kMaxScriptWaitSeconds) {
-                return refuse("the key script's waits add up to more than the bound of 24 h (at '" + std::string(word) +
+                return refuse("the key script's waits add up to more than the bound of 1 h (at '" + std::string(word) +
                               "')");
             }
             continue;

@@ -31,8 +31,8 @@ struct KeyScript {
 // The bounds of a script, so that no script can run for ever or fill memory:
 // its text, the keys it types (repeats counted) and its waits added up.
 inline constexpr size_t kMaxScriptBytes = 1u << 20;
-inline constexpr long long kMaxScriptKeys = 1'000'000;
-inline constexpr double kMaxScriptWaitSeconds = 24 * 3600.0;
+inline constexpr long long kMaxScriptKeys = 20'000;
+inline constexpr double kMaxScriptWaitSeconds = 3600.0;
 
 // False with a message naming the bad word or the bound passed; `errorLine`
 // (when given) gets the line of the text it is on, counted from 1.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/core/key_script.hpp"
 #include "frontend/core/program.hpp"
@@ -44,10 +45,11 @@ struct Options {
     bool recordFourByThree = false;         // --record-aspect 4:3
     std::optional<std::string> workDir;     // -C DIR
     std::optional<std::string> romFont8, romFont14, romFont16;
-    std::string commandTail;             // the DOS command tail
-    std::string programName = "dorven";  // the program's name, before its messages
-    std::string windowTitle;             // "" for the program's name
-    ProgramArguments programArguments;   // the words and options that are the program's
+    std::string commandTail;                      // the DOS command tail
+    std::string programName = "dorven";           // the program's name, before its messages
+    std::string windowTitle;                      // "" for the program's name
+    ProgramArguments programArguments;            // the words and options that are the program's
+    std::vector<std::string> programPathOptions;  // those of its options that name files ("--font")
     // The key script itself: the file's contents when --keys named a file.
     // The command line has parsed it, once: keyScript.
     std::string keyScriptText;

@@ -23,10 +23,6 @@ constexpr double kLookEvery = 0.02;  // GIF delays are in 1/100 s; 50 looks a se
 // so that a recording that ends on a change is seen, not flashed.
 constexpr double kLastFrameHeld = 3.0;
 
-// The most a frame can take: LZW codes of at most 12 bits for each pixel,
-// the sub-blocks' length bytes, the frame's header and the file's trailer.
-uint64_t FrameBound(int width, int height) { return uint64_t(width) * uint64_t(height) * 2 + 1024; }
-
 }  // namespace
 
 struct GifRecorder::File {
@@ -130,21 +126,23 @@ void GifRecorder::frame(const platform::Frame& picture, double seconds) {
 // The frame on show, lasting until `until`; delays are rounded so that the
 // sum of all of them follows the clock, not the sum of rounded pieces.
 bool GifRecorder::writePending(double until) {
-    // A patch is never larger than the whole frame, so the whole frame's bound
-    // holds for it.
-    if (bytes_ + FrameBound(width_, height_) > maxBytes_) {
-        full_ = true;
-        RequestStop(kExitOutputsLost);
-        return false;
-    }
+    // Encoded first, then measured: a frame is kept when it and the trailer
+    // still fit the bound (a bound of N MiB keeps frames up to N MiB).
     if (written_ == 0) {
         AppendGifHeader(file_->bytes, width_, height_, platform::kEgaColours, plays_);
         shown_.clear();
     }
     const double endCs = std::max(shownCs_, std::round((until - firstTime_) * 100.0));
     const int delay = int(std::min(65535.0, endCs - shownCs_));
-    shownCs_ += delay;
     AppendGifFrame(file_->bytes, SmallestPatch(shown_, pending_.pixels, width_, height_), delay, platform::kEgaColours);
+    constexpr uint64_t kTrailerBytes = 1;
+    if (bytes_ + file_->bytes.size() + kTrailerBytes > maxBytes_) {
+        file_->bytes.clear();
+        full_ = true;
+        RequestStop(kExitOutputsLost);
+        return false;
+    }
+    shownCs_ += delay;
     shown_ = pending_.pixels;
     if (!flushBytes()) return false;
     ++written_;

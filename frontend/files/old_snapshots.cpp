@@ -20,7 +20,8 @@ bool IsSnapshotName(const std::string& name) {
     return true;
 }
 
-bool RemoveOldSnapshots(const std::string& dir, std::vector<std::string>& removed, std::string& error) {
+bool RemoveOldSnapshots(const std::string& dir, const std::vector<std::string>& kept, std::vector<std::string>& removed,
+                        std::string& error) {
     namespace fs = std::filesystem;
     removed.clear();
     std::error_code ec;
@@ -28,7 +29,13 @@ bool RemoveOldSnapshots(const std::string& dir, std::vector<std::string>& remove
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         // A link or a folder of that name is no snapshot of ours.
         if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
-        if (IsSnapshotName(it->path().filename().string())) old.push_back(it->path());
+        if (!IsSnapshotName(it->path().filename().string())) continue;
+        // Compared as files (hard links and links seen through), not names.
+        const bool keep = std::any_of(kept.begin(), kept.end(), [&](const std::string& k) {
+            std::error_code same;
+            return fs::equivalent(it->path(), k, same);
+        });
+        if (!keep) old.push_back(it->path());
     }
     if (ec) {
         error = "cannot read the folder: " + ec.message();

@@ -12,8 +12,11 @@ namespace dorven::frontend {
 // was pressed, ".png".
 bool IsSnapshotName(const std::string& name);
 
-// Removes the regular files of snapshot names in `dir`; their names (sorted)
-// go to `removed`. False with the reason when one could not be removed.
-bool RemoveOldSnapshots(const std::string& dir, std::vector<std::string>& removed, std::string& error);
+// Removes the regular files of snapshot names in `dir`, except those that are
+// one of the files `kept` (the run's inputs and other outputs: a font that
+// happens to be called 000-menu-esc.png); their names (sorted) go to
+// `removed`. False with the reason when one could not be removed.
+bool RemoveOldSnapshots(const std::string& dir, const std::vector<std::string>& kept, std::vector<std::string>& removed,
+                        std::string& error);
 
 }  // namespace dorven::frontend

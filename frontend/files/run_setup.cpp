@@ -13,6 +13,7 @@
 
 #include "codepage/cp437.hpp"
 #include "files/output_paths.hpp"
+#include "files/printable.hpp"
 #include "fonts/rom_font.hpp"
 #include "frontend/core/package_data.hpp"
 #include "frontend/files/old_snapshots.hpp"
@@ -82,8 +83,19 @@ std::vector<files::NamedPath> RunInputs(const Options& options) {
     add("--rom-font16", options.romFont16);
     add("--keys", options.keysFile);
     add("--config", options.configFile);
+    // The program's own files: its words (a font the editor opens, which a
+    // --trace of that name would replace) and its options that name files.
+    // A word is read from the working folder of the run (-C).
+    namespace fs = std::filesystem;
+    for (const std::string& word : options.programArguments.words) {
+        if (word.empty()) continue;
+        const fs::path p =
+            options.workDir && fs::path(word).is_relative() ? fs::path(*options.workDir) / word : fs::path(word);
+        inputs.push_back({"", p.string()});
+    }
+    for (const std::string& name : options.programPathOptions)
+        inputs.push_back({name, options.programArguments.value(name)});
     for (const std::string& folder : DataFolders()) {
-        namespace fs = std::filesystem;
         const fs::path place = folder == "." && options.workDir ? fs::path(*options.workDir) : fs::path(folder);
         std::error_code ec;
         for (fs::directory_iterator it(place, ec), end; !ec && it != end; it.increment(ec)) {
@@ -95,11 +107,34 @@ std::vector<files::NamedPath> RunInputs(const Options& options) {
     return inputs;
 }
 
-// Every output the run names, before any is opened.
-bool CheckRunOutputs(const Options& options, std::string& error) {
+std::vector<files::NamedPath> RunOutputs(const Options& options) {
     std::vector<files::NamedPath> outputs;
     if (options.traceFile) outputs.push_back({"--trace", *options.traceFile});
     if (options.recordFile) outputs.push_back({"--record", *options.recordFile});
+    return outputs;
+}
+
+// The same folder, however it is spelt.
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(a), ec) ==
+           std::filesystem::weakly_canonical(std::filesystem::absolute(b), ec);
+}
+
+// Every output the run names, before any is opened; none on a name the
+// snapshots will take (001-title-space.png in the --snapshots folder).
+bool CheckRunOutputs(const Options& options, std::string& error) {
+    const std::vector<files::NamedPath> outputs = RunOutputs(options);
+    if (options.snapshotsDir)
+        for (const files::NamedPath& output : outputs) {
+            const std::filesystem::path p(output.path);
+            if (IsSnapshotName(p.filename().string()) && SameFolder(p.parent_path(), *options.snapshotsDir)) {
+                error = output.what + " " + files::Printable(output.path) + ": a snapshot's name in the folder of " +
+                        "--snapshots, which the snapshots of this run take";
+                return false;
+            }
+        }
     return files::CheckOutputPaths(RunInputs(options), outputs, error);
 }
 
@@ -153,7 +188,15 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
             return false;
         }
         std::vector<std::string> removed;
-        if (!RemoveOldSnapshots(*options.snapshotsDir, removed, error)) {
+        std::vector<std::string> kept;
+        for (const auto& list : {RunInputs(options), RunOutputs(options)})
+            for (const files::NamedPath& p : list) {
+                // Absolute: the snapshots are written after -C changed folder.
+                std::error_code ec;
+                const std::filesystem::path absolute = std::filesystem::absolute(p.path, ec);
+                kept.push_back(ec ? p.path : absolute.string());
+            }
+        if (!RemoveOldSnapshots(*options.snapshotsDir, kept, removed, error)) {
             error = "--snapshots " + *options.snapshotsDir + ": " + error;
             return false;
         }
@@ -162,6 +205,7 @@ bool RunSetup::prepare(platform::Machine& machine, const Options& options, std::
                       << removed.size() << " snapshot" << (removed.size() == 1 ? "" : "s") << " of an earlier run ("
                       << removed.front() << (removed.size() > 1 ? " to " + removed.back() : std::string()) << ")\n";
         files_.setSnapshotsDir(options.snapshotsDir);
+        files_.setKept(kept);
     }
     if (options.traceFile) {
         std::string why;

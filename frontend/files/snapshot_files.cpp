@@ -1,5 +1,8 @@
 #include "frontend/files/snapshot_files.hpp"
 
+#include <filesystem>
+
+#include "files/printable.hpp"
 #include "frontend/core/exit_codes.hpp"
 #include "frontend/core/stop_request.hpp"
 #include "lib/screen_png.hpp"
@@ -15,7 +18,14 @@ bool SnapshotFiles::record(const std::string& name, const platform::Frame* frame
         error = "--snapshots " + *dir_ + ": stopped at the bound of " + std::to_string(maxSnapshots_) + " snapshots";
         return false;
     }
-    return lib::WritePng(*frame, *dir_ + "/" + name + ".png", error, true);
+    const std::string file = *dir_ + "/" + name + ".png";
+    for (const std::string& kept : kept_)
+        if (std::error_code ec; std::filesystem::equivalent(file, kept, ec)) {
+            error = "--snapshots " + files::Printable(*dir_) + ": " + files::Printable(name) +
+                    ".png is a file this run reads or writes; not replaced";
+            return false;
+        }
+    return lib::WritePng(*frame, file, error, true);
 }
 
 bool SnapshotFiles::flush(std::string& error) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/core/recorder.hpp"
 #include "frontend/files/trace_file.hpp"
@@ -24,6 +25,9 @@ public:
         traceName_ = std::move(name);
     }
 
+    // Files no snapshot may replace: the run's inputs and other outputs.
+    void setKept(std::vector<std::string> files) { kept_ = std::move(files); }
+
     // Past this many pictures no more are written; the run is asked to end.
     static constexpr int kMaxSnapshots = 100000;
     void setMaxSnapshots(int count) { maxSnapshots_ = count; }
@@ -39,6 +43,7 @@ private:
     platform::TraceSink* trace_ = nullptr;
     TraceFile* traceFile_ = nullptr;
     std::string traceName_;
+    std::vector<std::string> kept_;
     int maxSnapshots_ = kMaxSnapshots;
     int pictures_ = 0;  // snapshot points that wanted a picture
 };

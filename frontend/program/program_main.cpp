@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "files/output_paths.hpp"
+#include "files/printable.hpp"
+#include "files/temporary_files.hpp"
 #include "frontend/cli/options.hpp"
 #include "frontend/core/program.hpp"
 #include "frontend/core/run.hpp"
@@ -59,9 +61,11 @@ int RunInWindow(platform::Machine& machine, const Program& program, const Option
 int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFactory* window) {
     // A program without a name is called by its file's.
     files::ReserveStandardDescriptors();
+    files::KeepStandardErrorPrintable();
     Program program = given;
     if (program.name.empty())
         program.name = argc > 0 && argv[0] && *argv[0] ? std::filesystem::path(argv[0]).filename().string() : "program";
+    files::RemoveTemporariesAtExit(program.name.c_str());
     Options options;
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const int parsed = ParseOptions(program, args, options, std::cout, std::cerr, DefaultConfigPath(program.name));

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "frontend/core/stop_request.hpp"
+#include "frontend/files/stop_signals.hpp"
 
 namespace dorven::frontend {
 
@@ -11,17 +12,13 @@ namespace {
 struct sigaction gPrevious {};
 bool gInstalled = false;
 
-extern "C" void OnInterrupt(int signal) { RequestStop(128 + signal); }
-
 }  // namespace
 
 void InstallInterruptHandler() {
     if (gInstalled) return;
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a wait in progress returns early
-    if (sigaction(SIGINT, &action, &gPrevious) == 0) gInstalled = true;
+    if (sigaction(SIGINT, nullptr, &gPrevious) != 0) return;
+    gInstalled = true;
+    InstallStopSignal(SIGINT);
 }
 
 void RemoveInterruptHandler() {

@@ -1,5 +1,6 @@
 #include "frontend/window/window_state.hpp"
 
+#include <sys/stat.h>
 #include <cctype>
 
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "files/atomic_file.hpp"
+#include "files/printable.hpp"
 #include "frontend/core/speed_names.hpp"
 
 namespace dorven::frontend {
@@ -97,12 +99,12 @@ bool ReadWindowState(const std::string& path, WindowState& state, std::string& e
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "cannot read " + path + ": not a file";
+        error = "cannot read " + files::Printable(path) + ": not a file";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read " + path;
+        error = "cannot read " + files::Printable(path);
         return false;
     }
     // A state file is a few lines: more than this is not ours.
@@ -119,6 +121,13 @@ bool WriteWindowState(const std::string& path, const WindowState& state, std::st
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot make " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    // The same rule as at start: only a file is the state (a FIFO would
+    // hold the exit until some reader came, a device would swallow it).
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "cannot write " + files::Printable(path) + ": not a file; the window's state is not kept";
         return false;
     }
     const std::string text = FormatWindowState(state);

@@ -1,6 +1,8 @@
-// The real program stopped by signals: it ends at its next console call,
-// removes its unfinished files, keeps the older outputs of those names, says
-// why and exits with 128 + the signal's number.
+// The real program stopped by signals: it ends at its next console call.
+// SIGTERM and SIGHUP remove its unfinished files, keep the older outputs of
+// those names, say why and exit with 128 + the signal's number; SIGINT
+// finishes what was made so far and exits with 130. A signal ignored at
+// start stays ignored.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -26,9 +28,10 @@ class ProgramSignals : public Program {
 protected:
     // The program, started in the scratch folder with its standard error
     // in err.txt; its process id.
-    pid_t start(const std::vector<std::string>& args) {
+    pid_t start(const std::vector<std::string>& args, int ignored = 0) {
         const pid_t pid = fork();
         if (pid == 0) {
+            if (ignored) signal(ignored, SIG_IGN);  // as nohup or trap '' INT leave it
             const int err = open((dir_ / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(err, 2);
             const int none = open("/dev/null", O_RDONLY);
@@ -58,7 +61,7 @@ protected:
 
 TEST_F(ProgramSignals, AStoppedRunRemovesItsUnfinishedFilesAndSaysWhy) {
     const fs::path out = dir_ / "out";
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         fs::remove_all(out);
         fs::create_directories(out);
@@ -83,6 +86,56 @@ TEST_F(ProgramSignals, AStoppedRunRemovesItsUnfinishedFilesAndSaysWhy) {
         EXPECT_EQ(left, (std::vector<std::string>{"run.gif", "trace.txt"}));
         EXPECT_EQ(ReadFile(out / "run.gif"), "an older recording");
         EXPECT_EQ(ReadFile(out / "trace.txt"), "an older trace");
+    }
+}
+
+// Ctrl+C ends the run as closing the window does: the recording is a whole
+// GIF (its trailer written), the snapshots so far are kept, and it says so.
+TEST_F(ProgramSignals, CtrlCKeepsWhatWasMadeSoFar) {
+    const fs::path out = dir_ / "out";
+    fs::create_directories(out);
+    std::ofstream(out / "run.gif") << "an older recording";
+    const pid_t pid = start({"--headless", "-C", DORVEN_BUILD_DIR, "--clock", "real", "--keys", "wait:600s space",
+                             "--record", (out / "run.gif").string(), "--snapshots", (out / "snaps").string()});
+    ASSERT_GT(pid, 0);
+    const bool writing = waitForTemporary(out, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a frame or two recorded
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(writing);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    const std::string err = ReadFile(dir_ / "err.txt");
+    EXPECT_NE(err.find("interrupted; outputs kept"), std::string::npos) << err;
+    const std::string gif = ReadFile(out / "run.gif");
+    ASSERT_GT(gif.size(), 13u);
+    EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+    EXPECT_EQ(gif.back(), ';') << "the trailer";
+    EXPECT_EQ(pngs(out / "snaps"), std::vector<std::string>{"001-title-exit.png"});
+    EXPECT_EQ(pngs(out), (std::vector<std::string>{"run.gif", "snaps"})) << "no temporary file left";
+}
+
+// nohup and a shell's trap '' INT leave a signal ignored: it stays so, and
+// the run goes on to its end with its recording.
+TEST_F(ProgramSignals, ASignalIgnoredAtStartStaysIgnored) {
+    for (int ignored : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(ignored);
+        const fs::path out = dir_ / "out";
+        fs::remove_all(out);
+        fs::create_directories(out);
+        const pid_t pid = start({"--headless", "-C", DORVEN_BUILD_DIR, "--clock", "real", "--keys", "wait:1s space",
+                                 "--record", (out / "nh.gif").string()},
+                                ignored);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(waitForTemporary(out, 1));
+        kill(pid, ignored);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        // The script ran out at the next screen, as it would have unsignalled.
+        EXPECT_EQ(WEXITSTATUS(status), 3) << ReadFile(dir_ / "err.txt");
+        EXPECT_EQ(pngs(out), std::vector<std::string>{"nh.gif"});
     }
 }
 

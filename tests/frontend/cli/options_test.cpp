@@ -235,11 +235,10 @@ TEST(Options, BadCommandLinesGiveAUsageMessage) {
     EXPECT_NE(Parse({"--keys", "space nokey"}).err.find("nokey"), std::string::npos);
     EXPECT_NE(Parse({"--scale", ""}).err.find("--scale takes 1 to 16, not ''"), std::string::npos);
     std::string manyKeys;
-    for (int i = 0; i < 101; ++i) manyKeys += "a*10000 ";
+    for (int i = 0; i < 3; ++i) manyKeys += "a*10000 ";
     const Parsed bound = Parse({"--headless", "--keys", manyKeys});
     EXPECT_EQ(bound.code, kExitUsage);
-    EXPECT_NE(bound.err.find("the key script types more than the bound of 1000000 keys"), std::string::npos)
-        << bound.err;
+    EXPECT_NE(bound.err.find("the key script types more than the bound of 20000 keys"), std::string::npos) << bound.err;
 }
 
 // 0 ns an access would make every paced wait spin a core: refused, on the

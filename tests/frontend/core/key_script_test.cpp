@@ -142,10 +142,14 @@ TEST(KeyScript, BoundsOfSizeKeysAndWaits) {
     std::string manyWaits;
     for (int i = 0; i < 13; ++i) manyWaits += "space wait:7200s ";
     const std::pair<std::string, const char*> refused[] = {
-        {manyRepeats, "more than the bound of 1000000 keys"},
+        {manyRepeats, "more than the bound of 20000 keys"},
+        // Well within the size, long to run: a day of machine time, a
+        // million keys of an editor's slowest command.
+        {"wait:86400s space", "waits add up to more than the bound of 1 h"},
+        {"alt+i*10000 alt+i*10000 alt+i*1", "more than the bound of 20000 keys"},
         {std::string(kMaxScriptBytes + 1, ' '), "more than the bound of 1048576"},
-        {manyWaits, "waits add up to more than the bound of 24 h"},
-        {"space wait:86400s wait:1ms space", "waits add up to more than the bound of 24 h"},
+        {manyWaits, "waits add up to more than the bound of 1 h"},
+        {"space wait:3600s wait:1ms space", "waits add up to more than the bound of 1 h"},
     };
     for (const auto& [text, says] : refused) {
         KeyScript s;
@@ -155,10 +159,8 @@ TEST(KeyScript, BoundsOfSizeKeysAndWaits) {
     }
     KeyScript s;
     std::string error;
-    std::string hundred;
-    for (int i = 0; i < 99; ++i) hundred += "a*10000 ";
-    ASSERT_TRUE(ParseKeyScript(hundred + "wait:86400s space", s, error)) << error;
-    EXPECT_EQ(s.keys.size(), 100u);
+    ASSERT_TRUE(ParseKeyScript("a*10000 a*9999 wait:3600s space", s, error)) << error;
+    EXPECT_EQ(s.keys.size(), 3u);
 }
 
 TEST(KeyScript, Durations) {

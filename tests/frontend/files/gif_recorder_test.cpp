@@ -267,19 +267,27 @@ TEST_F(Gif, ReportsWhatCannotBeRecorded) {
 // At its bound the recording ends whole after the last frame that fitted,
 // is kept, says so, and asks the run to end.
 TEST_F(Gif, ARecordingEndsWholeAtItsBound) {
-    GifRecorder gif;
-    // Room for one frame at its largest: the second would not be sure to fit.
-    gif.setMaxBytes(640 * 350 * 2 + 1024 + 1);
+    // The whole recording's size, then a bound one byte short of it: every
+    // frame but the last is kept, and the file fills the bound that far
+    // (frames are measured as encoded, not by the most one could take).
+    auto record = [&](uint64_t bound, std::string& error) {
+        GifRecorder gif;
+        gif.setMaxBytes(bound);
+        EXPECT_TRUE(gif.start(path_, error)) << error;
+        for (int i = 0; i < 6; ++i) gif.frame(Filled(uint8_t(i)), 100.0 + i);
+        return gif.stop(110.0, error);
+    };
     std::string error;
-    ASSERT_TRUE(gif.start(path_, error)) << error;
-    for (int i = 0; i < 6; ++i) gif.frame(Filled(uint8_t(i)), 100.0 + i);
-    EXPECT_FALSE(gif.stop(110.0, error));
-    EXPECT_EQ(error, path_ + " stopped at the bound of " + std::to_string(640 * 350 * 2 + 1024 + 1) +
-                         " bytes (--max-output), after 1 frames");
+    ASSERT_TRUE(record(UINT64_MAX, error)) << error;
+    const uint64_t whole = fs::file_size(path_);
+    ASSERT_FALSE(record(whole - 1, error));
+    EXPECT_EQ(error, path_ + " stopped at the bound of " + std::to_string(whole - 1) +
+                         " bytes (--max-output), after 5 frames");
     Decoded d;
     ASSERT_TRUE(Decode(path_, d));
-    ASSERT_EQ(d.screens.size(), 1u);
-    EXPECT_EQ(d.screens[0], Filled(0).pixels);
+    ASSERT_EQ(d.screens.size(), 5u);
+    EXPECT_EQ(d.screens[4], Filled(4).pixels);
+    EXPECT_LE(fs::file_size(path_), whole - 1);
     EXPECT_EQ(StopRequested(), kExitOutputsLost);
     ClearStopRequest();
 }

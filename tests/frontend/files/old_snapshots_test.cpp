@@ -50,7 +50,7 @@ TEST_F(OldSnapshotsFolder, OnlyRegularFilesOfSnapshotNamesAreRemoved) {
     fs::create_symlink(dir_ / "kept.png", dir_ / "004-title-exit.png");  // and a link
     std::vector<std::string> removed;
     std::string error;
-    ASSERT_TRUE(RemoveOldSnapshots(dir_.string(), removed, error)) << error;
+    ASSERT_TRUE(RemoveOldSnapshots(dir_.string(), {}, removed, error)) << error;
     EXPECT_EQ(removed, (std::vector<std::string>{"001-title-space.png", "002-title-exit.png"}));
     for (const char* stays : {"notes.txt", "title.png", "003-title-exit.png", "kept.png", "004-title-exit.png"})
         EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ / stays))) << stays;
