@@ -22,6 +22,7 @@ import { join, resolve } from "node:path";
 import { check, closePage, failed, launchBrowser, openPage, waitForScreen } from "./browser.mjs";
 import { measure } from "./measure.mjs";
 import { checkPrograms } from "./chooser_check.mjs";
+import { checkKeyboardUse } from "./keyboard_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
@@ -65,6 +66,7 @@ try {
     for (const t of tours) await checkTour(browser, url, `native-${t.mode}/`, t.mode, t.files);
     await checkKeys(browser, url);
     await checkTouch(browser, url);
+    await checkKeyboardUse(browser, url);
     await checkReach(browser, url);
     await checkSize(browser, url);
     await checkQuery(browser, url);

@@ -119,17 +119,57 @@
     wakeForKey();
   }
 
-  // The browser's own keys stay the browser's: reload, full screen, the
-  // developer tools, closing and opening tabs.
+  // The keys a PC keyboard gives the program, less the ones the browser
+  // needs: zoom, Back and Forward, find, print, the address bar, tabs and
+  // windows, reload, full screen and the developer tools (README lists them).
+  const BROWSER_CTRL_KEYS = ["KeyD", "KeyE", "KeyF", "KeyG", "KeyH", "KeyJ", "KeyK", "KeyL", "KeyN", "KeyO", "KeyP",
+    "KeyQ", "KeyR", "KeyS", "KeyT", "KeyU", "KeyW", "Tab", "PageUp", "PageDown", "Equal", "Minus", "NumpadAdd",
+    "NumpadSubtract", "Numpad0"];
+  const BROWSER_KEYS = ["F3", "F5", "F6", "F7", "F11", "F12"];
   function browsersKey(e) {
-    if (e.metaKey || e.code === "F5" || e.code === "F11" || e.code === "F12") return true;
-    if (e.ctrlKey && ["KeyR", "KeyW", "KeyT", "KeyN", "KeyL", "Tab"].includes(e.code)) return true;
-    return e.ctrlKey && e.shiftKey && e.code === "KeyI";
+    if (e.metaKey || BROWSER_KEYS.includes(e.code)) return true;
+    if (e.ctrlKey && e.altKey) return false;   // AltGr on many layouts
+    if (e.ctrlKey && (e.shiftKey || BROWSER_CTRL_KEYS.includes(e.code) || /^Digit\d$/.test(e.code))) return true;
+    return e.altKey && (["ArrowLeft", "ArrowRight", "Home"].includes(e.code) || /^Digit\d$/.test(e.code));
+  }
+
+  // The picture has the keyboard when it has the focus, or nothing has
+  // (after a click beside the controls). A control that has the focus gets
+  // its own keys; Esc there gives the picture the keyboard back. From
+  // nowhere, Tab is the browser's: it reaches the controls.
+  function pictureHasKeys(e) {
+    const at = document.activeElement;
+    if (at === canvas) return true;
+    return (!at || at === document.body || at === document.documentElement) && e.code !== "Tab";
+  }
+  function givePictureKeys() { canvas.focus({ preventScroll: true }); }
+
+  // A chooser opened by the pointer gives the keyboard back once its list
+  // closes (a choice or Esc): the next key is the program's, not a new
+  // choice that reloads the page.
+  let pointerChooser = null;
+  for (const chooser of document.querySelectorAll("select")) {
+    chooser.addEventListener("pointerdown", () => (pointerChooser = chooser));
+    chooser.addEventListener("blur", () => (pointerChooser = null));
+  }
+
+  function programKey(e) {
+    if (state.ended !== null || browsersKey(e)) return false;
+    if (pictureHasKeys(e)) return true;
+    if (e.type === "keydown" && e.target === pointerChooser) {
+      pointerChooser = null;
+      givePictureKeys();
+      return true;
+    }
+    if (e.type === "keydown" && e.code === "Escape" && e.target.closest("header, #touch-keys, #ended")) {
+      e.preventDefault();
+      givePictureKeys();
+    }
+    return false;
   }
 
   document.addEventListener("keydown", (e) => {
-    if (state.ended !== null || browsersKey(e)) return;
-    if (e.target instanceof HTMLSelectElement) return;
+    if (!programKey(e)) return;
     e.preventDefault();   // no scrolling, no find-as-you-type, no button presses
     queueKey({
       code: e.code, key: e.key, alt: e.altKey, ctrl: e.ctrlKey, shift: e.shiftKey,
@@ -137,23 +177,30 @@
     });
   });
   document.addEventListener("keyup", (e) => {
-    if (state.ended === null && !browsersKey(e) && !(e.target instanceof HTMLSelectElement)) e.preventDefault();
+    if (state.ended === null && !browsersKey(e) && pictureHasKeys(e)) e.preventDefault();
   });
+
+  // A button pressed by the pointer gives the picture the keyboard back; one
+  // pressed from the keyboard keeps the focus, for the next control.
+  function afterPress(e) {
+    if (e.detail !== 0) givePictureKeys();
+  }
 
   // A tap (or a pen) on the picture is the space bar; a mouse click only
   // gives it the keyboard.
   const SPACE = { code: "Space", key: " " };
   canvas.addEventListener("click", (e) => {
     if (e.pointerType === "touch" || e.pointerType === "pen") queueKey(SPACE);
-    canvas.focus();
+    givePictureKeys();
   });
+  stage.addEventListener("click", (e) => { if (e.target === stage) givePictureKeys(); });
 
   // The on-screen keys: shown at first on touch screens, hidden or shown by
   // the Keys button (the choice is kept).
   for (const button of touchKeys.querySelectorAll("button[data-code]")) {
     button.addEventListener("click", () => {
       queueKey({ code: button.dataset.code, key: button.dataset.key, alt: "alt" in button.dataset });
-      button.blur();
+      givePictureKeys();
     });
   }
   function showTouchKeys(shown) {
@@ -165,10 +212,10 @@
   let keysChoice = null;
   try { keysChoice = localStorage.getItem("dorven-touch-keys"); } catch {}
   showTouchKeys(keysChoice ? keysChoice === "shown" : touchScreen);
-  keysToggle.addEventListener("click", () => {
+  keysToggle.addEventListener("click", (e) => {
     showTouchKeys(touchKeys.hidden);
     try { localStorage.setItem("dorven-touch-keys", touchKeys.hidden ? "hidden" : "shown"); } catch {}
-    keysToggle.blur();
+    afterPress(e);
   });
 
   // --- The program's turns -------------------------------------------------
@@ -313,17 +360,19 @@
   });
 
   document.getElementById("screenshot").addEventListener("click", (e) => {
-    e.currentTarget.blur();
+    afterPress(e);
     window.dorvenScreenshot.own(canvas);
   });
   document.getElementById("screenshot-43").addEventListener("click", (e) => {
-    e.currentTarget.blur();
+    afterPress(e);
     window.dorvenScreenshot.square(canvas);
   });
   document.getElementById("fullscreen").addEventListener("click", (e) => {
-    e.currentTarget.blur();
+    afterPress(e);
+    // The whole page goes, so the on-screen keys come along; its lines
+    // above and below the picture stay behind (style.css).
     if (document.fullscreenElement) document.exitFullscreen();
-    else stage.requestFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen().catch(() => {});
   });
   document.getElementById("again").addEventListener("click", () => location.reload());
 
@@ -335,7 +384,7 @@
   if (!sourceUrl || sourceUrl.startsWith("@")) source.hidden = true;
   if (program.title) document.title = program.title;
   if (program.help) document.getElementById("help").textContent = program.help;
-  canvas.focus();
+  givePictureKeys();
 
   // The program's files as the build gzip'd them, unpacked here: a server
   // that compresses nothing still sends a quarter of the bytes. A server
