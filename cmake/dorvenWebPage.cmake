@@ -4,7 +4,7 @@
 #                     [HELP text]          # a line under the screen: the program's keys
 #                     [ENDED text]         # shown when the program ends (default "The program has ended")
 #                     [ABOUT text]         # a line beside the title, and the page's description
-#                     [README file]        # linked from the page as README.md
+#                     [README file]        # Markdown, linked from the page as README.html (needs cmark)
 #                     [SOURCE_URL address] # the "Source" link (default: DORVEN_SOURCE_URL; none: no link)
 #                     [DATA file...]       # files put in the program's working folder (BINARY.BIN, ...)
 #                     [DEPENDS target...]  # targets that make the DATA files
@@ -18,12 +18,14 @@
 #
 # For an emscripten build: links the program as a page's script (its main
 # calls RunProgramMain, which reads the page's address query), and makes the
-# site folder with index.html, style.css, page.js, screenshot.js, the
+# site folder with index.html (page_start.js written into it), style.css,
+# page.js, screenshot.js, README.html when there is a README, the
 # program's .js and .wasm (each also gzip'd: the page unpacks them itself, so
 # a server that compresses nothing still sends a quarter of the bytes) and
 # the DATA files, ready for any static web server. The target
 # `<program>_site` (built by default) copies the files.
 set(_DORVEN_WEB_PAGE_FILES "${CMAKE_CURRENT_LIST_DIR}/web" CACHE INTERNAL "")
+set(_DORVEN_MARKDOWN_PAGE "${CMAKE_CURRENT_LIST_DIR}/dorvenMarkdownPage.cmake" CACHE INTERNAL "")
 if(DEFINED DORVEN_WEB_PAGE_FILES)   # the source tree's own copy
   set(_DORVEN_WEB_PAGE_FILES "${DORVEN_WEB_PAGE_FILES}" CACHE INTERNAL "")
 endif()
@@ -74,9 +76,23 @@ function(dorven_add_web_page)
   set(DORVEN_PAGE_WASM "${W_TARGET}.wasm")
   set(DORVEN_PAGE_ABOUT "${W_ABOUT}")
   set(DORVEN_SOURCE_URL "${W_SOURCE_URL}")
-  set(DORVEN_PAGE_README_HIDDEN " hidden")
+  # The line beside the title: the words and the README and Source links,
+  # or nothing when there are none.
+  set(DORVEN_PAGE_DESCRIPTION "")
+  if(W_ABOUT)
+    set(DORVEN_PAGE_DESCRIPTION "<meta name=\"description\" content=\"${W_ABOUT}\">\n")
+  endif()
+  set(links "")
   if(W_README)
-    set(DORVEN_PAGE_README_HIDDEN "")
+    list(APPEND links "<a id=\"readme\" href=\"README.html\">README</a>")
+  endif()
+  if(W_SOURCE_URL)
+    list(APPEND links "<a id=\"source\" href=\"${W_SOURCE_URL}\">Source</a>")
+  endif()
+  list(JOIN links " &middot; " links)
+  set(DORVEN_PAGE_ABOUT_LINE "")
+  if(W_ABOUT OR links)
+    set(DORVEN_PAGE_ABOUT_LINE "    <p id=\"about\">${W_ABOUT}\n      ${links}</p>\n")
   endif()
   set(DORVEN_PAGE_MODES " hidden")
   if(W_MODES)
@@ -85,6 +101,7 @@ function(dorven_add_web_page)
   # The program chooser's options: the name, the page's folder, the label.
   set(DORVEN_PAGE_PROGRAMS_HIDDEN " hidden")
   set(DORVEN_PAGE_PROGRAMS "")
+  set(programs)
   list(LENGTH W_PROGRAMS count)
   math(EXPR rest "${count} % 3")
   if(rest)
@@ -102,17 +119,20 @@ function(dorven_add_web_page)
       string(TOLOWER "${name}" name)
       string(REGEX REPLACE "/+$" "" folder "${folder}")
       string(APPEND DORVEN_PAGE_PROGRAMS "<option value=\"${name}\" data-href=\"${folder}/\">${label}</option>")
+      list(APPEND programs "{ name: \"${name}\", href: \"${folder}/\" }")
     endforeach()
   endif()
+  list(JOIN programs ", " DORVEN_PAGE_PROGRAM_LIST)
   set(names)
-  # The data files start downloading with the page, not after its script.
-  set(DORVEN_PAGE_PRELOADS "")
   foreach(f IN LISTS W_DATA)
     get_filename_component(name ${f} NAME)
     list(APPEND names "\"${name}\"")
-    string(APPEND DORVEN_PAGE_PRELOADS "<link rel=\"preload\" href=\"${name}\" as=\"fetch\" crossorigin>\n")
   endforeach()
   list(JOIN names ", " DORVEN_PAGE_DATA)
+  # The page's first moments are in index.html itself: they wait for no
+  # download (page_start.js says what they are).
+  file(READ ${files}/page_start.js DORVEN_PAGE_START)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files}/page_start.js)
   configure_file(${files}/index.html.in ${W_SITE}/index.html @ONLY)
 
   set(out ${W_SITE}/index.html)
@@ -133,11 +153,17 @@ function(dorven_add_web_page)
       DEPENDS ${f} ${W_DEPENDS})
     list(APPEND out ${W_SITE}/${name})
   endforeach()
+  # The README as a page of the site, rendered from its Markdown by cmark.
   if(W_README)
-    add_custom_command(OUTPUT ${W_SITE}/README.md
-      COMMAND ${CMAKE_COMMAND} -E copy ${W_README} ${W_SITE}/README.md
-      DEPENDS ${W_README})
-    list(APPEND out ${W_SITE}/README.md)
+    find_program(DORVEN_CMARK cmark)
+    if(NOT DORVEN_CMARK)
+      message(FATAL_ERROR "dorven_add_web_page: README needs cmark (Debian's package cmark) to render it")
+    endif()
+    add_custom_command(OUTPUT ${W_SITE}/README.html
+      COMMAND ${CMAKE_COMMAND} -DCMARK=${DORVEN_CMARK} -DIN=${W_README} -DOUT=${W_SITE}/README.html
+              "-DTITLE=${W_TITLE}" -P ${_DORVEN_MARKDOWN_PAGE}
+      DEPENDS ${W_README} ${_DORVEN_MARKDOWN_PAGE})
+    list(APPEND out ${W_SITE}/README.html)
   endif()
   add_custom_target(${W_TARGET}_site ALL DEPENDS ${out})
 endfunction()

@@ -5,50 +5,24 @@
 "use strict";
 
 (function () {
-  // The programs the page can run (it runs the first): where each one's
-  // files are, its name and its help line.
-  const PROGRAMS = [
-    {
-      name: "demo", title: "DORVEN Demo", script: "dorven-web.js", wasm: "dorven-web.wasm",
-      help: "Space bar or a tap on the picture: on to the next screen. Font editor: the arrow keys " +
-            "move, Enter chooses, Alt+letters for its special functions; choose QUIT to go on.",
-      data: ["BINARY.BIN"], ended: "The demo has ended",
-    },
-  ];
-  // A page made by dorven_add_web_page names its own program (index.html);
-  // its title and help are in the page already.
-  const program = window.dorvenPage || PROGRAMS[0];
+  // index.html names the program's files and the page's words.
+  const program = window.dorvenPage;
 
-  // The address's names ignore case, as the program reads them (S=12 is s=12).
-  const params = new URLSearchParams();
-  for (const [name, value] of new URLSearchParams(location.search)) params.set(name.toLowerCase(), value);
+  // page_start.js (in index.html) read the address, went to another
+  // program's page if it asks for one, and gave the picture its size.
+  const start = window.dorvenStart;
+  if (start.leaving) return;
+  const params = start.params;
 
-  // --- The program chooser: pages that offer each other (PROGRAMS) --------
-  // program=NAME (any case) goes to that program's page with the rest of the
-  // address; a name no page has goes to the first one, which says so.
+  // --- The program chooser: pages that offer each other ---------------------
   const programChooser = document.getElementById("program");
   const choices = programChooser ? [...programChooser.options] : [];
-  let programNotice = "";
+  const programNotice = start.notice;
   if (choices.length) {
-    const here = choices.find((o) => o.dataset.href === "./") || choices[0];
-    const goTo = (choice) => {
-      const address = new URL(choice.dataset.href, location.href);
-      address.search = params.toString();
-      location.replace(address.href);
-    };
-    const asked = params.has("program") ? params.get("program").toLowerCase() : here.value;
-    const wanted = choices.find((o) => o.value === asked);
-    if (wanted && wanted !== here) return goTo(wanted);
-    if (!wanted) {
-      if (here !== choices[0]) return goTo(choices[0]);
-      programNotice = "program=" + params.get("program") + ": the program is " +
-        choices.map((o) => o.value).join(" or ") + " (" + here.value + " runs)";
-    }
-    programChooser.value = here.value;
     programChooser.addEventListener("change", () => {
       const choice = programChooser.selectedOptions[0];
       params.set("program", choice.value);
-      goTo(choice);
+      start.goTo({ name: choice.value, href: choice.dataset.href });
     });
   }
 
@@ -68,35 +42,11 @@
   };
   window.dorven = state;
 
-  // --- The canvas: the largest 4:3 picture the page's lines leave room for --
-  // Nearest sampling (CSS) keeps the mode's pixels sharp. A whole multiple of
-  // the mode's width in device pixels is taken when one is within a few per
-  // cent of the room: every pixel then has the same width.
-  // When the width bounds the picture (a phone held upright), the stage
-  // shrinks to it, and the lines below follow the picture, not the window's
-  // foot.
-  const WHOLE_MULTIPLE_WITHIN = 0.06;
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    stage.classList.remove("snug");
-    stage.style.height = "";
-    const roomWidth = stage.clientWidth, roomHeight = stage.clientHeight;
-    const room = Math.floor(Math.min(roomWidth * ratio, (roomHeight * ratio * 4) / 3));
-    const times = Math.floor(room / canvas.width);
-    const whole = times * canvas.width;
-    const width = times >= 1 && whole >= room * (1 - WHOLE_MULTIPLE_WITHIN) ? whole : room;
-    const height = Math.round((width * 3) / 4) / ratio;
-    canvas.style.width = width / ratio + "px";
-    canvas.style.height = height + "px";
-    if (!document.fullscreenElement && roomWidth * 3 < roomHeight * 4) {
-      stage.classList.add("snug");
-      stage.style.height = height + "px";
-    }
-  }
+  // --- The canvas: its size as the room changes (page_start.js) ---------
+  const fit = () => start.fit();
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
   new ResizeObserver(fit).observe(document.querySelector("header"));   // its lines wrap or unwrap
-  fit();
 
   // --- Keys: queued for the program, kept from the browser -----------------
   const keys = [];
@@ -195,8 +145,8 @@
   });
   stage.addEventListener("click", (e) => { if (e.target === stage) givePictureKeys(); });
 
-  // The on-screen keys: shown at first on touch screens, hidden or shown by
-  // the Keys button (the choice is kept).
+  // The on-screen keys: hidden or shown by the Keys button (the choice is
+  // kept; page_start.js made the first).
   for (const button of touchKeys.querySelectorAll("button[data-code]")) {
     button.addEventListener("click", () => {
       queueKey({ code: button.dataset.code, key: button.dataset.key, alt: "alt" in button.dataset });
@@ -208,10 +158,7 @@
     keysToggle.setAttribute("aria-expanded", String(shown));
     fit();
   }
-  const touchScreen = matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
-  let keysChoice = null;
-  try { keysChoice = localStorage.getItem("dorven-touch-keys"); } catch {}
-  showTouchKeys(keysChoice ? keysChoice === "shown" : touchScreen);
+  showTouchKeys(start.touchKeysShown);
   keysToggle.addEventListener("click", (e) => {
     showTouchKeys(touchKeys.hidden);
     try { localStorage.setItem("dorven-touch-keys", touchKeys.hidden ? "hidden" : "shown"); } catch {}
@@ -349,11 +296,8 @@
   };
 
   // --- The buttons ----------------------------------------------------------
-  // The chooser shows the mode that runs: the program takes 9 when s= is
-  // missing or names no mode (and says so).
+  // page_start.js set the chooser to the mode that runs.
   const mode = document.getElementById("mode");
-  const asked = params.get("s");
-  mode.value = asked && [...mode.options].some((o) => o.value === asked) ? asked : "9";
   mode.addEventListener("change", () => {
     params.set("s", mode.value);
     location.search = params.toString();
@@ -376,14 +320,6 @@
   });
   document.getElementById("again").addEventListener("click", () => location.reload());
 
-  // A build that was not told where its source is shows no such link.
-  const readme = document.getElementById("readme");
-  if (readme && readme.hidden) readme.remove();
-  const source = document.getElementById("source");
-  const sourceUrl = source.querySelector("a").getAttribute("href");
-  if (!sourceUrl || sourceUrl.startsWith("@")) source.hidden = true;
-  if (program.title) document.title = program.title;
-  if (program.help) document.getElementById("help").textContent = program.help;
   givePictureKeys();
 
   // The program's files as the build gzip'd them, unpacked here: a server
