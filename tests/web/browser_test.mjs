@@ -24,6 +24,7 @@ import { measure } from "./measure.mjs";
 import { checkPrograms } from "./chooser_check.mjs";
 import { checkKeyboardUse } from "./keyboard_check.mjs";
 import { checkFirstPaint } from "./first_paint_check.mjs";
+import { checkScreenText } from "./screen_text_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
@@ -74,6 +75,7 @@ try {
     await checkScreenshots(browser, url);
     await checkLoading(browser, url);
     await checkFirstPaint(browser, url);
+    await checkScreenText(browser, url);
     await checkBare(browser, url);
     await checkPrograms(browser, url);
     if (programShots) await checkProgram(browser, url, "program/", "program-native/");

@@ -33,11 +33,12 @@
   const loading = document.getElementById("loading");
   const touchKeys = document.getElementById("touch-keys");
   const keysToggle = document.getElementById("keys-toggle");
+  const screenText = document.getElementById("screen-text");
   let image = null;
 
   // What the program told the page; tests read it too.
   const state = {
-    screen: "", mode: -1, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
+    screen: "", text: "", mode: -1, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
     firstFrameMs: null, titleFrameMs: null, snapshots: [], scriptEnded: false,
   };
   window.dorven = state;
@@ -216,6 +217,13 @@
     },
     takeKey() { return keys.shift() || null; },
     noteScreen(name) { state.screen = name; },
+    // The screen's text, a line a paragraph: the live region reads out a
+    // new screen and each prompt.
+    noteText(text) {
+      state.text = text;
+      const lines = text ? text.split("\n") : [];
+      screenText.replaceChildren(...lines.map((line) => Object.assign(document.createElement("p"), { textContent: line })));
+    },
     noteMode(mode) { state.mode = mode; },
     noteKey(character, scanCode) {
       state.waiting = false;
