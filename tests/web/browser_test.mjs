@@ -25,6 +25,7 @@ import { checkPrograms } from "./chooser_check.mjs";
 import { checkKeyboardUse } from "./keyboard_check.mjs";
 import { checkFirstPaint } from "./first_paint_check.mjs";
 import { checkScreenText } from "./screen_text_check.mjs";
+import { checkSharp } from "./sharp_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
@@ -71,6 +72,7 @@ try {
     await checkKeyboardUse(browser, url);
     await checkReach(browser, url);
     await checkSize(browser, url);
+    await checkSharp(browser, url);
     await checkQuery(browser, url);
     await checkScreenshots(browser, url);
     await checkLoading(browser, url);

@@ -28,7 +28,12 @@
 
   const stage = document.getElementById("stage");
   const canvas = document.getElementById("screen");
-  const context = canvas.getContext("2d", { alpha: false });
+  const shown = canvas.getContext("2d", { alpha: false });
+  // The program's frame at its own pixels; the canvas shows it (showFrame).
+  const frame = document.createElement("canvas");
+  frame.width = canvas.width;
+  frame.height = canvas.height;
+  const context = frame.getContext("2d", { alpha: false, willReadFrequently: true });
   const output = document.getElementById("output");
   const loading = document.getElementById("loading");
   const touchKeys = document.getElementById("touch-keys");
@@ -38,13 +43,33 @@
 
   // What the program told the page; tests read it too.
   const state = {
-    screen: "", text: "", mode: -1, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
+    screen: "", text: "", mode: -1, frameWidth: 640, frameHeight: 350, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
     firstFrameMs: null, titleFrameMs: null, snapshots: [], scriptEnded: false,
   };
   window.dorven = state;
 
   // --- The canvas: its size as the room changes (page_start.js) ---------
-  const fit = () => start.fit();
+  // Sharp at every size: the frame is enlarged by the largest whole
+  // multiple that fits, each way, and the browser smooths the rest (the
+  // sharp-bilinear way), so every pixel has the same width; where the whole
+  // multiple is the size, nothing is smoothed.
+  let times = { x: 1, y: 1 };
+  function fit() {
+    const size = start.fit();
+    times = { x: Math.max(1, Math.floor(size.width / frame.width)), y: Math.max(1, Math.floor(size.height / frame.height)) };
+    const exact = size.width === frame.width * times.x && size.height === frame.height * times.y;
+    canvas.classList.toggle("smoothed", !exact);
+    showFrame();
+  }
+  function showFrame() {
+    const width = frame.width * times.x, height = frame.height * times.y;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    shown.imageSmoothingEnabled = false;
+    shown.drawImage(frame, 0, 0, width, height);
+  }
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
   new ResizeObserver(fit).observe(document.querySelector("header"));   // its lines wrap or unwrap
@@ -188,7 +213,7 @@
   // The canvas's pixels as a number, for a test to hold against a native
   // snapshot (FNV-1a over R, G, B).
   function pixelHash() {
-    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const data = context.getImageData(0, 0, frame.width, frame.height).data;
     let h = 0x811c9dc5;
     for (let i = 0; i < data.length; i += 4)
       for (let c = 0; c < 3; ++c) h = Math.imul(h ^ data[i + c], 0x01000193);
@@ -197,14 +222,19 @@
 
   const page = {
     blit(rgba, width, height) {
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-        fit();
+      const resized = frame.width !== width || frame.height !== height;
+      if (resized) {
+        frame.width = width;
+        frame.height = height;
+        canvas.dataset.frameWidth = width;
+        state.frameWidth = width;
+        state.frameHeight = height;
       }
       if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
+      if (resized) fit();
+      else showFrame();
     },
     yieldOnce(wake) {
       yieldWaiter = wake;
@@ -241,7 +271,7 @@
       if (state.titleFrameMs === null && state.screen === "title") state.titleFrameMs = performance.now();
     },
     noteSnapshot(name) {
-      state.snapshots.push({ name, width: canvas.width, height: canvas.height, hash: pixelHash() });
+      state.snapshots.push({ name, width: frame.width, height: frame.height, hash: pixelHash() });
     },
     noteScriptEnded() { state.scriptEnded = true; },
     noteEnded(code) {
@@ -313,11 +343,11 @@
 
   document.getElementById("screenshot").addEventListener("click", (e) => {
     afterPress(e);
-    window.dorvenScreenshot.own(canvas);
+    window.dorvenScreenshot.own(frame);
   });
   document.getElementById("screenshot-43").addEventListener("click", (e) => {
     afterPress(e);
-    window.dorvenScreenshot.square(canvas);
+    window.dorvenScreenshot.square(frame);
   });
   document.getElementById("fullscreen").addEventListener("click", (e) => {
     afterPress(e);
