@@ -53,9 +53,8 @@ void ScreenText::note(int x, int y, std::string_view text) {
     d.order = next_++;
     ++serial_;
     if (strings_.size() > kMostStrings)
-        strings_.erase(std::min_element(strings_.begin(), strings_.end(), [](const auto& a, const auto& b) {
-            return a.second.order < b.second.order;
-        }));
+        strings_.erase(std::min_element(strings_.begin(), strings_.end(),
+                                        [](const auto& a, const auto& b) { return a.second.order < b.second.order; }));
 }
 
 void ScreenText::clear() {

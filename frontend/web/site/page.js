@@ -47,6 +47,9 @@
     firstFrameMs: null, titleFrameMs: null, snapshots: [], scriptEnded: false,
   };
   window.dorven = state;
+  // The frame at the mode's own pixels, for a test to hold against a
+  // native snapshot (the canvas shows it enlarged).
+  state.framePixels = () => context.getImageData(0, 0, frame.width, frame.height).data;
 
   // --- The canvas: its size as the room changes (page_start.js) ---------
   // Sharp at every size: the frame is enlarged by the largest whole
