@@ -4,9 +4,9 @@
 #                     [HELP text]          # a line under the screen: the program's keys
 #                     [ENDED text]         # shown when the program ends (default "The program has ended")
 #                     [ABOUT text]         # a line beside the title, and the page's description
-#                     [README file]        # linked from the page as README.md
-#                     [REFERENCE file]     # linked as reference.md, with the pictures of the
-#                                          # folder of its name beside it (reference/*.png)
+#                     [README file]        # Markdown, linked from the page as README.html (needs cmark)
+#                     [REFERENCE file]     # Markdown, linked as reference.html (needs cmark), with the
+#                                          # pictures of the folder of its name beside it (reference/*.png)
 #                     [SOURCE_URL address] # the "Source" link (default: DORVEN_SOURCE_URL; none: no link)
 #                     [DATA file...]       # files put in the program's working folder (BINARY.BIN, ...)
 #                     [DEPENDS target...]  # targets that make the DATA files
@@ -20,12 +20,14 @@
 #
 # For an emscripten build: links the program as a page's script (its main
 # calls RunProgramMain, which reads the page's address query), and makes the
-# site folder with index.html, style.css, page.js, screenshot.js, the
+# site folder with index.html (page_start.js written into it), style.css,
+# page.js, screenshot.js, README.html when there is a README, the
 # program's .js and .wasm (each also gzip'd: the page unpacks them itself, so
 # a server that compresses nothing still sends a quarter of the bytes) and
 # the DATA files, ready for any static web server. The target
 # `<program>_site` (built by default) copies the files.
 set(_DORVEN_WEB_PAGE_FILES "${CMAKE_CURRENT_LIST_DIR}/web" CACHE INTERNAL "")
+set(_DORVEN_MARKDOWN_PAGE "${CMAKE_CURRENT_LIST_DIR}/dorvenMarkdownPage.cmake" CACHE INTERNAL "")
 if(DEFINED DORVEN_WEB_PAGE_FILES)   # the source tree's own copy
   set(_DORVEN_WEB_PAGE_FILES "${DORVEN_WEB_PAGE_FILES}" CACHE INTERNAL "")
 endif()
@@ -76,13 +78,26 @@ function(dorven_add_web_page)
   set(DORVEN_PAGE_WASM "${W_TARGET}.wasm")
   set(DORVEN_PAGE_ABOUT "${W_ABOUT}")
   set(DORVEN_SOURCE_URL "${W_SOURCE_URL}")
-  set(DORVEN_PAGE_README_HIDDEN " hidden")
-  if(W_README)
-    set(DORVEN_PAGE_README_HIDDEN "")
+  # The line beside the title: the words and the README and Source links,
+  # or nothing when there are none.
+  set(DORVEN_PAGE_DESCRIPTION "")
+  if(W_ABOUT)
+    set(DORVEN_PAGE_DESCRIPTION "<meta name=\"description\" content=\"${W_ABOUT}\">\n")
   endif()
-  set(DORVEN_PAGE_REFERENCE_HIDDEN " hidden")
+  set(links "")
+  if(W_README)
+    list(APPEND links "<a id=\"readme\" href=\"README.html\">README</a>")
+  endif()
   if(W_REFERENCE)
-    set(DORVEN_PAGE_REFERENCE_HIDDEN "")
+    list(APPEND links "<a id=\"reference\" href=\"reference.html\">Library reference</a>")
+  endif()
+  if(W_SOURCE_URL)
+    list(APPEND links "<a id=\"source\" href=\"${W_SOURCE_URL}\">Source</a>")
+  endif()
+  list(JOIN links " &middot; " links)
+  set(DORVEN_PAGE_ABOUT_LINE "")
+  if(W_ABOUT OR links)
+    set(DORVEN_PAGE_ABOUT_LINE "    <p id=\"about\">${W_ABOUT}\n      ${links}</p>\n")
   endif()
   set(DORVEN_PAGE_MODES " hidden")
   if(W_MODES)
@@ -91,6 +106,7 @@ function(dorven_add_web_page)
   # The program chooser's options: the name, the page's folder, the label.
   set(DORVEN_PAGE_PROGRAMS_HIDDEN " hidden")
   set(DORVEN_PAGE_PROGRAMS "")
+  set(programs)
   list(LENGTH W_PROGRAMS count)
   math(EXPR rest "${count} % 3")
   if(rest)
@@ -108,17 +124,20 @@ function(dorven_add_web_page)
       string(TOLOWER "${name}" name)
       string(REGEX REPLACE "/+$" "" folder "${folder}")
       string(APPEND DORVEN_PAGE_PROGRAMS "<option value=\"${name}\" data-href=\"${folder}/\">${label}</option>")
+      list(APPEND programs "{ name: \"${name}\", href: \"${folder}/\" }")
     endforeach()
   endif()
+  list(JOIN programs ", " DORVEN_PAGE_PROGRAM_LIST)
   set(names)
-  # The data files start downloading with the page, not after its script.
-  set(DORVEN_PAGE_PRELOADS "")
   foreach(f IN LISTS W_DATA)
     get_filename_component(name ${f} NAME)
     list(APPEND names "\"${name}\"")
-    string(APPEND DORVEN_PAGE_PRELOADS "<link rel=\"preload\" href=\"${name}\" as=\"fetch\" crossorigin>\n")
   endforeach()
   list(JOIN names ", " DORVEN_PAGE_DATA)
+  # The page's first moments are in index.html itself: they wait for no
+  # download (page_start.js says what they are).
+  file(READ ${files}/page_start.js DORVEN_PAGE_START)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files}/page_start.js)
   configure_file(${files}/index.html.in ${W_SITE}/index.html @ONLY)
 
   set(out ${W_SITE}/index.html)
@@ -139,20 +158,28 @@ function(dorven_add_web_page)
       DEPENDS ${f} ${W_DEPENDS})
     list(APPEND out ${W_SITE}/${name})
   endforeach()
-  if(W_README)
-    add_custom_command(OUTPUT ${W_SITE}/README.md
-      COMMAND ${CMAKE_COMMAND} -E copy ${W_README} ${W_SITE}/README.md
-      DEPENDS ${W_README})
-    list(APPEND out ${W_SITE}/README.md)
+  # The README and the reference as pages of the site, rendered from their
+  # Markdown by cmark.
+  if(W_README OR W_REFERENCE)
+    find_program(DORVEN_CMARK cmark)
+    if(NOT DORVEN_CMARK)
+      message(FATAL_ERROR "dorven_add_web_page: README and REFERENCE need cmark (Debian's package cmark)")
+    endif()
   endif()
+  foreach(page README reference)
+    string(TOUPPER ${page} arg)
+    if(W_${arg})
+      add_custom_command(OUTPUT ${W_SITE}/${page}.html
+        COMMAND ${CMAKE_COMMAND} -DCMARK=${DORVEN_CMARK} -DIN=${W_${arg}} -DOUT=${W_SITE}/${page}.html
+                "-DTITLE=${W_TITLE}" -DNAME=${page} -P ${_DORVEN_MARKDOWN_PAGE}
+        DEPENDS ${W_${arg}} ${_DORVEN_MARKDOWN_PAGE})
+      list(APPEND out ${W_SITE}/${page}.html)
+    endif()
+  endforeach()
   if(W_REFERENCE)
-    # The page and the pictures it shows, at the paths it names them by.
+    # The pictures the reference shows, at the paths it names them by.
     get_filename_component(dir ${W_REFERENCE} DIRECTORY)
     get_filename_component(stem ${W_REFERENCE} NAME_WE)
-    add_custom_command(OUTPUT ${W_SITE}/reference.md
-      COMMAND ${CMAKE_COMMAND} -E copy ${W_REFERENCE} ${W_SITE}/reference.md
-      DEPENDS ${W_REFERENCE})
-    list(APPEND out ${W_SITE}/reference.md)
     file(GLOB pictures CONFIGURE_DEPENDS ${dir}/${stem}/*.png)
     foreach(f IN LISTS pictures)
       get_filename_component(name ${f} NAME)

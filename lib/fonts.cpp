@@ -40,6 +40,7 @@ void DSIZEDTEXT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t
     detail::PrintString(m, text, x, y, foreground, background);
     SelectRomFont(m, int16_t(oldHeight & 0xFF));
     detail::RestTextRegisters(m);
+    m.screenText.note(x, y, text);
 }
 
 }  // namespace dorven::lib

@@ -21,6 +21,7 @@ void DPRINT(Machine& m, std::string_view text, int16_t x, int16_t y, int16_t for
     detail::SetUpTextRegisters(m, 0);
     detail::PrintString(m, text, x, y, foreground, background);
     detail::RestTextRegisters(m);
+    m.screenText.note(x, y, text);
 }
 
 void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t y, int16_t foreground,
@@ -38,6 +39,7 @@ void DTEXT(Machine& m, std::string_view text, int16_t length, int16_t x, int16_t
             writer.glyph(address, detail::CurrentFont(m), ApplyCase(uint8_t(c), flags));
             address = uint16_t(address + 1);
         }
+        m.screenText.note(x, y, drawn);
     }
     detail::RestTextRegisters(m);
 }

@@ -94,6 +94,7 @@ void DSTROKETEXT(Machine& m, std::string_view text, int16_t& x, int16_t& y, int1
     case 2: dx = -9 * std::fabs(xscale); break;
     default: dy = 14 * std::fabs(yscale); break;
     }
+    m.screenText.note(x, y, text);
     for (const char c : text) {
         DSTROKECHAR(m, x, y, int16_t(uint8_t(c)), colour, xscale, yscale);
         x = RoundToInt16(float(x) + dx);

@@ -37,6 +37,7 @@ void Host::SetScreenMode(int mode) {
     resetPoints();
     cursorRow_ = cursorColumn_ = 0;
     background_ = 0;
+    m_.screenText.clear();
     if (m_.adapter.mode().text) {
         foreground_ = 7;
         clearTextScreen(0x07);
@@ -70,9 +71,11 @@ void Host::ClearScreen() {
     }
     if (m_.adapter.mode().text) {
         clearTextScreen(textAttributeNow());
+        m_.screenText.clear();
         return;
     }
     fillRectangle(vx1_, vy1_, vx2_, vy2_, 0);
+    m_.screenText.clearArea(vx1_, vy1_, vx2_, vy2_);
 }
 
 void Host::PrintText(std::string_view text) {
@@ -129,9 +132,12 @@ void Host::printOnTextScreen(std::string_view text) {
         cursorColumn_ = 0;
         if (++cursorRow_ >= kTextRows) {
             scrollTextScreen();
+            m_.screenText.scroll(1);
             cursorRow_ = kTextRows - 1;
         }
     };
+    // Text-screen places are rows and columns.
+    m_.screenText.note(cursorColumn_, cursorRow_, text.substr(0, size_t(kTextColumns - cursorColumn_)));
     for (char c : text) {
         if (cursorColumn_ >= kTextColumns) nextRow();
         m_.memory.poke(TextCell(cursorRow_, cursorColumn_), uint8_t(c));
@@ -196,10 +202,12 @@ void Host::printOnGraphics(std::string_view text) {
         cursorColumn_ = 0;
         if (++cursorRow_ >= rows) {
             scrollGraphics(height);
+            m_.screenText.scroll(height);
             cursorRow_ = rows - 1;
         }
     };
     if (cursorRow_ >= rows) cursorRow_ = rows - 1;  // the font grew since the last line
+    m_.screenText.note(cursorColumn_ * 8, cursorRow_ * height, text.substr(0, size_t(kTextColumns - cursorColumn_)));
     for (char c : text) {
         if (cursorColumn_ >= kTextColumns) nextRow();
         drawGlyph(cursorRow_, cursorColumn_, uint8_t(c));

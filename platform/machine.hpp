@@ -11,6 +11,7 @@
 #include "platform/console.hpp"
 #include "platform/host.hpp"
 #include "platform/keyboard.hpp"
+#include "platform/screen_text.hpp"
 
 namespace dorven::platform {
 
@@ -27,6 +28,8 @@ public:
     Clock clock;
     BusCosts costs = BusCosts::period();
     Host host{*this};
+    // The strings on the screen and their places (screen_text.hpp).
+    ScreenText screenText;
 
     // Bus time so far, by the configured costs.
     uint64_t busNs() const {

@@ -17,6 +17,7 @@ EM_JS(int, dorven_page_next_key, (char* code, int codeSize, char* key, int keySi
     return (e.alt ? 1 : 0) | (e.ctrl ? 2 : 0) | (e.shift ? 4 : 0) | (e.altGraph ? 8 : 0);
 });
 EM_JS(void, dorven_page_note_screen, (const char* name), { Module.page.noteScreen(UTF8ToString(name)); });
+EM_JS(void, dorven_page_note_text, (const char* text), { Module.page.noteText(UTF8ToString(text)); });
 EM_JS(void, dorven_page_note_mode, (int mode), { Module.page.noteMode(mode); });
 EM_JS(void, dorven_page_note_key, (int character, int scan), { Module.page.noteKey(character, scan); });
 EM_JS(void, dorven_page_note_waiting, (int waiting), { Module.page.noteWaiting(waiting != 0); });
@@ -41,6 +42,7 @@ bool NextKey(char* code, int codeSize, char* key, int keySize, KeyEventFlags& fl
 }
 
 void NoteScreen(const char* name) { dorven_page_note_screen(name); }
+void NoteText(const char* text) { dorven_page_note_text(text); }
 void NoteMode(int mode) { dorven_page_note_mode(mode); }
 void NoteKey(int character, int scanCode) { dorven_page_note_key(character, scanCode); }
 void NoteWaiting(bool waiting) { dorven_page_note_waiting(waiting ? 1 : 0); }

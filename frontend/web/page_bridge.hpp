@@ -29,6 +29,8 @@ bool NextKey(char* code, int codeSize, char* key, int keySize, KeyEventFlags& fl
 
 // What the page shows beside the canvas and what a test can read.
 void NoteScreen(const char* name);
+// The text on the screen (UTF-8 lines), for the page's screen reader copy.
+void NoteText(const char* text);
 void NoteMode(int mode);
 void NoteKey(int character, int scanCode);
 void NoteWaiting(bool waiting);

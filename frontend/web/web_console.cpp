@@ -135,9 +135,15 @@ void WebConsole::yieldIfDue(Machine& machine) {
     lastYieldMs_ = page::NowMs();
 }
 
+// The screen's text goes to the page when the program waits for a key:
+// a new screen's text and each prompt, not every step of an animation.
 void WebConsole::setWaiting(bool waiting) {
     if (waiting == waiting_) return;
     waiting_ = waiting;
+    if (waiting && machine_.screenText.serial() != textSerial_) {
+        textSerial_ = machine_.screenText.serial();
+        page::NoteText(machine_.screenText.text().c_str());
+    }
     page::NoteWaiting(waiting);
 }
 

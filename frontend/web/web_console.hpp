@@ -71,6 +71,7 @@ private:
     double lastDrawMs_ = -1e9;
     double lastYieldMs_ = 0;
     bool waiting_ = false;
+    uint64_t textSerial_ = 0;
     bool virtualClock_ = false;
 
     // What the last frame showed, to tell whether the screen changed since.

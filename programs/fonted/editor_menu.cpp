@@ -146,7 +146,13 @@ void Editor::load() {
     }
     fonts::Font font;
     std::string error;
-    if (!LoadEditable(path, font, error)) return report(error);
+    if (!LoadEditable(path, font, error)) {
+        // The exchange's copy is the page's own path: say the name the user chose.
+        if (settings_.exchange)
+            for (size_t at; (at = error.find(path)) != std::string::npos;)
+                error.replace(at, path.size(), ShownName(path));
+        return report(error);
+    }
     openFont(std::move(font), path, ShownName(path));
 }
 

@@ -195,5 +195,13 @@ TEST_F(StringTest, UnalignedRowsCostFourLoadsAndFourReadModifyWrites) {
     EXPECT_EQ(counters().writes, 4u * 8 * 4);
 }
 
+// What a screen reader is offered: the strings the routines draw, where
+// they begin.
+TEST_F(StringTest, TheDrawnStringsAreNotedForTheScreensText) {
+    DPRINT(m, "below", 16, 100, 15, 0);
+    DTEXT(m, "  above  ", 9, 40, 20, 15, 0, 0, kDropLeadingBlanks | kDropTrailingBlanks, kVideoSegment);
+    EXPECT_EQ(m.screenText.text(), "above\nbelow");
+}
+
 }  // namespace
 }  // namespace dorven::lib::testing

@@ -22,6 +22,10 @@ import { join, resolve } from "node:path";
 import { check, closePage, failed, launchBrowser, openPage, waitForScreen } from "./browser.mjs";
 import { measure } from "./measure.mjs";
 import { checkPrograms } from "./chooser_check.mjs";
+import { checkKeyboardUse } from "./keyboard_check.mjs";
+import { checkFirstPaint } from "./first_paint_check.mjs";
+import { checkScreenText } from "./screen_text_check.mjs";
+import { checkSharp } from "./sharp_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
@@ -65,11 +69,15 @@ try {
     for (const t of tours) await checkTour(browser, url, `native-${t.mode}/`, t.mode, t.files);
     await checkKeys(browser, url);
     await checkTouch(browser, url);
+    await checkKeyboardUse(browser, url);
     await checkReach(browser, url);
     await checkSize(browser, url);
+    await checkSharp(browser, url);
     await checkQuery(browser, url);
     await checkScreenshots(browser, url);
     await checkLoading(browser, url);
+    await checkFirstPaint(browser, url);
+    await checkScreenText(browser, url);
     await checkBare(browser, url);
     await checkPrograms(browser, url);
     if (programShots) await checkProgram(browser, url, "program/", "program-native/");

@@ -43,7 +43,7 @@ export async function checkPrograms(browser, url) {
   await page.selectOption("#program", "demo");
   await page.waitForURL((u) => u.pathname === "/", { timeout: 10000 });
   const demo = await shown(page, "title");
-  const height = await page.evaluate(() => document.getElementById("screen").height);
+  const height = await page.evaluate(() => window.dorven.frameHeight);
   check(editor.program === "fonted" && demo.program === "demo" && height === 480,
         `the chooser goes to the font editor and back to the demo, in the mode asked (${JSON.stringify({ editor, demo, height })})`);
   await closePage(page);

@@ -117,14 +117,14 @@ export async function checkQuery(browser, url) {
   const upper = await openPage(browser, url + "?S=12");
   await waitForScreen(upper, "title");
   const u = await upper.evaluate(() => ({ mode: document.getElementById("mode").value,
-    height: document.getElementById("screen").height }));
+    height: window.dorven.frameHeight }));
   check(u.mode === "12" && u.height === 480, `S=12 runs mode 12 and the chooser says so (${JSON.stringify(u)})`);
   await closePage(upper);
 
   const bad = await openPage(browser, url + "?s=7");
   await waitForScreen(bad, "title");
   const b = await bad.evaluate(() => ({ mode: document.getElementById("mode").value,
-    height: document.getElementById("screen").height,
+    height: window.dorven.frameHeight,
     said: document.getElementById("output").hidden ? "" : document.getElementById("output").textContent }));
   check(b.mode === "9" && b.height === 350 && b.said.includes("s=7"),
         `s=7 runs mode 9, says why, and the chooser shows 9 (${JSON.stringify(b)})`);

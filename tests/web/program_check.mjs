@@ -22,8 +22,8 @@ export function nativeProgramRun(programNative, cwd) {
 // and the first of them.
 async function compareWithSnapshot(page, path) {
   return page.evaluate(async (path) => {
-    const canvas = document.getElementById("screen");
-    const shown = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const canvas = { width: window.dorven.frameWidth, height: window.dorven.frameHeight };
+    const shown = window.dorven.framePixels();
     const blob = await (await fetch(path)).blob();
     const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
     if (bitmap.width !== canvas.width || bitmap.height !== canvas.height)

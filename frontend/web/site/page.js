@@ -5,98 +5,77 @@
 "use strict";
 
 (function () {
-  // The programs the page can run (it runs the first): where each one's
-  // files are, its name and its help line.
-  const PROGRAMS = [
-    {
-      name: "demo", title: "DORVEN Demo", script: "dorven-web.js", wasm: "dorven-web.wasm",
-      help: "Space bar or a tap on the picture: on to the next screen. Font editor: the arrow keys " +
-            "move, Enter chooses, Alt+letters for its special functions; choose QUIT to go on.",
-      data: ["BINARY.BIN"], ended: "The demo has ended",
-    },
-  ];
-  // A page made by dorven_add_web_page names its own program (index.html);
-  // its title and help are in the page already.
-  const program = window.dorvenPage || PROGRAMS[0];
+  // index.html names the program's files and the page's words.
+  const program = window.dorvenPage;
 
-  // The address's names ignore case, as the program reads them (S=12 is s=12).
-  const params = new URLSearchParams();
-  for (const [name, value] of new URLSearchParams(location.search)) params.set(name.toLowerCase(), value);
+  // page_start.js (in index.html) read the address, went to another
+  // program's page if it asks for one, and gave the picture its size.
+  const start = window.dorvenStart;
+  if (start.leaving) return;
+  const params = start.params;
 
-  // --- The program chooser: pages that offer each other (PROGRAMS) --------
-  // program=NAME (any case) goes to that program's page with the rest of the
-  // address; a name no page has goes to the first one, which says so.
+  // --- The program chooser: pages that offer each other ---------------------
   const programChooser = document.getElementById("program");
   const choices = programChooser ? [...programChooser.options] : [];
-  let programNotice = "";
+  const programNotice = start.notice;
   if (choices.length) {
-    const here = choices.find((o) => o.dataset.href === "./") || choices[0];
-    const goTo = (choice) => {
-      const address = new URL(choice.dataset.href, location.href);
-      address.search = params.toString();
-      location.replace(address.href);
-    };
-    const asked = params.has("program") ? params.get("program").toLowerCase() : here.value;
-    const wanted = choices.find((o) => o.value === asked);
-    if (wanted && wanted !== here) return goTo(wanted);
-    if (!wanted) {
-      if (here !== choices[0]) return goTo(choices[0]);
-      programNotice = "program=" + params.get("program") + ": the program is " +
-        choices.map((o) => o.value).join(" or ") + " (" + here.value + " runs)";
-    }
-    programChooser.value = here.value;
     programChooser.addEventListener("change", () => {
       const choice = programChooser.selectedOptions[0];
       params.set("program", choice.value);
-      goTo(choice);
+      start.goTo({ name: choice.value, href: choice.dataset.href });
     });
   }
 
   const stage = document.getElementById("stage");
   const canvas = document.getElementById("screen");
-  const context = canvas.getContext("2d", { alpha: false });
+  const shown = canvas.getContext("2d", { alpha: false });
+  // The program's frame at its own pixels; the canvas shows it (showFrame).
+  const frame = document.createElement("canvas");
+  frame.width = canvas.width;
+  frame.height = canvas.height;
+  const context = frame.getContext("2d", { alpha: false, willReadFrequently: true });
   const output = document.getElementById("output");
   const loading = document.getElementById("loading");
   const touchKeys = document.getElementById("touch-keys");
   const keysToggle = document.getElementById("keys-toggle");
+  const screenText = document.getElementById("screen-text");
   let image = null;
 
   // What the program told the page; tests read it too.
   const state = {
-    screen: "", mode: -1, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
+    screen: "", text: "", mode: -1, frameWidth: 640, frameHeight: 350, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
     firstFrameMs: null, titleFrameMs: null, snapshots: [], scriptEnded: false,
   };
   window.dorven = state;
+  // The frame at the mode's own pixels, for a test to hold against a
+  // native snapshot (the canvas shows it enlarged).
+  state.framePixels = () => context.getImageData(0, 0, frame.width, frame.height).data;
 
-  // --- The canvas: the largest 4:3 picture the page's lines leave room for --
-  // Nearest sampling (CSS) keeps the mode's pixels sharp. A whole multiple of
-  // the mode's width in device pixels is taken when one is within a few per
-  // cent of the room: every pixel then has the same width.
-  // When the width bounds the picture (a phone held upright), the stage
-  // shrinks to it, and the lines below follow the picture, not the window's
-  // foot.
-  const WHOLE_MULTIPLE_WITHIN = 0.06;
+  // --- The canvas: its size as the room changes (page_start.js) ---------
+  // Sharp at every size: the frame is enlarged by the largest whole
+  // multiple that fits, each way, and the browser smooths the rest (the
+  // sharp-bilinear way), so every pixel has the same width; where the whole
+  // multiple is the size, nothing is smoothed.
+  let times = { x: 1, y: 1 };
   function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    stage.classList.remove("snug");
-    stage.style.height = "";
-    const roomWidth = stage.clientWidth, roomHeight = stage.clientHeight;
-    const room = Math.floor(Math.min(roomWidth * ratio, (roomHeight * ratio * 4) / 3));
-    const times = Math.floor(room / canvas.width);
-    const whole = times * canvas.width;
-    const width = times >= 1 && whole >= room * (1 - WHOLE_MULTIPLE_WITHIN) ? whole : room;
-    const height = Math.round((width * 3) / 4) / ratio;
-    canvas.style.width = width / ratio + "px";
-    canvas.style.height = height + "px";
-    if (!document.fullscreenElement && roomWidth * 3 < roomHeight * 4) {
-      stage.classList.add("snug");
-      stage.style.height = height + "px";
+    const size = start.fit();
+    times = { x: Math.max(1, Math.floor(size.width / frame.width)), y: Math.max(1, Math.floor(size.height / frame.height)) };
+    const exact = size.width === frame.width * times.x && size.height === frame.height * times.y;
+    canvas.classList.toggle("smoothed", !exact);
+    showFrame();
+  }
+  function showFrame() {
+    const width = frame.width * times.x, height = frame.height * times.y;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
     }
+    shown.imageSmoothingEnabled = false;
+    shown.drawImage(frame, 0, 0, width, height);
   }
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
   new ResizeObserver(fit).observe(document.querySelector("header"));   // its lines wrap or unwrap
-  fit();
 
   // --- Keys: queued for the program, kept from the browser -----------------
   const keys = [];
@@ -119,17 +98,57 @@
     wakeForKey();
   }
 
-  // The browser's own keys stay the browser's: reload, full screen, the
-  // developer tools, closing and opening tabs.
+  // The keys a PC keyboard gives the program, less the ones the browser
+  // needs: zoom, Back and Forward, find, print, the address bar, tabs and
+  // windows, reload, full screen and the developer tools (README lists them).
+  const BROWSER_CTRL_KEYS = ["KeyD", "KeyE", "KeyF", "KeyG", "KeyH", "KeyJ", "KeyK", "KeyL", "KeyN", "KeyO", "KeyP",
+    "KeyQ", "KeyR", "KeyS", "KeyT", "KeyU", "KeyW", "Tab", "PageUp", "PageDown", "Equal", "Minus", "NumpadAdd",
+    "NumpadSubtract", "Numpad0"];
+  const BROWSER_KEYS = ["F3", "F5", "F6", "F7", "F11", "F12"];
   function browsersKey(e) {
-    if (e.metaKey || e.code === "F5" || e.code === "F11" || e.code === "F12") return true;
-    if (e.ctrlKey && ["KeyR", "KeyW", "KeyT", "KeyN", "KeyL", "Tab"].includes(e.code)) return true;
-    return e.ctrlKey && e.shiftKey && e.code === "KeyI";
+    if (e.metaKey || BROWSER_KEYS.includes(e.code)) return true;
+    if (e.ctrlKey && e.altKey) return false;   // AltGr on many layouts
+    if (e.ctrlKey && (e.shiftKey || BROWSER_CTRL_KEYS.includes(e.code) || /^Digit\d$/.test(e.code))) return true;
+    return e.altKey && (["ArrowLeft", "ArrowRight", "Home"].includes(e.code) || /^Digit\d$/.test(e.code));
+  }
+
+  // The picture has the keyboard when it has the focus, or nothing has
+  // (after a click beside the controls). A control that has the focus gets
+  // its own keys; Esc there gives the picture the keyboard back. From
+  // nowhere, Tab is the browser's: it reaches the controls.
+  function pictureHasKeys(e) {
+    const at = document.activeElement;
+    if (at === canvas) return true;
+    return (!at || at === document.body || at === document.documentElement) && e.code !== "Tab";
+  }
+  function givePictureKeys() { canvas.focus({ preventScroll: true }); }
+
+  // A chooser opened by the pointer gives the keyboard back once its list
+  // closes (a choice or Esc): the next key is the program's, not a new
+  // choice that reloads the page.
+  let pointerChooser = null;
+  for (const chooser of document.querySelectorAll("select")) {
+    chooser.addEventListener("pointerdown", () => (pointerChooser = chooser));
+    chooser.addEventListener("blur", () => (pointerChooser = null));
+  }
+
+  function programKey(e) {
+    if (state.ended !== null || browsersKey(e)) return false;
+    if (pictureHasKeys(e)) return true;
+    if (e.type === "keydown" && e.target === pointerChooser) {
+      pointerChooser = null;
+      givePictureKeys();
+      return true;
+    }
+    if (e.type === "keydown" && e.code === "Escape" && e.target.closest("header, #touch-keys, #ended")) {
+      e.preventDefault();
+      givePictureKeys();
+    }
+    return false;
   }
 
   document.addEventListener("keydown", (e) => {
-    if (state.ended !== null || browsersKey(e)) return;
-    if (e.target instanceof HTMLSelectElement) return;
+    if (!programKey(e)) return;
     e.preventDefault();   // no scrolling, no find-as-you-type, no button presses
     queueKey({
       code: e.code, key: e.key, alt: e.altKey, ctrl: e.ctrlKey, shift: e.shiftKey,
@@ -137,23 +156,30 @@
     });
   });
   document.addEventListener("keyup", (e) => {
-    if (state.ended === null && !browsersKey(e) && !(e.target instanceof HTMLSelectElement)) e.preventDefault();
+    if (state.ended === null && !browsersKey(e) && pictureHasKeys(e)) e.preventDefault();
   });
+
+  // A button pressed by the pointer gives the picture the keyboard back; one
+  // pressed from the keyboard keeps the focus, for the next control.
+  function afterPress(e) {
+    if (e.detail !== 0) givePictureKeys();
+  }
 
   // A tap (or a pen) on the picture is the space bar; a mouse click only
   // gives it the keyboard.
   const SPACE = { code: "Space", key: " " };
   canvas.addEventListener("click", (e) => {
     if (e.pointerType === "touch" || e.pointerType === "pen") queueKey(SPACE);
-    canvas.focus();
+    givePictureKeys();
   });
+  stage.addEventListener("click", (e) => { if (e.target === stage) givePictureKeys(); });
 
-  // The on-screen keys: shown at first on touch screens, hidden or shown by
-  // the Keys button (the choice is kept).
+  // The on-screen keys: hidden or shown by the Keys button (the choice is
+  // kept; page_start.js made the first).
   for (const button of touchKeys.querySelectorAll("button[data-code]")) {
     button.addEventListener("click", () => {
       queueKey({ code: button.dataset.code, key: button.dataset.key, alt: "alt" in button.dataset });
-      button.blur();
+      givePictureKeys();
     });
   }
   function showTouchKeys(shown) {
@@ -161,14 +187,11 @@
     keysToggle.setAttribute("aria-expanded", String(shown));
     fit();
   }
-  const touchScreen = matchMedia("(pointer: coarse)").matches || navigator.maxTouchPoints > 0;
-  let keysChoice = null;
-  try { keysChoice = localStorage.getItem("dorven-touch-keys"); } catch {}
-  showTouchKeys(keysChoice ? keysChoice === "shown" : touchScreen);
-  keysToggle.addEventListener("click", () => {
+  showTouchKeys(start.touchKeysShown);
+  keysToggle.addEventListener("click", (e) => {
     showTouchKeys(touchKeys.hidden);
     try { localStorage.setItem("dorven-touch-keys", touchKeys.hidden ? "hidden" : "shown"); } catch {}
-    keysToggle.blur();
+    afterPress(e);
   });
 
   // --- The program's turns -------------------------------------------------
@@ -193,7 +216,7 @@
   // The canvas's pixels as a number, for a test to hold against a native
   // snapshot (FNV-1a over R, G, B).
   function pixelHash() {
-    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const data = context.getImageData(0, 0, frame.width, frame.height).data;
     let h = 0x811c9dc5;
     for (let i = 0; i < data.length; i += 4)
       for (let c = 0; c < 3; ++c) h = Math.imul(h ^ data[i + c], 0x01000193);
@@ -202,14 +225,19 @@
 
   const page = {
     blit(rgba, width, height) {
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-        fit();
+      const resized = frame.width !== width || frame.height !== height;
+      if (resized) {
+        frame.width = width;
+        frame.height = height;
+        canvas.dataset.frameWidth = width;
+        state.frameWidth = width;
+        state.frameHeight = height;
       }
       if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
+      if (resized) fit();
+      else showFrame();
     },
     yieldOnce(wake) {
       yieldWaiter = wake;
@@ -222,6 +250,13 @@
     },
     takeKey() { return keys.shift() || null; },
     noteScreen(name) { state.screen = name; },
+    // The screen's text, a line a paragraph: the live region reads out a
+    // new screen and each prompt.
+    noteText(text) {
+      state.text = text;
+      const lines = text ? text.split("\n") : [];
+      screenText.replaceChildren(...lines.map((line) => Object.assign(document.createElement("p"), { textContent: line })));
+    },
     noteMode(mode) { state.mode = mode; },
     noteKey(character, scanCode) {
       state.waiting = false;
@@ -239,7 +274,7 @@
       if (state.titleFrameMs === null && state.screen === "title") state.titleFrameMs = performance.now();
     },
     noteSnapshot(name) {
-      state.snapshots.push({ name, width: canvas.width, height: canvas.height, hash: pixelHash() });
+      state.snapshots.push({ name, width: frame.width, height: frame.height, hash: pixelHash() });
     },
     noteScriptEnded() { state.scriptEnded = true; },
     noteEnded(code) {
@@ -302,40 +337,31 @@
   };
 
   // --- The buttons ----------------------------------------------------------
-  // The chooser shows the mode that runs: the program takes 9 when s= is
-  // missing or names no mode (and says so).
+  // page_start.js set the chooser to the mode that runs.
   const mode = document.getElementById("mode");
-  const asked = params.get("s");
-  mode.value = asked && [...mode.options].some((o) => o.value === asked) ? asked : "9";
   mode.addEventListener("change", () => {
     params.set("s", mode.value);
     location.search = params.toString();
   });
 
   document.getElementById("screenshot").addEventListener("click", (e) => {
-    e.currentTarget.blur();
-    window.dorvenScreenshot.own(canvas);
+    afterPress(e);
+    window.dorvenScreenshot.own(frame);
   });
   document.getElementById("screenshot-43").addEventListener("click", (e) => {
-    e.currentTarget.blur();
-    window.dorvenScreenshot.square(canvas);
+    afterPress(e);
+    window.dorvenScreenshot.square(frame);
   });
   document.getElementById("fullscreen").addEventListener("click", (e) => {
-    e.currentTarget.blur();
+    afterPress(e);
+    // The whole page goes, so the on-screen keys come along; its lines
+    // above and below the picture stay behind (style.css).
     if (document.fullscreenElement) document.exitFullscreen();
-    else stage.requestFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen().catch(() => {});
   });
   document.getElementById("again").addEventListener("click", () => location.reload());
 
-  // A build that was not told where its source is shows no such link.
-  const readme = document.getElementById("readme");
-  if (readme && readme.hidden) readme.remove();
-  const source = document.getElementById("source");
-  const sourceUrl = source.querySelector("a").getAttribute("href");
-  if (!sourceUrl || sourceUrl.startsWith("@")) source.hidden = true;
-  if (program.title) document.title = program.title;
-  if (program.help) document.getElementById("help").textContent = program.help;
-  canvas.focus();
+  givePictureKeys();
 
   // The program's files as the build gzip'd them, unpacked here: a server
   // that compresses nothing still sends a quarter of the bytes. A server

@@ -2,6 +2,7 @@
 // the exchange for a file and Save offers the font to it, never writing a
 // file of its own.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,18 @@ TEST_F(FileExchangeTest, AClosedChooserLeavesTheFontAsItWas) {
     runWith(Join({kLoad, kSave, Typed("rom.f16"), {kEnter, kSpace}, kQuit}));
     ASSERT_EQ(exchange.offers.size(), 1u);
     EXPECT_EQ(exchange.offers[0].bytes.size(), 256u * 16u);  // still the ROM font: nothing was loaded
+}
+
+// The exchange's copy lives where the front end put it (/chosen/ on a
+// page): a refusal names the file as the user chose it.
+TEST_F(FileExchangeTest, ARefusedFileIsNamedAsTheUserChoseIt) {
+    const std::filesystem::path copy = folder / "copies" / "not a font.txt";
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy) << "hello";
+    exchange.chosen = copy.string();
+    runWith(Join({kLoad, {kSpace}, kQuit}));
+    EXPECT_NE(errors.str().find("not a font.txt"), std::string::npos) << errors.str();
+    EXPECT_EQ(errors.str().find((folder / "copies").string()), std::string::npos) << errors.str();
 }
 
 }  // namespace
