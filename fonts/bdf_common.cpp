@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "fonts/font_files.hpp"
+
 namespace dorven::fonts::bdf {
 
 namespace {
@@ -92,16 +94,16 @@ bool ParseUnicode(const std::string& text, GlyphUnicode& u) {
     while (in >> token) {
         char32_t c;
         if (token.front() != '{') {
-            if (!u.sequences.empty() || !ParseCode(token, c)) return false;
+            if (!u.sequences.empty() || !ParseCode(token, c) || u.values.size() >= kMaxUnicodeValues) return false;
             u.values.push_back(c);
             continue;
         }
-        if (token.back() != '}' || token.size() < 2) return false;
+        if (token.back() != '}' || token.size() < 2 || u.sequences.size() >= kMaxGlyphSequences) return false;
         std::vector<char32_t> seq;
         std::istringstream parts(token.substr(1, token.size() - 2));
         std::string part;
         while (std::getline(parts, part, ',')) {
-            if (!ParseCode(part, c)) return false;
+            if (!ParseCode(part, c) || seq.size() >= kMaxSequenceValues) return false;
             seq.push_back(c);
         }
         u.sequences.push_back(std::move(seq));

@@ -32,7 +32,8 @@ bool ParseNumbers(const std::string& text, int n, int64_t* out);
 bool HeaderCell(const std::vector<std::string>& lines, int64_t cell[4]);
 
 std::string FormatUnicode(const GlyphUnicode& u);
-// False when `text` (what follows kUnicodeComment) is malformed.
+// False when `text` (what follows kUnicodeComment) is malformed or holds
+// more than the bounds of one glyph's entry (font_files.hpp).
 bool ParseUnicode(const std::string& text, GlyphUnicode& u);
 
 }  // namespace dorven::fonts::bdf

@@ -1,12 +1,16 @@
 // BDF fonts whose glyphs share one cell: every glyph advances as far as the
-// others and lies inside the font's bounding box, which is the cell. A
+// others and lies inside the font's bounding box, which is the cell (a glyph
+// may reach past its advance, as in fonts whose glyphs overhang). A
 // proportional font is refused with the reason. A glyph's bitmap is placed in
-// the cell by its offsets, so a glyph drawn smaller than the cell is kept.
+// the cell by its offsets, so a glyph drawn smaller than the cell is kept;
+// the file's text is kept too, so that what was not changed is written back
+// as it was.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "fonts/bdf_common.hpp"
+#include "fonts/charset.hpp"
 #include "fonts/font_codecs.hpp"
 #include "fonts/font_files.hpp"
 
@@ -22,18 +26,20 @@ struct Box {
 // The file's lines one at a time; a keyword is the first word.
 struct Lines {
     std::span<const uint8_t> bytes;
-    size_t pos = 0;   // of the next line
-    std::string raw;  // the line as in the file
+    size_t start = 0;  // of the line
+    size_t pos = 0;    // of the next line
+    std::string raw;   // the line as in the file
     std::string keyword;
     std::string rest;  // after the keyword, without the blanks around it
     long number = 0;   // of the line, from 1
 
     bool next() {
         if (pos >= bytes.size()) return false;
+        start = pos;
         size_t end = pos;
         while (end < bytes.size() && bytes[end] != '\n') ++end;
         raw.assign(reinterpret_cast<const char*>(bytes.data()) + pos, end - pos);
-        pos = end + 1;
+        pos = std::min(end + 1, bytes.size());
         ++number;
         bdf::SplitLine(raw, keyword, rest);
         return true;
@@ -69,10 +75,11 @@ struct Reader {
     Font f;
     Box cell;
     bool haveCell = false;
-    std::string registry;
+    std::string registry, encoding;
     int64_t advance = -1;
     std::string advanceGlyph;
-    bool tableProperty = false;  // DORVEN_UNICODE_TABLE given
+    bool tableProperty = false;        // DORVEN_UNICODE_TABLE given
+    size_t values = 0, sequences = 0;  // in the Unicode comments so far
     std::string error;
 
     explicit Reader(std::span<const uint8_t> b) { in.bytes = b; }
@@ -88,6 +95,8 @@ struct Reader {
         std::vector<uint8_t> hex;
         if (k == "CHARSET_REGISTRY")
             registry = v;
+        else if (k == "CHARSET_ENCODING")
+            encoding = v;
         else if (k == bdf::kUnicodeTable)
             tableProperty = true, f.hasUnicodeTable = v == "1";
         else if (k == bdf::kPsf2Extra || k == bdf::kPsfTrailing) {
@@ -116,6 +125,7 @@ struct Reader {
                 if (!ReadNumbers(in, 1, &n) || n < 0) return fail("CHARS is not a count");
                 if (size_t(n) > kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
                 if (!haveCell) return fail("no FONTBOUNDINGBOX before the glyphs");
+                f.bdf.charsLine = in.raw;
                 return true;
             }
             f.bdf.lines.push_back(in.raw);
@@ -152,14 +162,21 @@ struct Reader {
         return true;
     }
 
-    bool glyph() {
+    // What lies between `from` and the start of the current line.
+    std::string textSince(size_t from) const {
+        return {reinterpret_cast<const char*>(in.bytes.data()) + from, in.start - from};
+    }
+
+    bool glyph(size_t before) {
         const size_t g = f.glyphCount();
         if (g >= kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
         const std::string name = in.rest;
+        const size_t start = in.start;
         f.setGlyphCount(g + 1);
         f.bdf.glyphNames.resize(g + 1);
         f.bdf.glyphNames[g] = name;
-        f.bdf.glyphLines.resize(g + 1);
+        f.bdf.glyphBefore.resize(g + 1);
+        f.bdf.glyphBefore[g] = textSince(before);
         Box box = cell;
         int64_t encoding = -1;
         bool haveComment = false;
@@ -168,11 +185,10 @@ struct Reader {
             const std::string& k = in.keyword;
             if (k == "BITMAP") break;
             if (k == "ENDCHAR") return fail("glyph \"" + name + "\" has no BITMAP");
-            f.bdf.glyphLines.back().push_back(in.raw);
             int64_t v[4];
             if (k == "ENCODING") {
                 if (!ReadNumbers(in, 1, v)) return fail("ENCODING is not a number");
-                encoding = v[0];
+                encoding = v[0] < 0 ? -1 : v[0];
             } else if (k == "DWIDTH") {
                 if (!ReadNumbers(in, 2, v)) return fail("DWIDTH needs two numbers");
                 if (advance < 0) advance = v[0], advanceGlyph = name;
@@ -180,18 +196,22 @@ struct Reader {
                     return fail("a proportional font: glyph \"" + name + "\" advances " + std::to_string(v[0]) +
                                 " pixels, glyph \"" + advanceGlyph + "\" " + std::to_string(advance) +
                                 "; only fonts whose glyphs share one cell are taken");
-                else if (v[0] != cell.w)
-                    return fail("glyphs advance " + std::to_string(v[0]) + " pixels but the cell is " +
-                                std::to_string(cell.w) + " wide: not a font of one cell");
             } else if (k == "BBX") {
                 if (!ReadNumbers(in, 4, v)) return fail("BBX needs four numbers");
                 box = {v[0], v[1], v[2], v[3]};
                 const int64_t dx = box.x - cell.x, dy = (cell.y + cell.h) - (box.y + box.h);
-                if (box.w < 0 || box.h < 0 || dx < 0 || dy < 0 || dx + box.w > cell.w || dy + box.h > cell.h)
+                const bool empty = box.w == 0 || box.h == 0;
+                if (box.w < 0 || box.h < 0 ||
+                    (!empty && (dx < 0 || dy < 0 || dx + box.w > cell.w || dy + box.h > cell.h)))
                     return fail("glyph \"" + name + "\" lies outside the font's bounding box: not a font of one cell");
             } else if (in.raw.rfind(bdf::kUnicodeComment, 0) == 0) {
                 if (!bdf::ParseUnicode(in.raw.substr(std::string(bdf::kUnicodeComment).size()), f.unicode[g]))
-                    return fail("a malformed Unicode comment");
+                    return fail("a malformed Unicode comment, or one beyond the bounds of a Unicode table");
+                const GlyphUnicode& u = f.unicode[g];
+                values += u.values.size();
+                sequences += u.sequences.size();
+                for (const auto& seq : u.sequences) values += seq.size();
+                if (!CheckUnicodeBounds(u, g, values, sequences, error)) return fail(error);
                 haveComment = true;
             }
         }
@@ -206,9 +226,11 @@ struct Reader {
             rows.push_back(std::move(row));
         }
         if (!in.next() || in.keyword != "ENDCHAR") return fail("glyph \"" + name + "\": ENDCHAR expected");
-        // Lines that describe a smaller box would not fit the bitmap as it is
-        // written again: the writer makes the glyph's lines anew.
-        if (!(box == cell)) f.bdf.glyphLines[g].clear();
+        f.bdf.glyphText.resize(g + 1);
+        f.bdf.glyphText[g].assign(reinterpret_cast<const char*>(in.bytes.data()) + start, in.pos - start);
+        if (!(box == cell)) f.bdf.inkBoxes = true;
+        f.codes.resize(g + 1);
+        f.codes[g] = int32_t(encoding);
         if (!haveComment && f.hasUnicodeTable && encoding >= 0 && encoding <= 0x10FFFF)
             f.unicode[g].values.push_back(char32_t(encoding));
         return place(g, box, rows);
@@ -220,16 +242,24 @@ struct Reader {
         f.height = int(cell.h);
         f.origin = FontFormat::Bdf;
         if (!tableProperty) f.hasUnicodeTable = registry == "ISO10646";
+        f.charset = CharsetOfXlfd(registry, encoding);
+        f.codes.clear();
+        size_t before = in.pos;  // the end of the last glyph (or the CHARS line)
         while (in.next()) {
             if (in.keyword == "ENDFONT") {
                 if (f.glyphCount() == 0) return fail("a font without glyphs");
                 // Without a table a glyph has no Unicode values, whatever
                 // its comments say.
                 if (!f.hasUnicodeTable) f.unicode.assign(f.glyphCount(), {});
+                f.bdf.ending.assign(reinterpret_cast<const char*>(in.bytes.data()) + before, in.bytes.size() - before);
+                f.bdf.bitsAsRead = f.bits;
+                f.bdf.codesAsRead = f.codes;
+                f.bdf.advance = int(std::clamp<int64_t>(advance < 0 ? cell.w : advance, -1000, 1000));
                 return true;
             }
             if (in.keyword == "STARTCHAR") {
-                if (!glyph()) return false;
+                if (!glyph(before)) return false;
+                before = in.pos;
             } else if (!in.keyword.empty() && in.keyword != "COMMENT") {
                 return fail("STARTCHAR or ENDFONT expected, not " + in.keyword.substr(0, 40));
             }

@@ -30,7 +30,34 @@ bool CheckFont(const Font& font, std::string& error) {
         error = "the Unicode table does not have one entry a glyph";
         return false;
     }
+    if (!font.codes.empty() && font.codes.size() != font.glyphCount()) {
+        error = "the codes are not one a glyph";
+        return false;
+    }
+    size_t values = 0, sequences = 0;
+    for (size_t g = 0; g < font.unicode.size(); ++g) {
+        const GlyphUnicode& u = font.unicode[g];
+        values += u.values.size();
+        sequences += u.sequences.size();
+        for (const auto& seq : u.sequences) values += seq.size();
+        if (!CheckUnicodeBounds(u, g, values, sequences, error)) return false;
+    }
     return true;
+}
+
+bool CheckUnicodeBounds(const GlyphUnicode& u, size_t glyph, size_t values, size_t sequences, std::string& error) {
+    const std::string at = " (glyph " + std::to_string(glyph) + ")";
+    if (values > kMaxUnicodeValues)
+        error = "the Unicode table has more than " + std::to_string(kMaxUnicodeValues) + " values" + at;
+    else if (sequences > kMaxUnicodeSequences)
+        error = "the Unicode table has more than " + std::to_string(kMaxUnicodeSequences) + " sequences" + at;
+    else if (u.sequences.size() > kMaxGlyphSequences)
+        error = "a glyph has more than " + std::to_string(kMaxGlyphSequences) + " Unicode sequences" + at;
+    else if (!u.sequences.empty() && u.sequences.back().size() > kMaxSequenceValues)
+        error = "a Unicode sequence of more than " + std::to_string(kMaxSequenceValues) + " values" + at;
+    else
+        return true;
+    return false;
 }
 
 namespace {
@@ -82,9 +109,12 @@ bool WriteRaw(const Font& font, std::vector<uint8_t>& out, std::string& error) {
 }
 
 bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error) {
-    std::vector<uint8_t> plain;
-    bool compressed = false;
-    if (!Decompress(bytes, plain, compressed, error)) return false;
+    // Plain bytes are read where they are: a copy would double the memory.
+    std::vector<uint8_t> inflated;
+    const bool compressed = MagicOf(bytes) == Magic::Gzip;
+    bool wasGzip = false;
+    if (compressed && !Decompress(bytes, inflated, wasGzip, error)) return false;
+    const std::span<const uint8_t> plain = compressed ? std::span<const uint8_t>(inflated) : bytes;
     Font f;
     const Magic magic = MagicOf(plain);
     const bool ok = magic == Magic::Psf   ? ReadPsf(plain, f, error)

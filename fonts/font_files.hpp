@@ -15,8 +15,21 @@ namespace dorven::fonts {
 
 // A font file, compressed or not, may be no larger than this, and a gzip
 // file may not expand beyond it: the largest font of 65536 glyphs of 16 x 32
-// is 4 MiB.
-constexpr size_t kMaxFontFileBytes = size_t(16) << 20;
+// is 4 MiB as PSF and 18 MB as BDF. What the writers would make larger than
+// this they refuse, so that what is written can be read.
+constexpr size_t kMaxFontFileBytes = size_t(32) << 20;
+
+// A Unicode table may hold no more than this (a PSF table of a few bytes can
+// claim millions of empty sequences): values in all (single ones and those
+// of sequences), sequences in all and of one glyph, values in a sequence.
+constexpr size_t kMaxUnicodeValues = size_t(1) << 19;
+constexpr size_t kMaxUnicodeSequences = 65536;
+constexpr size_t kMaxGlyphSequences = 1024;
+constexpr size_t kMaxSequenceValues = 64;
+
+// False with the reason when `u` (the entries so far, `values` and
+// `sequences` counted in all) goes beyond the bounds above.
+bool CheckUnicodeBounds(const GlyphUnicode& u, size_t glyph, size_t values, size_t sequences, std::string& error);
 
 // --- In memory (also for the web page: its files come and go as bytes) ---
 

@@ -65,6 +65,7 @@ bool ReadPsf1(std::span<const uint8_t> b, Font& f, std::string& error) {
     f.unicode.assign(count, {});
     f.hasUnicodeTable = (mode & (kPsf1HasTable | kPsf1HasSequences)) != 0;
     size_t pos = 4 + glyphBytes;
+    size_t values = 0, sequences = 0;
     if (f.hasUnicodeTable) {
         for (size_t g = 0; g < count; ++g) {
             bool inSequence = false;
@@ -79,9 +80,12 @@ bool ReadPsf1(std::span<const uint8_t> b, Font& f, std::string& error) {
                 if (v == 0xFFFE) {
                     f.unicode[g].sequences.emplace_back();
                     inSequence = true;
+                    ++sequences;
                 } else {
                     AddValue(f.unicode[g], inSequence, v);
+                    ++values;
                 }
+                if (!CheckUnicodeBounds(f.unicode[g], g, values, sequences, error)) return false;
             }
         }
     }
@@ -135,6 +139,7 @@ bool ReadPsf2(std::span<const uint8_t> b, Font& f, std::string& error) {
     f.hasUnicodeTable = (f.psf.psf2Flags & kPsf2HasTable) != 0;
     const uint8_t* p = b.data() + headerSize + glyphBytes;
     const uint8_t* end = b.data() + b.size();
+    size_t values = 0, sequences = 0;
     if (f.hasUnicodeTable) {
         for (size_t g = 0; g < count; ++g) {
             bool inSequence = false;
@@ -151,6 +156,7 @@ bool ReadPsf2(std::span<const uint8_t> b, Font& f, std::string& error) {
                     ++p;
                     f.unicode[g].sequences.emplace_back();
                     inSequence = true;
+                    if (!CheckUnicodeBounds(f.unicode[g], g, values, ++sequences, error)) return false;
                     continue;
                 }
                 char32_t c;
@@ -159,6 +165,7 @@ bool ReadPsf2(std::span<const uint8_t> b, Font& f, std::string& error) {
                     return false;
                 }
                 AddValue(f.unicode[g], inSequence, c);
+                if (!CheckUnicodeBounds(f.unicode[g], g, ++values, sequences, error)) return false;
             }
         }
     }

@@ -52,25 +52,52 @@ TEST(Bdf, GlyphsArePlacedInTheCellAndNamedByTheirEncoding) {
     EXPECT_EQ(f.bdf.glyphNames, (std::vector<std::string>{"A", "period"}));
 }
 
-TEST(Bdf, HeaderAndGlyphLinesComeBackAsTheyWere) {
+TEST(Bdf, AnUnchangedFontIsWrittenBackAsItWasAndAnEditedGlyphInItsBox) {
     Font f;
     std::string error;
     ASSERT_TRUE(ReadBdf(Text(SmallFont()), f, error)) << error;
     std::vector<uint8_t> out;
     ASSERT_TRUE(EncodeFont(f, FontFormat::Bdf, out, error)) << error;
-    const std::string text(out.begin(), out.end());
-    // The cell-sized glyph keeps its lines; the dot is redrawn in the cell.
+    EXPECT_EQ(std::string(out.begin(), out.end()), SmallFont());
+    // One more pixel on the dot: its lines stay, its box grows to the ink;
+    // the glyph that fills the cell is as it was.
+    f.setPixel(1, 3, 5, true);
+    ASSERT_TRUE(EncodeFont(f, FontFormat::Bdf, out, error)) << error;
     const std::string expected = kHeader + "CHARS 2\n" +
                                  Glyph("A", 65, 6, "6 8 0 -2", "30\n48\n84\nFC\n84\n84\n00\n00\n") +
-                                 "STARTCHAR period\nENCODING 46\nSWIDTH 720 0\nDWIDTH 6 0\nBBX 6 8 0 -2\nBITMAP\n"
-                                 "00\n00\n00\n00\n60\n60\n00\n00\nENDCHAR\nENDFONT\n";
-    EXPECT_EQ(text, expected);
+                                 Glyph("period", 46, 6, "3 2 1 0", "C0\nE0\n") + "ENDFONT\n";
+    EXPECT_EQ(std::string(out.begin(), out.end()), expected);
     Font again;
     ASSERT_TRUE(ReadBdf(out, again, error)) << error;
+    EXPECT_EQ(again.bits, f.bits);
     std::vector<uint8_t> twice;
     ASSERT_TRUE(EncodeFont(again, FontFormat::Bdf, twice, error)) << error;
     EXPECT_EQ(twice, out) << "a file this writer made comes back byte for byte";
-    EXPECT_EQ(again.bits, f.bits);
+}
+
+TEST(Bdf, GlyphsThatReachPastTheirAdvanceKeepItAndTheirBoxes) {
+    // Every glyph advances 5 in a cell 6 wide: the cell is the font's box.
+    std::string text = SmallFont(5);
+    text.replace(text.find("DWIDTH 6"), 8, "DWIDTH 5");
+    Font f;
+    std::string error;
+    ASSERT_TRUE(ReadBdf(Text(text), f, error)) << error;
+    EXPECT_EQ(f.width, 6);
+    EXPECT_EQ(f.bdf.advance, 5);
+    f.setPixel(0, 5, 7, true);
+    f.setGlyphCount(3);
+    f.setPixel(2, 0, 0, true);
+    std::vector<uint8_t> out;
+    ASSERT_TRUE(EncodeFont(f, FontFormat::Bdf, out, error)) << error;
+    const std::string written(out.begin(), out.end());
+    EXPECT_NE(written.find("STARTCHAR A\nENCODING 65\nSWIDTH 750 0\nDWIDTH 5 0\nBBX 6 8 0 -2\n"), std::string::npos)
+        << written;
+    // A new glyph: the next code, the font's advance, an ink box as the
+    // file has some, SWIDTH from the file's size and resolution.
+    EXPECT_NE(written.find("ENCODING 66\nSWIDTH 600 0\nDWIDTH 5 0\nBBX 1 1 0 5\n"), std::string::npos) << written;
+    Font back;
+    ASSERT_TRUE(ReadBdf(out, back, error)) << error;
+    EXPECT_EQ(back.bits, f.bits);
 }
 
 TEST(Bdf, AFontWithoutUnicodeRegistryKeepsItsCodesAndHasNoTable) {
@@ -86,8 +113,6 @@ TEST(Bdf, AFontWithoutUnicodeRegistryKeepsItsCodesAndHasNoTable) {
 }
 
 TEST(Bdf, ProportionalAndDamagedFontsAreRefusedWithTheReason) {
-    std::string narrow = SmallFont(5);
-    narrow.replace(narrow.find("DWIDTH 6"), 8, "DWIDTH 5");
     std::string outside = SmallFont();
     outside.replace(outside.find("BBX 2 2 1 0"), 11, "BBX 2 2 5 0");
     std::string shortRow = SmallFont();
@@ -102,7 +127,6 @@ TEST(Bdf, ProportionalAndDamagedFontsAreRefusedWithTheReason) {
     noBox.erase(noBox.find("FONTBOUNDINGBOX"), 25);
     const std::pair<std::string, const char*> cases[] = {
         {SmallFont(3), "a proportional font: glyph \"period\" advances 3 pixels, glyph \"A\" 6"},
-        {narrow, "glyphs advance 5 pixels but the cell is 6 wide"},
         {outside, "glyph \"period\" lies outside the font's bounding box"},
         {shortRow, "glyph \"period\": a bitmap row of 1 hexadecimal bytes expected"},
         {badHex, "a bitmap row"},

@@ -82,7 +82,7 @@ TEST_F(FontFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 
 TEST_F(FontFiles, WhatIsNotAFontFileIsRefusedAndTheFontKept) {
     ASSERT_EQ(mkfifo((dir_ / "fifo.psf").c_str(), 0600), 0);
-    // A gzip bomb: 17 MiB of zeros in a few kilobytes.
+    // A gzip bomb: 33 MiB of zeros in a few kilobytes.
     std::vector<uint8_t> zeros(kMaxFontFileBytes + (1 << 20));
     const auto bomb = Compress(zeros);
     ASSERT_LT(bomb.size(), 100000u);
@@ -96,7 +96,7 @@ TEST_F(FontFiles, WhatIsNotAFontFileIsRefusedAndTheFontKept) {
         {(dir_ / "fifo.psf").string(), "not a regular file"},
         {dir_.string(), "a folder, not a font file"},
         {(dir_ / "absent.psf").string(), "cannot open: No such file or directory"},
-        {write("bomb.psf.gz", bomb), "it expands to more than 16 MiB: too big for a font"},
+        {write("bomb.psf.gz", bomb), "it expands to more than 32 MiB: too big for a font"},
         {write("damaged.psf.gz", damaged), "damaged compressed data"},
         {write("cut.psf.gz", cut), "damaged compressed data (it ends early)"},
         {write("junk.psf.gz", junk), "something other than gzip after its end"},
@@ -129,7 +129,7 @@ TEST_F(FontFiles, ABigFileIsRefusedBeforeItIsRead) {
     std::vector<uint8_t> bytes;
     std::string error;
     EXPECT_FALSE(ReadFontFileBytes(path, bytes, error));
-    EXPECT_EQ(error, "too big for a font (over 16 MiB)");
+    EXPECT_EQ(error, "too big for a font (over 32 MiB)");
 }
 
 }  // namespace
