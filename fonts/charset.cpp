@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "codepage/cp437.hpp"
 #include "fonts/charset_tables.hpp"
-#include "platform/cp437.hpp"
 
 namespace dorven::fonts {
 
@@ -43,7 +43,7 @@ char32_t UnicodeOfCode(const Charset& charset, int32_t code) {
         return code < 0x80 ? char32_t(code) : kKoi8RHigh[code - 0x80];
     case CharsetKind::Cp437: {
         if (code > 0xFF) return 0;
-        const auto names = platform::Cp437Unicode(uint8_t(code));
+        const auto names = codepage::Cp437Unicode(uint8_t(code));
         return names.empty() ? 0 : names[0];
     }
     }
@@ -55,7 +55,7 @@ int32_t CodeOfUnicode(const Charset& charset, char32_t c) {
         return c <= 0x10FFFF ? int32_t(c) : -1;
     for (int32_t code = 0; code < 256; ++code) {
         if (charset.kind == CharsetKind::Cp437) {
-            const auto names = platform::Cp437Unicode(uint8_t(code));
+            const auto names = codepage::Cp437Unicode(uint8_t(code));
             if (std::find(names.begin(), names.end(), c) != names.end()) return code;
         } else if (UnicodeOfCode(charset, code) == c && c != 0) {
             return code;
