@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         original = PatternFont(8, 16, 256);
+        // A blank space, as the console wants it: saving says nothing.
+        std::fill(original.glyph(32).begin(), original.glyph(32).end(), uint8_t(0));
         original.psf.version = 2;
         Save("font.psf", original);
         original = Load("font.psf");
@@ -178,13 +180,20 @@ TEST_F(EditsTest, FilesThatCannotBeEditedAreReportedAndTheRomFontOpens) {
         m = std::make_unique<platform::Machine>();
         m->attach(&console);
         // Space clears the report; the ROM font opens, so glyph 0 can be edited
-        // and saving asks for a name.
-        run(Join({{kSpace}, kEdit, {kEnter, Alt('s'), kEnter, kEsc}, kSave, Typed("rom.psf"), {kEnter, kSpace}, kQuit}),
+        // and saving asks for a name (and the PSF version: 1).
+        run(Join({{kSpace},
+                  kEdit,
+                  {kEnter, Alt('s'), kEnter, kEsc},
+                  kSave,
+                  Typed("rom.psf"),
+                  {kEnter, Ch('1'), kSpace},
+                  kQuit}),
             name);
         EXPECT_NE(errors.str().find(name), std::string::npos) << errors.str();
         const fonts::Font saved = Load("rom.psf");
         EXPECT_EQ(saved.height, 16) << name;
         EXPECT_EQ(saved.glyphCount(), 256u) << name;
+        EXPECT_EQ(saved.origin, fonts::FontFormat::Psf1) << name;
         std::filesystem::remove("rom.psf");
     }
 }

@@ -53,7 +53,7 @@ TEST_F(FileExchangeTest, LoadOpensTheChosenFileAndSaveOffersItBackUnchanged) {
 }
 
 TEST_F(FileExchangeTest, SavingARomFontOffersItUnderTheTypedNameAndWritesNoFile) {
-    runWith(Join({kSave, Typed("mine.psf.gz"), {kEnter, kSpace}, kQuit}));
+    runWith(Join({kSave, Typed("mine.psf.gz"), {kEnter, Ch('2'), kSpace}, kQuit}));
     ASSERT_EQ(exchange.offers.size(), 1u);
     EXPECT_EQ(exchange.offers[0].name, "mine.psf.gz");
     fonts::Font f;

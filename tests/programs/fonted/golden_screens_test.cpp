@@ -56,7 +56,7 @@ std::vector<GoldenRun> Runs() {
     const std::vector<size_t> romShots = {1, 4, 10, 12, 20, 21, 25, 26};
     // The menu, the table, the glyph found, the grid after the edits, the
     // table, the second page, the question on quitting.
-    const std::vector<size_t> wideShots = {1, 2, 3, 8, 9, 10, 16};
+    const std::vector<size_t> wideShots = {1, 2, 3, 8, 9, 10, 17};
     return {{"m9-rom", 9, false, rom, romShots},
             {"m11-rom", 11, false, rom, romShots},
             {"m12-rom", 12, false, rom, romShots},
