@@ -105,13 +105,15 @@ int Editor::menuSelect() {
 }
 
 void Editor::openFont(fonts::Font font, std::string path, std::string name) {
+    // The selection stays in its place in the table.
+    const size_t slot = font_.glyphCount() ? slotOf(current_) : 0;
     font_ = std::move(font);
     path_ = std::move(path);
     name_ = std::move(name);
     history_.clear();
     savedBits_ = font_.bits;
     orderGlyphs();
-    if (current_ >= font_.glyphCount()) current_ = 0;
+    current_ = glyphAt(slot < font_.glyphCount() ? slot : 0);
     firstRow_ = 0;
     relayout();
     drawScreen();

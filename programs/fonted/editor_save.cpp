@@ -71,8 +71,7 @@ bool Editor::saveAs() {
     }
     fonts::Font saving = font_;
     if (IsPsf(fonts::FormatForName(path, saving)) && fonts::Psf1Holds(saving)) {
-        const int c = askChoice(ShownName(path) + ": PSF version 1 or 2?",
-                                "1 = PSF1    2 = PSF2    Esc = Back", "12");
+        const int c = askChoice(ShownName(path) + ": PSF version 1 or 2?", "1 = PSF1    2 = PSF2    Esc = Back", "12");
         clearMessageBox();
         if (c == glyph_editing::key::kEsc) return false;
         saving.psf.version = c == '1' ? 1 : 2;
