@@ -32,8 +32,7 @@ TEST_P(ConsoleCheckTest, WarnsOfWhatTheConsoleComplainsOf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fonts, ConsoleCheckTest,
-    ::testing::Values(ConsoleCase{"psf2_clean", 8, 256, 2, false, {}},
-                      ConsoleCase{"psf1_clean", 8, 512, 1, false, {}},
+    ::testing::Values(ConsoleCase{"psf2_clean", 8, 256, 2, false, {}}, ConsoleCase{"psf1_clean", 8, 512, 1, false, {}},
                       ConsoleCase{"space_inked", 8, 256, 2, true, {"Glyph 32"}},
                       ConsoleCase{"too_many", 12, 600, 2, false, {"first 512 of the 600"}},
                       ConsoleCase{"psf1_too_wide", 9, 256, 1, false, {"written as PSF2"}},

@@ -22,7 +22,8 @@ struct BdfFont {
 };
 
 inline std::string BdfText(const BdfFont& f) {
-    const std::string cell = std::to_string(f.width) + " " + std::to_string(f.height) + " 0 " + std::to_string(f.yOffset);
+    const std::string cell =
+        std::to_string(f.width) + " " + std::to_string(f.height) + " 0 " + std::to_string(f.yOffset);
     std::string t = "STARTFONT 2.1\nFONT -Test-Fixture-Medium-R-Normal--" + std::to_string(f.height) + "-" +
                     std::to_string(f.height * 10) + "-75-75-C-" + std::to_string(f.width * 10) + "-" + f.registry +
                     "-" + f.encoding + "\nSIZE " + std::to_string(f.height) + " 75 75\nFONTBOUNDINGBOX " + cell +

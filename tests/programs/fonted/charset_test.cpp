@@ -46,25 +46,28 @@ TEST_P(TypedCharacterTest, FindsTheGlyphOfItsCodeInTheCharset) {
     EXPECT_EQ(f.codes, std::vector<int32_t>(c.codes.begin(), c.codes.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Charsets, TypedCharacterTest,
-    ::testing::Values(
-        // é is 82h on the keyboard, U+00E9, and E9h in Latin-1.
-        TypedCase{"unicode_letter", "ISO10646", "1", {0x41, 0x20AC, 0x2500, 0xE9}, 0x82, 3},
-        // The box line is C4h on the keyboard, U+2500, and 80h in KOI8-R.
-        TypedCase{"unicode_box_line", "ISO10646", "1", {0x41, 0x20AC, 0x2500, 0xE9}, 0xC4, 2},
-        TypedCase{"latin1_letter", "ISO8859", "1", {0x41, 0x82, 0xE9}, 0x82, 2},
-        TypedCase{"latin1_ascii", "ISO8859", "1", {0x42, 0x41}, 'A', 1},
-        TypedCase{"koi8r_box_line", "KOI8", "R", {0x41, 0xC4, 0x80}, 0xC4, 2},
-        TypedCase{"koi8r_ascii", "KOI8", "R", {0xC4, 0x41}, 'A', 1},
-        TypedCase{"unknown_charset_by_code", "FontSpecific", "0", {0x20, 0x41}, 'A', 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Charsets, TypedCharacterTest,
+                         ::testing::Values(
+                             // é is 82h on the keyboard, U+00E9, and E9h in Latin-1.
+                             TypedCase{"unicode_letter", "ISO10646", "1", {0x41, 0x20AC, 0x2500, 0xE9}, 0x82, 3},
+                             // The box line is C4h on the keyboard, U+2500, and 80h in KOI8-R.
+                             TypedCase{"unicode_box_line", "ISO10646", "1", {0x41, 0x20AC, 0x2500, 0xE9}, 0xC4, 2},
+                             TypedCase{"latin1_letter", "ISO8859", "1", {0x41, 0x82, 0xE9}, 0x82, 2},
+                             TypedCase{"latin1_ascii", "ISO8859", "1", {0x42, 0x41}, 'A', 1},
+                             TypedCase{"koi8r_box_line", "KOI8", "R", {0x41, 0xC4, 0x80}, 0xC4, 2},
+                             TypedCase{"koi8r_ascii", "KOI8", "R", {0xC4, 0x41}, 'A', 1},
+                             TypedCase{"unknown_charset_by_code", "FontSpecific", "0", {0x20, 0x41}, 'A', 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorFixture, GlyphsWithoutACodeComeAfterTheOthersAndKeepHavingNone) {
     WriteBdf("font.bdf", Marked("ISO10646", "1", {-1, 0x41, -1, 0x42}));
     // The table: 41h, 42h, then the two without a code. The first is set, and
     // two to the right the first without a code.
-    run(Join({kEdit, {kEnter, Alt('s'), kEnter, kRight, kRight, kEnter, Alt('s'), kEnter, kEsc}, kSave, {kSpace}, kQuit}),
+    run(Join({kEdit,
+              {kEnter, Alt('s'), kEnter, kRight, kRight, kEnter, Alt('s'), kEnter, kEsc},
+              kSave,
+              {kSpace},
+              kQuit}),
         "font.bdf");
     const fonts::Font f = Load("font.bdf");
     EXPECT_TRUE(AllSet(f, 1));

@@ -72,21 +72,20 @@ TEST_P(SaveAsFormatTest, TheNameGivesTheFormatAndTheFontIsTheNewFilesFromThen) {
     EXPECT_EQ(errors.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SaveAsFormatTest,
-    ::testing::Values(FormatCase{"psf1.psf", {Ch('1')}, fonts::FontFormat::Psf1, false},
-                      FormatCase{"psf2.psf", {Ch('2')}, fonts::FontFormat::Psf2, false},
-                      FormatCase{"table.psfu.gz", {Ch('1')}, fonts::FontFormat::Psf1, true},
-                      FormatCase{"font.bdf", {}, fonts::FontFormat::Bdf, false},
-                      FormatCase{"font.bdf.gz", {}, fonts::FontFormat::Bdf, true},
-                      FormatCase{"font.f16", {}, fonts::FontFormat::Raw, false},
-                      FormatCase{"font.raw", {}, fonts::FontFormat::Raw, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (ch == '.') ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsFormatTest,
+                         ::testing::Values(FormatCase{"psf1.psf", {Ch('1')}, fonts::FontFormat::Psf1, false},
+                                           FormatCase{"psf2.psf", {Ch('2')}, fonts::FontFormat::Psf2, false},
+                                           FormatCase{"table.psfu.gz", {Ch('1')}, fonts::FontFormat::Psf1, true},
+                                           FormatCase{"font.bdf", {}, fonts::FontFormat::Bdf, false},
+                                           FormatCase{"font.bdf.gz", {}, fonts::FontFormat::Bdf, true},
+                                           FormatCase{"font.f16", {}, fonts::FontFormat::Raw, false},
+                                           FormatCase{"font.raw", {}, fonts::FontFormat::Raw, false}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '.') ch = '_';
+                             return name;
+                         });
 
 TEST_F(SaveAsTest, AnotherFileIsReplacedOnlyWhenTheUserSaysSo) {
     Save("other.psf", CleanFont(8, 14, 512));
@@ -137,11 +136,11 @@ TEST_F(SaveAsTest, AFormatThatCannotHoldTheFontIsReportedAndNothingIsWritten) {
 struct ConsoleCase {
     const char* name;
     fonts::Font font;
-    const char* file;       // the font's own file
-    const char* saveAs;     // "" for Save to that file
-    Keys afterName;         // the PSF version, where it is asked
-    int pages;              // of the saved notice
-    const char* says;       // on standard error ("" for nothing)
+    const char* file;    // the font's own file
+    const char* saveAs;  // "" for Save to that file
+    Keys afterName;      // the PSF version, where it is asked
+    int pages;           // of the saved notice
+    const char* says;    // on standard error ("" for nothing)
     fonts::FontFormat format;
 };
 
@@ -161,8 +160,7 @@ TEST_P(ConsoleTest, PsfSavesSayWhatTheConsoleWouldComplainOf) {
     // BDF keeps what a PSF font asks for, its version too.
     Save(c.file, c.font);
     const std::string target = *c.saveAs ? c.saveAs : c.file;
-    run(Join({*c.saveAs ? Join({kSaveAs, Typed(c.saveAs), {kEnter}, c.afterName}) : kSave,
-              Times(c.pages, kSpace),
+    run(Join({*c.saveAs ? Join({kSaveAs, Typed(c.saveAs), {kEnter}, c.afterName}) : kSave, Times(c.pages, kSpace),
               kQuit}),
         c.file);
     if (*c.says)
@@ -175,16 +173,46 @@ TEST_P(ConsoleTest, PsfSavesSayWhatTheConsoleWouldComplainOf) {
 INSTANTIATE_TEST_SUITE_P(
     Fonts, ConsoleTest,
     ::testing::Values(
-        ConsoleCase{"inked_space", InkedSpace(CleanFont(8, 16, 256)), "font.bdf", "a.psf", {Ch('2')}, 2, "Glyph 32",
+        ConsoleCase{"inked_space",
+                    InkedSpace(CleanFont(8, 16, 256)),
+                    "font.bdf",
+                    "a.psf",
+                    {Ch('2')},
+                    2,
+                    "Glyph 32",
                     fonts::FontFormat::Psf2},
-        ConsoleCase{"many_glyphs", CleanFont(8, 16, 600), "font.bdf", "a.psf", {}, 2,
-                    "The console shows the first 512 of the 600", fonts::FontFormat::Psf2},
-        ConsoleCase{"psf1_too_wide", Psf1Asked(CleanFont(10, 16, 256)), "font.bdf", "a.psf", {}, 2, "PSF1 holds only",
+        ConsoleCase{"many_glyphs",
+                    CleanFont(8, 16, 600),
+                    "font.bdf",
+                    "a.psf",
+                    {},
+                    2,
+                    "The console shows the first 512 of the 600",
+                    fonts::FontFormat::Psf2},
+        ConsoleCase{"psf1_too_wide",
+                    Psf1Asked(CleanFont(10, 16, 256)),
+                    "font.bdf",
+                    "a.psf",
+                    {},
+                    2,
+                    "PSF1 holds only",
                     fonts::FontFormat::Psf2},
         ConsoleCase{"clean", CleanFont(8, 16, 256), "font.bdf", "a.psf", {Ch('1')}, 1, "", fonts::FontFormat::Psf1},
-        ConsoleCase{"save_of_a_psf_file", InkedSpace(CleanFont(8, 16, 256)), "font.psf", "", {}, 2, "Glyph 32",
+        ConsoleCase{"save_of_a_psf_file",
+                    InkedSpace(CleanFont(8, 16, 256)),
+                    "font.psf",
+                    "",
+                    {},
+                    2,
+                    "Glyph 32",
                     fonts::FontFormat::Psf2},
-        ConsoleCase{"bdf_is_not_checked", InkedSpace(CleanFont(8, 16, 600)), "font.bdf", "", {}, 1, "",
+        ConsoleCase{"bdf_is_not_checked",
+                    InkedSpace(CleanFont(8, 16, 600)),
+                    "font.bdf",
+                    "",
+                    {},
+                    1,
+                    "",
                     fonts::FontFormat::Bdf}),
     [](const auto& info) { return std::string(info.param.name); });
 
