@@ -62,7 +62,7 @@ bool CheckUnicodeBounds(const GlyphUnicode& u, size_t glyph, size_t values, size
 
 namespace {
 
-enum class Magic { None, Psf, Bdf, Gzip };
+enum class Magic { None, Psf, Bdf, Pcf, Gzip };
 
 // What a file's first bytes say it is.
 Magic MagicOf(std::span<const uint8_t> b) {
@@ -72,6 +72,7 @@ Magic MagicOf(std::span<const uint8_t> b) {
         return Magic::Psf;
     if (b.size() >= kBdf.size() && std::equal(kBdf.begin(), kBdf.end(), b.begin())) return Magic::Bdf;
     if (b.size() >= 2 && b[0] == 0x1F && b[1] == 0x8B) return Magic::Gzip;
+    if (b.size() >= 4 && b[0] == 0x01 && b[1] == 'f' && b[2] == 'c' && b[3] == 'p') return Magic::Pcf;
     return Magic::None;
 }
 
@@ -83,8 +84,11 @@ bool ReadRaw(std::span<const uint8_t> bytes, Font& out, std::string& error) {
                 " bytes are not 256 glyphs of 1 to " + std::to_string(kMaxGlyphHeight) + " lines";
         return false;
     }
+    // 2048, 3584 and 4096 bytes are the usual 8, 14 and 16 lines; a raw
+    // file cannot say, so the user is told what was taken.
     Font f = MakeBlankFont(8, int(bytes.size() / 256), 256, FontFormat::Raw);
     f.bits.assign(bytes.begin(), bytes.end());
+    f.note = "raw font: 256 glyphs of 8 x " + std::to_string(f.height) + " assumed from its size";
     out = std::move(f);
     return true;
 }
@@ -100,7 +104,7 @@ bool WriteRaw(const Font& font, std::vector<uint8_t>& out, std::string& error) {
     // be read as that format.
     if (MagicOf(font.bits) != Magic::None) {
         error =
-            "the first glyph's rows begin like a PSF, BDF or gzip file, so a raw file of it would not read "
+            "the first glyph's rows begin like a PSF, BDF, PCF or gzip file, so a raw file of it would not read "
             "back: save it as PSF";
         return false;
     }
@@ -119,6 +123,7 @@ bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error) {
     const Magic magic = MagicOf(plain);
     const bool ok = magic == Magic::Psf   ? ReadPsf(plain, f, error)
                     : magic == Magic::Bdf ? ReadBdf(plain, f, error)
+                    : magic == Magic::Pcf ? ReadPcf(plain, f, error)
                                           : ReadRaw(plain, f, error);
     if (!ok) return false;
     f.compressed = compressed;
@@ -153,6 +158,11 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 bool CompressedName(const std::string& path) { return EndsWith(LowerName(path), ".gz"); }
 
+bool PcfName(const std::string& path) {
+    const std::string name = LowerName(path);
+    return EndsWith(name, ".pcf") || EndsWith(name, ".pcf.gz");
+}
+
 FontFormat FormatForName(const std::string& path, const Font& font) {
     std::string name = LowerName(path);
     if (EndsWith(name, ".gz")) name.resize(name.size() - 3);
@@ -163,8 +173,12 @@ FontFormat FormatForName(const std::string& path, const Font& font) {
         return font.psf.version == 1 && fitsPsf1 ? FontFormat::Psf1 : FontFormat::Psf2;
     }
     if (EndsWith(name, ".bdf")) return FontFormat::Bdf;
-    for (const char* raw : {".raw", ".fnt", ".rom", ".f08", ".f14", ".f16"})
+    for (const char* raw : {".raw", ".fnt", ".rom"})
         if (EndsWith(name, raw)) return FontFormat::Raw;
+    const size_t n = name.size();
+    if (n > 4 && name[n - 4] == '.' && name[n - 3] == 'f' && std::isdigit((unsigned char)name[n - 2]) &&
+        std::isdigit((unsigned char)name[n - 1]))
+        return FontFormat::Raw;  // .f08, .f14, .f16: the height in the name
     return font.origin;
 }
 

@@ -41,12 +41,16 @@ bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool&
 std::vector<uint8_t> Compress(std::span<const uint8_t> bytes);
 
 // Reads a font from its file's bytes (gzip or not), the format found from
-// its contents: PSF1, PSF2, BDF, else raw. False with the reason.
+// its contents: PSF1, PSF2, BDF, PCF, else raw. False with the reason.
+// Font::note says what was assumed (a raw font's height).
 bool DecodeFont(std::span<const uint8_t> bytes, Font& out, std::string& error);
 // One format only, on uncompressed bytes.
 bool ReadPsf(std::span<const uint8_t> bytes, Font& out, std::string& error);
 bool ReadRaw(std::span<const uint8_t> bytes, Font& out, std::string& error);
 bool ReadBdf(std::span<const uint8_t> bytes, Font& out, std::string& error);
+// PCF fonts of one cell, read as the BDF file they stand for (origin Bdf):
+// PCF is read, not written.
+bool ReadPcf(std::span<const uint8_t> bytes, Font& out, std::string& error);
 
 // The file's bytes in `format`, uncompressed. False with the reason when the
 // font does not fit the format (PSF1: 8 wide, 256 or 512 glyphs; raw: 8 wide,
@@ -54,11 +58,19 @@ bool ReadBdf(std::span<const uint8_t> bytes, Font& out, std::string& error);
 bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, std::string& error);
 
 // The format a file of this name is written in: .psf/.psfu (PSF1 when the
-// font came from PSF1, else PSF2), .bdf, .raw/.fnt/.rom/.f08/.f14/.f16 (raw);
+// font came from PSF1, else PSF2), .bdf, .raw/.fnt/.rom/.fNN (raw);
 // any other name, the font's origin. A final .gz is looked through.
 FontFormat FormatForName(const std::string& path, const Font& font);
 // True when a file of this name is written compressed (it ends in .gz).
 bool CompressedName(const std::string& path);
+// True when the name is of a PCF file (.pcf, .pcf.gz), which is not written.
+bool PcfName(const std::string& path);
+
+// What the Linux console would make of `font` saved as PSF in `format`:
+// warnings for the user, not refusals (glyph 32 not blank, more than the 512
+// glyphs the console uses). PSF1 asked of a font it cannot hold (not 8 wide,
+// or not 256 or 512 glyphs) turns `format` into Psf2, and a warning says so.
+std::vector<std::string> CheckConsoleFont(const Font& font, FontFormat& format);
 
 // --- Files ---
 
@@ -72,7 +84,8 @@ bool ReadFontFileBytes(const std::string& path, std::vector<uint8_t>& out, std::
 bool LoadFont(const std::string& path, Font& out, std::string& error);
 // Encodes in FormatForName(path), compressed when the name ends in .gz, and
 // writes the file whole or not at all (an old file is kept on failure).
-// False with "cannot write PATH: reason".
+// False with "cannot write PATH: reason" (a .pcf name among the reasons:
+// PCF is not written).
 bool SaveFont(const std::string& path, const Font& font, std::string& error);
 
 }  // namespace dorven::fonts

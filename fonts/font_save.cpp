@@ -8,6 +8,10 @@ namespace dorven::fonts {
 bool SaveFont(const std::string& path, const Font& font, std::string& error) {
     std::vector<uint8_t> bytes;
     std::string why;
+    if (PcfName(path)) {
+        error = "cannot write " + path + ": PCF fonts are read, not written: save it as .bdf or .psf";
+        return false;
+    }
     if (!EncodeFont(font, FormatForName(path, font), bytes, why)) {
         error = "cannot write " + path + ": " + why;
         return false;

@@ -124,7 +124,7 @@ TEST(Psf, WhatAFormatCannotHoldIsRefusedWithTheReason) {
     surrogate.hasUnicodeTable = true;
     surrogate.unicode[7].values = {0xD800};
     const Case cases[] = {
-        {looksLikePsf, FontFormat::Raw, "begin like a PSF, BDF or gzip file"},
+        {looksLikePsf, FontFormat::Raw, "begin like a PSF, BDF, PCF or gzip file"},
         {surrogate, FontFormat::Psf2, "glyph 7 has a value UTF-8 cannot hold"},
         {MakeBlankFont(9, 8, 256), FontFormat::Psf1, "256 or 512 glyphs 8 pixels wide"},
         {MakeBlankFont(8, 8, 300), FontFormat::Psf1, "256 or 512 glyphs 8 pixels wide"},

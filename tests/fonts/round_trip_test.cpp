@@ -70,7 +70,8 @@ TEST(RoundTrip, CommittedFontsComeBackByteForByte) {
 
 TEST(RoundTrip, ConsoleFontsComeBackByteForByte) {
     const auto paths = FontsIn(kConsoleFonts);
-    if (paths.empty()) GTEST_SKIP() << "no console fonts in " << kConsoleFonts << " (install console-setup-linux)";
+    ASSERT_FALSE(paths.empty()) << "no console fonts in " << kConsoleFonts
+                                << " (./dev test installs console-setup-linux)";
     int viaBdf = 0;
     for (const std::string& path : paths) CheckRoundTrips(path, viaBdf);
     EXPECT_EQ(size_t(viaBdf), paths.size());
