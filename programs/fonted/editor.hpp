@@ -66,6 +66,7 @@ private:
     bool dropOrSaveChanges();
     void openFont(fonts::Font font, std::string path, std::string name);
     void report(const std::string& error);
+    void tellNote();
 
     // editor_save.cpp
     bool save();

@@ -64,6 +64,7 @@ void Editor::run() {
     fonts::Font font;
     if (!settings_.file.empty() && LoadEditable(settings_.file, font, error)) {
         openFont(std::move(font), settings_.file, ShownName(settings_.file));
+        tellNote();
     } else {
         openFont(RomFontAsFont(m_.bios.romFont(romHeight)), "", "ROM 8 x " + std::to_string(romHeight));
         if (!settings_.file.empty()) report(error);
@@ -142,6 +143,13 @@ void Editor::load() {
     std::string error;
     if (!LoadEditable(path, font, error)) return report(error);
     openFont(std::move(font), path, ShownName(path));
+    tellNote();
+}
+
+// What the reader had to assume (a raw file's glyph height) is for the user
+// to know before editing.
+void Editor::tellNote() {
+    if (!font_.note.empty()) waitForSpace(font_.note + ".");
 }
 
 void Editor::system() {

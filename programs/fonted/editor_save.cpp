@@ -5,12 +5,12 @@
 // that file's. On a web page the file goes to the browser as a download. A
 // PSF file is checked for the text console: what it would complain of is
 // said, and the file written all the same.
+#include <cctype>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 #include <utility>
 
-#include "fonts/console_check.hpp"
 #include "fonts/font_files.hpp"
 #include "glyph_editing/edit_keys.hpp"
 #include "programs/fonted/editor.hpp"
@@ -23,6 +23,12 @@ namespace {
 constexpr const char* kSaveAsHint = "The ending: .psf .psfu .bdf .raw .f16 ..., and .gz    Esc = Back";
 
 bool IsPsf(fonts::FontFormat f) { return f == fonts::FontFormat::Psf1 || f == fonts::FontFormat::Psf2; }
+
+// Where PSF1 is worth asking for: it holds 256 or 512 glyphs 8 pixels wide.
+bool Psf1Holds(const fonts::Font& font) {
+    const size_t n = font.glyphCount();
+    return font.width == 8 && (n == 256 || n == 512);
+}
 
 std::string FormatText(fonts::FontFormat f, bool compressed) {
     const char* name = f == fonts::FontFormat::Psf1   ? "PSF1"
@@ -70,7 +76,7 @@ bool Editor::saveAs() {
         if (c != 'y') return false;
     }
     fonts::Font saving = font_;
-    if (IsPsf(fonts::FormatForName(path, saving)) && fonts::Psf1Holds(saving)) {
+    if (IsPsf(fonts::FormatForName(path, saving)) && Psf1Holds(saving)) {
         const int c = askChoice(ShownName(path) + ": PSF version 1 or 2?", "1 = PSF1    2 = PSF2    Esc = Back", "12");
         clearMessageBox();
         if (c == glyph_editing::key::kEsc) return false;
@@ -114,14 +120,24 @@ bool Editor::failedSave(const std::string& error) {
 // What the notice says of a file written: its name and format, and for PSF
 // what the console would complain of (on standard error too).
 std::string Editor::savedNotice(const fonts::Font& font, const std::string& path) {
-    const fonts::FontFormat format = fonts::FormatForName(path, font);
+    fonts::FontFormat format = fonts::FormatForName(path, font);
+    std::vector<std::string> warnings;
+    if (IsPsf(format)) {
+        // The version the font asks for, which the writer turns into PSF2
+        // where PSF1 cannot hold it.
+        fonts::FontFormat asked = font.psf.version == 1 ? fonts::FontFormat::Psf1 : fonts::FontFormat::Psf2;
+        warnings = fonts::CheckConsoleFont(font, asked);
+        format = asked;
+    }
     std::string text = "Saved " + ShownName(path) + " (" + FormatText(format, fonts::CompressedName(path)) + ")" +
                        (settings_.exchange ? ": the browser downloads it." : ".");
-    if (IsPsf(format))
-        for (const std::string& warning : fonts::ConsoleWarnings(font)) {
-            text += " " + warning;
-            if (settings_.errors) *settings_.errors << "dorven-fonted: " << path << ": " << warning << "\n";
-        }
+    for (const std::string& warning : warnings) {
+        // The library's warnings are clauses: the box shows them as sentences.
+        std::string sentence = warning;
+        if (!sentence.empty()) sentence[0] = char(std::toupper(uint8_t(sentence[0])));
+        text += " " + sentence + ".";
+        if (settings_.errors) *settings_.errors << "dorven-fonted: " << path << ": " << warning << "\n";
+    }
     return text;
 }
 

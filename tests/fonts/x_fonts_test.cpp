@@ -40,9 +40,10 @@ protected:
 
     // FontForge's BDF of a font file, written as NAME-SIZE.bdf.
     bool fontForge(const std::string& font, const std::string& name) {
-        return run("/usr/bin/python3 -c \"import fontforge, sys; fontforge.open(sys.argv[1]).generate(sys.argv[2], "
-                   "bitmap_type='bdf')\" " +
-                   quoted(font) + " " + quoted((dir_ / (name + ".")).string()));
+        return run(
+            "/usr/bin/python3 -c \"import fontforge, sys; fontforge.open(sys.argv[1]).generate(sys.argv[2], "
+            "bitmap_type='bdf')\" " +
+            quoted(font) + " " + quoted((dir_ / (name + ".")).string()));
     }
 
     Font load(const std::string& path) {

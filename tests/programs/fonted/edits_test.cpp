@@ -150,6 +150,16 @@ TEST_F(EditsTest, SystemFontSavedUnderATypedNameLoadsAsTheRomFont) {
     EXPECT_EQ(rom.glyphs, want.glyphs);
 }
 
+TEST_F(EditsTest, WhatTheReaderAssumedIsToldBeforeEditing) {
+    Save("rom.f14", fonts::MakeBlankFont(8, 14, 256, fonts::FontFormat::Raw));
+    std::string firstScreen;
+    console.beforeKey = [&](size_t k) {
+        if (k == 0) firstScreen = m->host.screenName();
+    };
+    run(Join({{kSpace}, kQuit}), "rom.f14");
+    EXPECT_EQ(firstScreen, "notice");
+}
+
 TEST_F(EditsTest, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
     std::filesystem::create_directory("d");
     Save("d/f.psf", original);

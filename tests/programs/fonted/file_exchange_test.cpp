@@ -93,7 +93,7 @@ TEST_F(FileExchangeTest, SaveAsOffersTheFontUnderTheChosenNameAndFormat) {
     EXPECT_FALSE(std::filesystem::exists(folder / "mine.bdf.gz"));
     EXPECT_FALSE(std::filesystem::exists(folder / "v1.psf"));
     // The pattern's glyph 32 is not blank: the console check speaks on the page too.
-    EXPECT_NE(errors.str().find("v1.psf: Glyph 32"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("v1.psf: glyph 32 "), std::string::npos) << errors.str();
 }
 
 TEST_F(FileExchangeTest, AClosedChooserLeavesTheFontAsItWas) {
