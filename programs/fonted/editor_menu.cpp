@@ -147,9 +147,11 @@ void Editor::load() {
 }
 
 // What the reader had to assume (a raw file's glyph height) is for the user
-// to know before editing.
+// to know: it stays in the message box until the next message.
 void Editor::tellNote() {
-    if (!font_.note.empty()) waitForSpace(font_.note + ".");
+    if (font_.note.empty()) return;
+    const std::vector<std::string> lines = WrapText(font_.note + ".", kMessageChars);
+    message(lines[0], lines.size() > 1 ? lines[1] : "", lines.size() > 2 ? lines[2] : "");
 }
 
 void Editor::system() {

@@ -150,14 +150,21 @@ TEST_F(EditsTest, SystemFontSavedUnderATypedNameLoadsAsTheRomFont) {
     EXPECT_EQ(rom.glyphs, want.glyphs);
 }
 
-TEST_F(EditsTest, WhatTheReaderAssumedIsToldBeforeEditing) {
+// The message box of the first screen has text for a raw file, whose
+// height the reader assumed, and none for a PSF file, which says it.
+TEST_F(EditsTest, WhatTheReaderAssumedIsShownWhenTheFontOpens) {
     Save("rom.f14", fonts::MakeBlankFont(8, 14, 256, fonts::FontFormat::Raw));
-    std::string firstScreen;
-    console.beforeKey = [&](size_t k) {
-        if (k == 0) firstScreen = m->host.screenName();
-    };
-    run(Join({{kSpace}, kQuit}), "rom.f14");
-    EXPECT_EQ(firstScreen, "notice");
+    for (const char* file : {"rom.f14", "font.psf"}) {
+        size_t inked = 0;
+        console.beforeKey = [&](size_t k) {
+            if (k != 0) return;
+            const platform::Frame f = frame();
+            for (int y = f.height - 58; y < f.height - 18; ++y)
+                for (int x = 112; x < 620; ++x) inked += f.pixels[size_t(y) * size_t(f.width) + size_t(x)] != 0;
+        };
+        run(kQuit, file);
+        EXPECT_EQ(inked > 0, std::string(file) == "rom.f14") << file;
+    }
 }
 
 TEST_F(EditsTest, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
