@@ -223,8 +223,9 @@ TEST_F(XFonts, DamagedPcfFilesAreRefusedWithTheReason) {
         EXPECT_FALSE(DecodeFont(bytes, f, error)) << says;
         EXPECT_NE(error.find(says), std::string::npos) << says << ": " << error;
     }
-    // Every byte of the file damaged in turn: read or refused, never more.
-    for (size_t at = 0; at < good.size(); at += 3) {
+    // Bytes of the table of contents and the tables' heads damaged in turn
+    // (then a few of the rest): read or refused, never more.
+    for (size_t at = 0; at < good.size(); at += at < 320 ? 1 : 211) {
         std::vector<uint8_t> b = good;
         b[at] ^= 0xA5;
         Font f;

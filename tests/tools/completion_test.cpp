@@ -30,6 +30,9 @@ TEST_F(ToolCompletion, SubcommandsThenTheirOptions) {
     EXPECT_EQ(complete(image + " encode in.png --alpha"), "--alpha-colour");
     EXPECT_EQ(complete(image + " icon --si"), "--size");
     EXPECT_EQ(complete(std::string("'") + DORVEN_MKBIN_TOOL + "' --test"), "--test-image");
+    const std::string fontc = std::string("'") + DORVEN_FONTC_TOOL + "'";
+    EXPECT_EQ(complete(fontc + " conv"), "convert");
+    EXPECT_EQ(complete(fontc + " convert --psf"), "--psf1 --psf2");
 }
 
 }  // namespace
