@@ -1,7 +1,7 @@
 // The font editor's state and routines, shared by its files: the screen's
 // parts (editor_screen.cpp), the menu and the file commands
-// (editor_menu.cpp), the message box's questions (editor_prompts.cpp) and
-// the table and the grid (editor_table.cpp). The pixel operations and the
+// (editor_menu.cpp), saving (editor_save.cpp), the message box's questions
+// (editor_prompts.cpp) and the table and the grid (editor_table.cpp). The pixel operations and the
 // history are the editing model's (editor/).
 #pragma once
 
@@ -46,22 +46,40 @@ private:
     int tableX(size_t glyph) const;
     int tableY(size_t glyph) const;
     bool shown(size_t glyph) const;
+    // The table's order: the glyphs with a code first, those without after
+    // them. A slot is a place in that order, 256 to a page.
+    void orderGlyphs();
+    size_t slotOf(size_t glyph) const { return slots_.empty() ? glyph : slots_[glyph]; }
+    size_t glyphAt(size_t slot) const { return order_.empty() ? slot : order_[slot]; }
+    size_t pageBase() const { return slotOf(current_) / 256 * 256; }
+    int pageGlyphs() const;
 
     // editor_menu.cpp
     int menuSelect();
     void load();
     void system();
-    bool save();
-    bool downloadFont(const std::string& path, std::string& error);
     bool dropOrSaveChanges();
     void openFont(fonts::Font font, std::string path, std::string name);
     void report(const std::string& error);
+    void tellNote();
+
+    // editor_save.cpp
+    bool save();
+    bool saveAs();
+    bool writeFont(const std::string& path, const fonts::Font& font, std::string& error);
+    bool failedSave(const std::string& error);
+    std::string savedNotice(const fonts::Font& font, const std::string& path);
 
     // editor_prompts.cpp
     int getKey();
-    bool askLine(std::string_view question, std::string& text, bool complete);
+    bool askLine(std::string_view question, std::string& text, bool complete,
+                 std::string_view hint = "ENTER = Done    Esc = Back");
     int askChoice(std::string_view line1, std::string_view line2, std::string_view keys);
-    void waitForSpace(std::string_view line1);
+    // `text` wrapped in the box, two lines at a time, each page waiting for
+    // the space bar, then `last` on the third line of the last page: the
+    // key that ended it (Space, or one of `keys`).
+    int tell(std::string_view text, std::string_view last, std::string_view keys = "");
+    void waitForSpace(std::string_view text);
 
     // editor_table.cpp
     void selectCharacter();
@@ -87,7 +105,9 @@ private:
     bool unsaved() const { return font_.bits != savedBits_; }
     glyph_editing::UndoHistory history_;
     glyph_editing::CharacterRows clipboard_;
+    int clipboardBaseline_ = -1;  // of the font it was copied from (fonts::BaselineRow)
     bool haveClipboard_ = false;
+    std::vector<size_t> order_, slots_;  // slot to glyph and back; empty when every glyph is in place
 
     size_t current_ = 0;                 // the selected glyph
     int firstRow_ = 0;                   // the table row shown at the top

@@ -1,10 +1,8 @@
 // The editor's run and its menu: Edit goes to the table and the grid, Load
-// reads a font file, System opens one of the machine's ROM fonts, Save
-// writes the font to its file (asking for a name when it has none), and Quit
-// ends; Load, System and Quit first ask what to do with unsaved changes.
-#include <filesystem>
+// reads a font file, System opens one of the machine's ROM fonts, Save and
+// Save As write it (editor_save.cpp), and Quit ends; Load, System and Quit
+// first ask what to do with unsaved changes.
 #include <ostream>
-#include <system_error>
 #include <utility>
 
 #include "fonts/font_files.hpp"
@@ -12,24 +10,16 @@
 #include "platform/bios.hpp"
 #include "platform/display_modes.hpp"
 #include "programs/fonted/editor.hpp"
+#include "programs/fonted/message_text.hpp"
 
 namespace dorven::fonted {
 
 namespace {
 
-enum Item { kEdit = 1, kLoad, kSystem, kSave, kQuit };
+enum Item { kEdit = 1, kLoad, kSystem, kSave, kSaveAs, kQuit };
 
 // What the browser's file chooser offers: the names the font formats read.
 constexpr const char* kFontNameEndings = ".psf,.psfu,.gz,.bdf,.raw,.fnt,.rom,.f08,.f14,.f16";
-
-// What the title shows of a file name: its last part, printable ASCII only.
-std::string ShownName(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
-    if (name.empty()) name = path;
-    for (char& c : name)
-        if (uint8_t(c) < 32 || uint8_t(c) > 126) c = '?';
-    return name;
-}
 
 fonts::Font RomFontAsFont(const codepage::RomFont& rom) {
     fonts::Font font = fonts::MakeBlankFont(8, rom.height, 256, fonts::FontFormat::Raw);
@@ -73,6 +63,7 @@ void Editor::run() {
     fonts::Font font;
     if (!settings_.file.empty() && LoadEditable(settings_.file, font, error)) {
         openFont(std::move(font), settings_.file, ShownName(settings_.file));
+        tellNote();
     } else {
         openFont(RomFontAsFont(m_.bios.romFont(romHeight)), "", "ROM 8 x " + std::to_string(romHeight));
         if (!settings_.file.empty()) report(error);
@@ -84,6 +75,7 @@ void Editor::run() {
         case kLoad: load(); break;
         case kSystem: system(); break;
         case kSave: save(); break;
+        case kSaveAs: saveAs(); break;
         case kQuit: quit = dropOrSaveChanges(); break;
         default: break;
         }
@@ -111,12 +103,15 @@ int Editor::menuSelect() {
 }
 
 void Editor::openFont(fonts::Font font, std::string path, std::string name) {
+    // The selection stays in its place in the table.
+    const size_t slot = font_.glyphCount() ? slotOf(current_) : 0;
     font_ = std::move(font);
     path_ = std::move(path);
     name_ = std::move(name);
     history_.clear();
     savedBits_ = font_.bits;
-    if (current_ >= font_.glyphCount()) current_ = 0;
+    orderGlyphs();
+    current_ = glyphAt(slot < font_.glyphCount() ? slot : 0);
     firstRow_ = 0;
     relayout();
     drawScreen();
@@ -126,10 +121,7 @@ void Editor::openFont(fonts::Font font, std::string path, std::string name) {
 void Editor::report(const std::string& error) {
     if (settings_.errors) *settings_.errors << "dorven-fonted: " << error << "\n";
     m_.host.setScreenName("error");
-    const std::string text = error.size() > 64 ? error.substr(64) : "";
-    message(error.substr(0, 64), text.substr(0, 64), "Nothing changed.  Press SPACE BAR To Continue.");
-    for (int k = 0; k != platform::kKeySpace;) k = getKey();
-    clearMessageBox();
+    tell(error, "Nothing changed.  Press SPACE BAR To Continue.");
 }
 
 void Editor::load() {
@@ -154,6 +146,15 @@ void Editor::load() {
         return report(error);
     }
     openFont(std::move(font), path, ShownName(path));
+    tellNote();
+}
+
+// What the reader had to assume (a raw file's glyph height) is for the user
+// to know: it stays in the message box until the next message.
+void Editor::tellNote() {
+    if (font_.note.empty()) return;
+    const std::vector<std::string> lines = WrapText(font_.note + ".", kMessageChars);
+    message(lines[0], lines.size() > 1 ? lines[1] : "", lines.size() > 2 ? lines[2] : "");
 }
 
 void Editor::system() {
@@ -164,42 +165,6 @@ void Editor::system() {
     if (choice == platform::kKeyEscape) return;
     const int height = choice == '1' ? 8 : choice == '2' ? 14 : 16;
     openFont(RomFontAsFont(m_.bios.romFont(height)), "", "ROM 8 x " + std::to_string(height));
-}
-
-bool Editor::save() {
-    std::string path = path_;
-    if (path.empty()) {
-        if (!askLine("Save as: type a file name (.psf .psf.gz .bdf .f14 ...)", path, true)) return false;
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            const int c = askChoice(ShownName(path) + " is there already.", "Y = Replace It    N = Back", "yn");
-            clearMessageBox();
-            if (c != 'y') return false;
-        }
-    }
-    std::string error;
-    if (settings_.exchange ? !downloadFont(path, error) : !fonts::SaveFont(path, font_, error)) {
-        report(error);
-        return false;
-    }
-    path_ = path;
-    name_ = ShownName(path);
-    savedBits_ = font_.bits;
-    drawTitle();
-    waitForSpace("Saved " + name_ + (settings_.exchange ? ": the browser downloads it." : "."));
-    return true;
-}
-
-// On a web page the visitor's copy is the browser's: the file's bytes go to
-// it as a download, named as the file.
-bool Editor::downloadFont(const std::string& path, std::string& error) {
-    std::vector<uint8_t> bytes;
-    if (!fonts::EncodeFont(font_, fonts::FormatForName(path, font_), bytes, error)) {
-        error = "cannot write " + path + ": " + error;
-        return false;
-    }
-    if (fonts::CompressedName(path)) bytes = fonts::Compress(bytes);
-    return settings_.exchange->offerFile(ShownName(path), bytes, error);
 }
 
 bool Editor::dropOrSaveChanges() {

@@ -1,11 +1,12 @@
 // Questions in the message box: a line of text (a file name, with Backspace
-// and Tab completion), a choice of keys, and a notice that waits for the
-// space bar.
+// and Tab completion), a choice of keys, and notices of any length, wrapped
+// at blanks, that wait for the space bar.
 #include <cctype>
 #include <string>
 
 #include "programs/fonted/editor.hpp"
 #include "programs/fonted/file_completion.hpp"
+#include "programs/fonted/message_text.hpp"
 
 namespace dorven::fonted {
 
@@ -18,12 +19,12 @@ constexpr size_t kShownTyped = 60;  // "> " and the cursor in a line of 64
 
 int Editor::getKey() { return platform::WaitForKeyNumber(m_.host); }
 
-bool Editor::askLine(std::string_view question, std::string& text, bool complete) {
+bool Editor::askLine(std::string_view question, std::string& text, bool complete, std::string_view hint) {
     m_.host.setScreenName("prompt");
     std::string matches;
     for (;;) {
         const std::string shown = text.size() > kShownTyped ? text.substr(text.size() - kShownTyped) : text;
-        message(question, "> " + shown + "_", matches.empty() ? "ENTER = Done    Esc = Back" : matches);
+        message(question, "> " + shown + "_", matches.empty() ? hint : matches);
         const int k = getKey();
         matches.clear();
         if (k == platform::kKeyEscape) break;
@@ -37,7 +38,7 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
             text = c.text.substr(0, kMaxTyped);
             if (c.matches.size() > 1)
                 for (const std::string& name : c.matches) {
-                    if (matches.size() + name.size() + 1 > 64) break;
+                    if (matches.size() + name.size() + 1 > kMessageChars) break;
                     matches += name + ' ';
                 }
         }
@@ -57,11 +58,31 @@ int Editor::askChoice(std::string_view line1, std::string_view line2, std::strin
     }
 }
 
-void Editor::waitForSpace(std::string_view line1) {
+int Editor::tell(std::string_view text, std::string_view last, std::string_view keys) {
+    const std::vector<std::string> lines = WrapText(text, kMessageChars);
+    for (size_t at = 0;; at += 2) {
+        const bool lastPage = at + 2 >= lines.size();
+        const std::string second = at + 1 < lines.size() ? lines[at + 1] : "";
+        const std::string_view end = lastPage ? last : "More: press SPACE BAR.";
+        if (second.empty())
+            message(lines[at], end);
+        else
+            message(lines[at], second, end);
+        for (;;) {
+            const int k = getKey();
+            if (k == platform::kKeySpace && !lastPage) break;
+            const bool chosen = lastPage && k < 256 && keys.find(char(std::tolower(k))) != std::string_view::npos;
+            if (k == platform::kKeySpace || chosen) {
+                clearMessageBox();
+                return chosen ? std::tolower(k) : k;
+            }
+        }
+    }
+}
+
+void Editor::waitForSpace(std::string_view text) {
     m_.host.setScreenName("notice");
-    message(line1, "Press SPACE BAR To Continue.");
-    for (int k = 0; k != platform::kKeySpace;) k = getKey();
-    clearMessageBox();
+    tell(text, "Press SPACE BAR To Continue.");
 }
 
 }  // namespace dorven::fonted

@@ -6,17 +6,18 @@
 #include <string>
 
 #include "codepage/cp437.hpp"
+#include "fonts/charset.hpp"
 #include "lib/dorven.hpp"
 #include "programs/fonted/editor.hpp"
+#include "programs/fonted/message_text.hpp"
 
 namespace dorven::fonted {
 
 namespace {
 
 constexpr uint8_t kFullBlock = 219, kSmallSquare = 254, kLightShade = 0xB1, kDarkShade = 0xB2;
-constexpr size_t kLineChars = 64;  // a message line from x = 112 to the box's edge
-const char kMenuBar[] = "[  Edit  ]   [  Load  ]   [ System ]   [  Save  ]   [  Quit  ] ";
-constexpr int kMenuX = 104;
+const char kMenuBar[] = "[  Edit  ]  [  Load  ]  [ System ]  [  Save  ]  [ Save As ]  [  Quit  ]";
+constexpr int kMenuX = 36;  // the bar in the middle of the line
 const char kSampleText[] = "The quick brown fox jumps over the lazy dog. 0123456789 (!?)";
 
 std::string Clip(std::string_view text, size_t chars) { return std::string(text.substr(0, chars)); }
@@ -69,7 +70,7 @@ void Editor::drawTitle() {
     const size_t pages = (font_.glyphCount() + 255) / 256;
     if (pages > 1)
         std::snprintf(facts, sizeof facts, "%d x %d  %zu glyphs  page %zu/%zu ", font_.width, font_.height,
-                      font_.glyphCount(), current_ / 256 + 1, pages);
+                      font_.glyphCount(), pageBase() / 256 + 1, pages);
     else
         std::snprintf(facts, sizeof facts, "%d x %d  %zu glyphs ", font_.width, font_.height, font_.glyphCount());
     const size_t room = 78 - std::string(facts).size();
@@ -79,33 +80,34 @@ void Editor::drawTitle() {
 }
 
 void Editor::drawMenuBar(int marked) {
-    static constexpr int kOffsets[] = {0, 13, 26, 39, 52};
-    printAt(kMenuBar, kMenuX, layout_.menuY, colours_.menu, 0);
-    if (marked >= 1 && marked <= 5) {
-        const int offset = kOffsets[marked - 1];
-        const std::string item = std::string(kMenuBar).substr(size_t(offset), 10);
-        printAt(item, kMenuX + 8 * offset, layout_.menuY, 0, colours_.menu);
-    }
+    const std::string bar = kMenuBar;
+    printAt(bar, kMenuX, layout_.menuY, colours_.menu, 0);
+    // Item `marked` (from 1) is the one from its '[' to its ']'.
+    size_t start = std::string::npos;
+    for (int i = 0; i < marked; ++i) start = bar.find('[', start + 1);
+    if (marked < 1 || start == std::string::npos) return;
+    const std::string item = bar.substr(start, bar.find(']', start) + 1 - start);
+    printAt(item, kMenuX + 8 * int(start), layout_.menuY, 0, colours_.menu);
 }
 
 int Editor::tableX(size_t glyph) const {
-    return layout_.tableX + layout_.pitchX * int(glyph % 256 % size_t(layout_.columns));
+    return layout_.tableX + layout_.pitchX * int(slotOf(glyph) % 256 % size_t(layout_.columns));
 }
 
 int Editor::tableY(size_t glyph) const {
-    return layout_.tableY + layout_.pitchY * (int(glyph % 256 / size_t(layout_.columns)) - firstRow_);
+    return layout_.tableY + layout_.pitchY * (int(slotOf(glyph) % 256 / size_t(layout_.columns)) - firstRow_);
 }
 
 bool Editor::shown(size_t glyph) const {
-    if (glyph >= font_.glyphCount() || glyph / 256 != current_ / 256) return false;
-    const int row = int(glyph % 256 / size_t(layout_.columns));
+    if (glyph >= font_.glyphCount() || slotOf(glyph) / 256 * 256 != pageBase()) return false;
+    const int row = int(slotOf(glyph) % 256 / size_t(layout_.columns));
     return row >= firstRow_ && row < firstRow_ + layout_.visibleRows;
 }
 
 void Editor::drawTable() {
     fillBox(layout_.tableX - 4, layout_.tableY - 2, 637, layout_.sampleY - 7, 0);
-    const size_t base = current_ / 256 * 256;
-    for (size_t g = base; g < base + 256 && g < font_.glyphCount(); ++g) drawTableGlyph(g);
+    const size_t base = pageBase();
+    for (size_t s = base; s < base + 256 && s < font_.glyphCount(); ++s) drawTableGlyph(glyphAt(s));
     drawCellBox(current_, true);
 }
 
@@ -124,12 +126,18 @@ void Editor::drawCellBox(size_t glyph, bool on) {
 
 void Editor::drawInfo() {
     fillBox(2, layout_.infoY, 637, layout_.infoY + 13, 0);
-    char code[24];
-    std::snprintf(code, sizeof code, current_ < 1000 ? "CHAR %03zu" : "CHAR %zu", current_);
+    char code[40];
+    const long c = font_.code(current_);
+    if (font_.unencoded(current_))
+        std::snprintf(code, sizeof code, "GLYPH %zu   no code", current_);
+    else
+        std::snprintf(code, sizeof code, c < 1000 ? "CHAR %03ld" : "CHAR %ld", c);
     std::string text = code;
     if (font_.hasUnicodeTable && current_ < font_.unicode.size()) {
         const std::string values = UnicodeText(font_.unicode[current_]);
         text += values.empty() ? "   no Unicode value" : "   " + values;
+    } else if (const char32_t u = fonts::UnicodeOfCode(font_.charset, int32_t(c)); u && !font_.unencoded(current_)) {
+        text += "   " + UnicodeText({{u}, {}});
     }
     printAt(Clip(text, 78), 16, layout_.infoY, colours_.message, 0);
 }
@@ -140,8 +148,7 @@ void Editor::drawSample() {
     int x = layout_.sampleX;
     const int last = font_.width > 8 ? 622 : 630;  // the last cell ends inside the frame
     for (const char* p = kSampleText; *p && x <= last; ++p, x += font_.width) {
-        const auto code = uint8_t(*p);
-        long glyph = font_.hasUnicodeTable ? font_.find(char32_t(code)) : long(code);
+        const long glyph = fonts::GlyphForCharacter(font_, char32_t(uint8_t(*p)));
         if (glyph >= 0 && size_t(glyph) < font_.glyphCount())
             painter_->draw(font_, size_t(glyph), x, y, colours_.text, 0);
     }
@@ -193,7 +200,8 @@ void Editor::message(std::string_view line1, std::string_view line2, std::string
     clearMessageBox();
     const std::string_view lines[] = {line1, line2, line3};
     for (int i = 0; i < 3; ++i)
-        if (!lines[i].empty()) printAt(Clip(lines[i], kLineChars), 112, layout_.boxY + 1 + 14 * i, colours_.message, 0);
+        if (!lines[i].empty())
+            printAt(Clip(lines[i], kMessageChars), 112, layout_.boxY + 1 + 14 * i, colours_.message, 0);
 }
 
 }  // namespace dorven::fonted

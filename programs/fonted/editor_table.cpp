@@ -1,5 +1,6 @@
 // The table and the grid: the arrow keys walk the page shown, typing a
-// character jumps to its glyph, Enter edits the glyph in the grid, where
+// character jumps to the glyph the font's charset shows it with, glyphs
+// without a code come after the others, Enter edits the glyph in the grid, where
 // every key that changes a pixel writes the glyph into the font at once (so
 // the table and the sample show it at its real size) and is one step of the
 // undo history. Copy, paste, undo and redo work in both.
@@ -7,6 +8,8 @@
 #include <utility>
 
 #include "codepage/cp437.hpp"
+#include "fonts/charset.hpp"
+#include "fonts/font_baseline.hpp"
 #include "programs/editor_keys/editor_keys.hpp"
 #include "programs/fonted/editor.hpp"
 
@@ -23,11 +26,25 @@ std::vector<uint8_t> BytesOf(const fonts::Font& font, size_t glyph) {
 
 }  // namespace
 
+void Editor::orderGlyphs() {
+    order_.clear();
+    slots_.clear();
+    const size_t n = font_.glyphCount();
+    bool apart = false;
+    for (size_t g = 0; g < n && !apart; ++g) apart = font_.unencoded(g);
+    if (!apart) return;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t g = 0; g < n; ++g)
+            if (font_.unencoded(g) == (pass == 1)) order_.push_back(g);
+    slots_.resize(n);
+    for (size_t s = 0; s < n; ++s) slots_[order_[s]] = s;
+}
+
+int Editor::pageGlyphs() const { return int(std::min<size_t>(256, font_.glyphCount() - pageBase())); }
+
 void Editor::relayout() {
-    const size_t base = current_ / 256 * 256;
-    const int pageGlyphs = int(std::min<size_t>(256, font_.glyphCount() - base));
-    layout_ = LayoutFor(layout_.screenHeight, font_.width, font_.height, pageGlyphs);
-    const int row = int(current_ % 256 / size_t(layout_.columns));
+    layout_ = LayoutFor(layout_.screenHeight, font_.width, font_.height, pageGlyphs());
+    const int row = int(slotOf(current_) % 256 / size_t(layout_.columns));
     firstRow_ = std::clamp(firstRow_, std::max(0, row - layout_.visibleRows + 1), row);
 }
 
@@ -60,10 +77,9 @@ void Editor::selectCharacter() {
         }
         const editor_keys::SelectionCommand c = editor_keys::SelectionCommandForKey(k);
         if (c.rowStep != 0 || c.columnStep != 0) {
-            const size_t base = current_ / 256 * 256;
-            const int n = int(std::min<size_t>(256, font_.glyphCount() - base));
-            const int slot = int(current_ - base) + layout_.columns * c.rowStep + c.columnStep;
-            moveSelection(base + size_t(Wrap(slot, n)));
+            const size_t base = pageBase();
+            const int slot = int(slotOf(current_) - base) + layout_.columns * c.rowStep + c.columnStep;
+            moveSelection(glyphAt(base + size_t(Wrap(slot, pageGlyphs()))));
             continue;
         }
         jumpToCharacter(k);
@@ -79,7 +95,7 @@ void Editor::selectCharacter() {
 void Editor::moveSelection(size_t glyph) {
     if (glyph >= font_.glyphCount() || glyph == current_) return;
     drawCellBox(current_, false);
-    const bool newPage = glyph / 256 != current_ / 256;
+    const bool newPage = slotOf(glyph) / 256 != slotOf(current_) / 256;
     const int oldFirst = firstRow_;
     current_ = glyph;
     relayout();
@@ -97,21 +113,24 @@ void Editor::moveSelection(size_t glyph) {
 void Editor::pageStep(int step) {
     const size_t pages = (font_.glyphCount() + 255) / 256;
     if (pages < 2) return;
-    const size_t page = size_t(Wrap(int(current_ / 256) + step, int(pages)));
-    moveSelection(std::min(page * 256 + current_ % 256, font_.glyphCount() - 1));
+    const size_t page = size_t(Wrap(int(slotOf(current_) / 256) + step, int(pages)));
+    moveSelection(glyphAt(std::min(page * 256 + slotOf(current_) % 256, font_.glyphCount() - 1)));
 }
 
-// A typed character selects its glyph: by the Unicode table when the font
-// has one, else by its code.
+// A typed character (a code page 437 code, as the keyboard gives it) selects
+// the glyph that shows it: by the Unicode table, or by its code in the font's
+// charset. A font of neither (raw, PSF without a table) is taken to be in
+// the code page's order, as the ROM fonts are.
 bool Editor::jumpToCharacter(int k) {
     if (k < 32 || k > 255) return false;
-    long glyph = long(k);
-    if (font_.hasUnicodeTable) {
-        glyph = -1;
+    long glyph = -1;
+    if (!font_.hasUnicodeTable && font_.codes.empty()) {
+        glyph = long(k);
+    } else {
         for (char32_t u : codepage::Cp437Unicode(uint8_t(k)))
-            if ((glyph = font_.find(u)) >= 0) break;
+            if ((glyph = fonts::GlyphForCharacter(font_, u)) >= 0) break;
     }
-    if (glyph < 0) return false;
+    if (glyph < 0 || size_t(glyph) >= font_.glyphCount()) return false;
     moveSelection(size_t(glyph));
     return true;
 }
@@ -119,12 +138,14 @@ bool Editor::jumpToCharacter(int k) {
 bool Editor::commonKey(int k) {
     if (k == platform::CtrlKey('c')) {
         clipboard_ = editing_ ? rows_ : RowsOfGlyph(font_, current_);
+        clipboardBaseline_ = fonts::BaselineRow(font_);
         haveClipboard_ = true;
         return true;
     }
     if (k == platform::CtrlKey('v')) {
         if (haveClipboard_) {
-            const glyph_editing::CharacterRows pasted = FitRows(clipboard_, RowsOfGlyph(font_, current_));
+            const glyph_editing::CharacterRows pasted =
+                PastedRows(clipboard_, clipboardBaseline_, font_.width, font_.height, fonts::BaselineRow(font_));
             changeGlyph(current_, GlyphBytesWithRows(font_, current_, pasted));
         }
         return true;

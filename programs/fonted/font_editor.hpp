@@ -1,5 +1,5 @@
 // The DORVEN font editor as a program on the stand-in machine: a menu bar
-// (Edit, Load, System, Save, Quit), the font's table of glyphs, the enlarged
+// (Edit, Load, System, Save, Save As, Quit), the font's table of glyphs, the enlarged
 // grid of the glyph being edited and a message box, on any of the 640-pixel
 // graphics modes with room for it. It reads keys from the machine's keyboard
 // and draws with the library and the host, so it runs on every front end.
@@ -19,10 +19,12 @@ struct FontEditorSettings {
     std::string file;
     // 9, 10, 11 or 12 (any other is taken as 12).
     int mode = 12;
-    // Where failed loads and saves are also reported (nullptr: the screen only).
+    // Where failed loads and saves, and what the console would complain of
+    // in a PSF file saved, are also reported (nullptr: the screen only).
     std::ostream* errors = nullptr;
     // Where the user's files are not the program's (a web page): Load asks
-    // the browser's file chooser, Save hands the file over as a download.
+    // the browser's file chooser, Save and Save As hand the file over as a
+    // download.
     // Null: files are paths, read and written here.
     frontend::FileExchange* exchange = nullptr;
 };

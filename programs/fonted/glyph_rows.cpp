@@ -48,15 +48,19 @@ std::vector<uint8_t> GlyphBytesWithRows(const fonts::Font& font, size_t glyph,
     return bytes;
 }
 
-glyph_editing::CharacterRows FitRows(const glyph_editing::CharacterRows& rows,
-                                     const glyph_editing::CharacterRows& onto) {
-    glyph_editing::CharacterRows out = onto;
-    for (int r = 0; r < std::min(rows.height, onto.height); ++r)
-        for (int m = 0; m < std::min(rows.width, onto.width); ++m) {
-            const glyph_editing::BlockChange b =
-                glyph_editing::PixelOn(rows, r, m) ? glyph_editing::BlockChange::On : glyph_editing::BlockChange::Off;
-            glyph_editing::ChangeBlock(out, b, r, m);
-        }
+glyph_editing::CharacterRows PastedRows(const glyph_editing::CharacterRows& rows, int fromBaseline, int width,
+                                        int height, int toBaseline) {
+    glyph_editing::CharacterRows out;
+    out.width = width;
+    out.height = height;
+    const int shift = fromBaseline >= 0 && toBaseline >= 0 ? toBaseline - fromBaseline : 0;
+    for (int r = 0; r < rows.height; ++r) {
+        const int to = r + shift;
+        if (to < 0 || to >= height) continue;
+        for (int m = 0; m < std::min(rows.width, width); ++m)
+            if (glyph_editing::PixelOn(rows, r, m))
+                glyph_editing::ChangeBlock(out, glyph_editing::BlockChange::On, to, m);
+    }
     return out;
 }
 

@@ -18,10 +18,12 @@ glyph_editing::CharacterRows RowsOfGlyph(const fonts::Font& font, size_t glyph);
 // what the font had there.
 std::vector<uint8_t> GlyphBytesWithRows(const fonts::Font& font, size_t glyph,
                                         const glyph_editing::CharacterRows& rows);
-// `rows` of another size laid over `onto` from the top left: what does not
-// fit is left out, what is not covered stays.
-glyph_editing::CharacterRows FitRows(const glyph_editing::CharacterRows& rows,
-                                     const glyph_editing::CharacterRows& onto);
+// A copied glyph's `rows` as the whole of a glyph of `width` x `height`: at
+// the left, on the baseline where both fonts have one (`fromBaseline` and
+// `toBaseline`, the rows above it, else -1), at the top where not; what they
+// do not cover is blank, what does not fit is cut off.
+glyph_editing::CharacterRows PastedRows(const glyph_editing::CharacterRows& rows, int fromBaseline, int width,
+                                        int height, int toBaseline);
 
 class GlyphPainter {
 public:

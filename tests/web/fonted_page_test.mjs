@@ -1,7 +1,8 @@
 // The font editor's web page in Debian's Chromium (Playwright drives it): Save
-// of a ROM font asks for a name and hands the file to the browser as a
-// download, Load opens the browser's file chooser and edits the chosen font,
-// Quit ends the program.
+// of a ROM font asks for a name (and the PSF version) and hands the file to
+// the browser as a download, Load opens the browser's file chooser and edits
+// the chosen font, Save As downloads it under a new name in the format of
+// that name, after which Save goes under that name too, Quit ends the program.
 //
 //   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz
 import { readFileSync } from "node:fs";
@@ -37,13 +38,17 @@ try {
     for (const k of keys) await page.keyboard.press(k);
   };
 
-  // Save the ROM font under a typed name: the browser downloads it.
+  const downloadOf = () => page.waitForEvent("download", { timeout: 20000 });
+
+  // Save the ROM font under a typed name, as PSF2: the browser downloads it.
   await waitFor("menu");
   await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
   await waitFor("prompt");
-  const download = page.waitForEvent("download", { timeout: 20000 });
+  const download = downloadOf();
   await page.keyboard.type("rom.psf");
   await press("Enter");
+  await waitFor("question");
+  await press("2");
   const saved = await download;
   check(saved.suggestedFilename() === "rom.psf", `the download is named rom.psf (${saved.suggestedFilename()})`);
   const bytes = readFileSync(await saved.path());
@@ -62,12 +67,37 @@ try {
 
   // Edit its glyph 0 and save it: the download is the chosen file, changed.
   await press("Enter", "Enter", "Alt+s", "Enter", "Escape");
-  const second = page.waitForEvent("download", { timeout: 20000 });
+  const second = downloadOf();
   await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
   const edited = await second;
   check(edited.suggestedFilename().endsWith(".psf.gz"), `saved under the chosen name (${edited.suggestedFilename()})`);
   const gz = readFileSync(await edited.path());
   check(gz[0] === 0x1f && gz[1] === 0x8b, "a .gz name is written compressed");
+  await waitFor("notice");
+  await press("Space");
+
+  // Save As under a name that asks for BDF: the download is BDF, so named.
+  await waitFor("menu");
+  const third = downloadOf();
+  await press("ArrowLeft", "ArrowLeft", "Enter");
+  await waitFor("prompt");
+  await page.keyboard.type("edited.bdf");
+  await press("Enter");
+  const bdf = await third;
+  check(bdf.suggestedFilename() === "edited.bdf", `Save As downloads under the typed name (${bdf.suggestedFilename()})`);
+  const text = readFileSync(await bdf.path(), "latin1");
+  check(text.startsWith("STARTFONT ") && /\nFONTBOUNDINGBOX 16 32 /.test(text) && /\nCHARS 512\n/.test(text),
+        "the name's ending gives the format: BDF of the 512 glyphs of 16 x 32");
+  await waitFor("notice");
+  await press("Space");
+
+  // The font is the new name's now: Save offers it under that name again.
+  await waitFor("menu");
+  const fourth = downloadOf();
+  await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
+  const again = await fourth;
+  check(again.suggestedFilename() === "edited.bdf", `Save goes under the Save As name (${again.suggestedFilename()})`);
+  check(readFileSync(await again.path(), "latin1") === text, "and writes the same BDF file");
   await waitFor("notice");
   await press("Space");
 

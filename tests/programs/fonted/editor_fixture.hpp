@@ -62,7 +62,8 @@ inline Keys Typed(const std::string& text) {
 
 // The menu's items from Edit, where every return to the menu starts.
 inline Keys Menu(int item) { return Join({Times(item - 1, kRight), {kEnter}}); }
-inline const Keys kEdit = Menu(1), kLoad = Menu(2), kSystem = Menu(3), kSave = Menu(4), kQuit = Menu(5);
+inline const Keys kEdit = Menu(1), kLoad = Menu(2), kSystem = Menu(3), kSave = Menu(4), kSaveAs = Menu(5),
+                  kQuit = Menu(6);
 
 class EditorFixture : public ::testing::Test {
 protected:

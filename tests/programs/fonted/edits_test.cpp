@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         EditorFixture::SetUp();
         original = PatternFont(8, 16, 256);
+        // A blank space, as the console wants it: saving says nothing.
+        std::fill(original.glyph(32).begin(), original.glyph(32).end(), uint8_t(0));
         original.psf.version = 2;
         Save("font.psf", original);
         original = Load("font.psf");
@@ -148,6 +150,23 @@ TEST_F(EditsTest, SystemFontSavedUnderATypedNameLoadsAsTheRomFont) {
     EXPECT_EQ(rom.glyphs, want.glyphs);
 }
 
+// The message box of the first screen has text for a raw file, whose
+// height the reader assumed, and none for a PSF file, which says it.
+TEST_F(EditsTest, WhatTheReaderAssumedIsShownWhenTheFontOpens) {
+    Save("rom.f14", fonts::MakeBlankFont(8, 14, 256, fonts::FontFormat::Raw));
+    for (const char* file : {"rom.f14", "font.psf"}) {
+        size_t inked = 0;
+        console.beforeKey = [&](size_t k) {
+            if (k != 0) return;
+            const platform::Frame f = frame();
+            for (int y = f.height - 58; y < f.height - 18; ++y)
+                for (int x = 112; x < 620; ++x) inked += f.pixels[size_t(y) * size_t(f.width) + size_t(x)] != 0;
+        };
+        run(kQuit, file);
+        EXPECT_EQ(inked > 0, std::string(file) == "rom.f14") << file;
+    }
+}
+
 TEST_F(EditsTest, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
     std::filesystem::create_directory("d");
     Save("d/f.psf", original);
@@ -178,13 +197,20 @@ TEST_F(EditsTest, FilesThatCannotBeEditedAreReportedAndTheRomFontOpens) {
         m = std::make_unique<platform::Machine>();
         m->attach(&console);
         // Space clears the report; the ROM font opens, so glyph 0 can be edited
-        // and saving asks for a name.
-        run(Join({{kSpace}, kEdit, {kEnter, Alt('s'), kEnter, kEsc}, kSave, Typed("rom.psf"), {kEnter, kSpace}, kQuit}),
+        // and saving asks for a name (and the PSF version: 1).
+        run(Join({{kSpace},
+                  kEdit,
+                  {kEnter, Alt('s'), kEnter, kEsc},
+                  kSave,
+                  Typed("rom.psf"),
+                  {kEnter, Ch('1'), kSpace},
+                  kQuit}),
             name);
         EXPECT_NE(errors.str().find(name), std::string::npos) << errors.str();
         const fonts::Font saved = Load("rom.psf");
         EXPECT_EQ(saved.height, 16) << name;
         EXPECT_EQ(saved.glyphCount(), 256u) << name;
+        EXPECT_EQ(saved.origin, fonts::FontFormat::Psf1) << name;
         std::filesystem::remove("rom.psf");
     }
 }

@@ -54,7 +54,7 @@ TEST_F(FileExchangeTest, LoadOpensTheChosenFileAndSaveOffersItBackUnchanged) {
 }
 
 TEST_F(FileExchangeTest, SavingARomFontOffersItUnderTheTypedNameAndWritesNoFile) {
-    runWith(Join({kSave, Typed("mine.psf.gz"), {kEnter, kSpace}, kQuit}));
+    runWith(Join({kSave, Typed("mine.psf.gz"), {kEnter, Ch('2'), kSpace}, kQuit}));
     ASSERT_EQ(exchange.offers.size(), 1u);
     EXPECT_EQ(exchange.offers[0].name, "mine.psf.gz");
     fonts::Font f;
@@ -62,6 +62,39 @@ TEST_F(FileExchangeTest, SavingARomFontOffersItUnderTheTypedNameAndWritesNoFile)
     ASSERT_TRUE(fonts::DecodeFont(exchange.offers[0].bytes, f, error)) << error;
     EXPECT_EQ(f.glyphCount(), 256u);
     EXPECT_FALSE(std::filesystem::exists(folder / "mine.psf.gz"));
+}
+
+// The download is named as typed and in the format of its ending; Save then
+// offers the same name again, and no file is written here.
+TEST_F(FileExchangeTest, SaveAsOffersTheFontUnderTheChosenNameAndFormat) {
+    Save("chosen.psf", PatternFont(8, 16, 256));
+    exchange.chosen = (folder / "chosen.psf").string();
+    runWith(Join({kLoad,
+                  kSaveAs,
+                  Typed("mine.bdf.gz"),
+                  {kEnter, kSpace},
+                  kSave,
+                  {kSpace},
+                  kSaveAs,
+                  Typed("v1.psf"),
+                  {kEnter, Ch('1'), kSpace, kSpace},
+                  kQuit}));
+    ASSERT_EQ(exchange.offers.size(), 3u);
+    EXPECT_EQ(exchange.offers[0].name, "mine.bdf.gz");
+    EXPECT_EQ(exchange.offers[1].name, "mine.bdf.gz");
+    EXPECT_EQ(exchange.offers[2].name, "v1.psf");
+    fonts::Font f;
+    std::string error;
+    ASSERT_TRUE(fonts::DecodeFont(exchange.offers[0].bytes, f, error)) << error;
+    EXPECT_EQ(f.origin, fonts::FontFormat::Bdf);
+    EXPECT_TRUE(f.compressed);
+    EXPECT_TRUE(f.bits == Load("chosen.psf").bits);
+    EXPECT_EQ(exchange.offers[2].bytes.at(0), 0x36);  // PSF1's magic
+    EXPECT_EQ(exchange.offers[2].bytes.at(1), 0x04);
+    EXPECT_FALSE(std::filesystem::exists(folder / "mine.bdf.gz"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "v1.psf"));
+    // The pattern's glyph 32 is not blank: the console check speaks on the page too.
+    EXPECT_NE(errors.str().find("v1.psf: glyph 32 "), std::string::npos) << errors.str();
 }
 
 TEST_F(FileExchangeTest, AClosedChooserLeavesTheFontAsItWas) {

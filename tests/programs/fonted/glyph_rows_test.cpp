@@ -1,6 +1,8 @@
 // A font's glyph as the editing model's rows and back: the pixels of every
 // width land in the right bits, the bits past the width stay as the file had
-// them, and a glyph pasted into another size is cut or padded from the top left.
+// them, and a glyph pasted into another size is the whole of the new glyph:
+// on the baseline where both fonts have one, at the top where not, cut
+// where it does not fit and blank where it does not reach.
 #include "programs/fonted/glyph_rows.hpp"
 
 #include <gtest/gtest.h>
@@ -34,26 +36,46 @@ TEST(GlyphRowsTest, RowsOfEveryWidthAndBackKeepTheBitsPastTheWidth) {
     }
 }
 
-TEST(GlyphRowsTest, APastedGlyphIsCutOrPaddedFromTheTopLeft) {
-    glyph_editing::CharacterRows big;
-    big.width = 16;
-    big.height = 32;
-    glyph_editing::TransformCharacter(big, glyph_editing::Transform::Set);
-    glyph_editing::CharacterRows small;
-    small.width = 5;
-    small.height = 7;
-    const glyph_editing::CharacterRows cut = FitRows(big, small);
-    EXPECT_EQ(cut.width, 5);
-    EXPECT_EQ(cut.height, 7);
-    for (int r = 0; r < 7; ++r) EXPECT_EQ(cut.row[size_t(r)], glyph_editing::RowMask(5));
-    EXPECT_EQ(cut.row[7], 0);
+struct PasteCase {
+    const char* name;
+    int fromWidth, fromHeight, fromBaseline;
+    int width, height, baseline;
+    int shift;  // the target row of the copy's row 0
+};
 
-    glyph_editing::CharacterRows onto = big;  // all set
-    glyph_editing::CharacterRows blank = small;
-    const glyph_editing::CharacterRows padded = FitRows(blank, onto);
-    for (int r = 0; r < 32; ++r)
-        for (int c = 0; c < 16; ++c) EXPECT_EQ(glyph_editing::PixelOn(padded, r, c), r >= 7 || c >= 5) << r << "," << c;
+class PasteTest : public ::testing::TestWithParam<PasteCase> {};
+
+// The copy's row r holds one pixel, in column r % width: a row out of place
+// or out of order shows.
+TEST_P(PasteTest, TheCopyReplacesTheWholeGlyph) {
+    const PasteCase& p = GetParam();
+    glyph_editing::CharacterRows copy;
+    copy.width = p.fromWidth;
+    copy.height = p.fromHeight;
+    for (int r = 0; r < p.fromHeight; ++r)
+        glyph_editing::ChangeBlock(copy, glyph_editing::BlockChange::On, r, r % p.fromWidth);
+    const glyph_editing::CharacterRows out = PastedRows(copy, p.fromBaseline, p.width, p.height, p.baseline);
+    EXPECT_EQ(out.width, p.width);
+    EXPECT_EQ(out.height, p.height);
+    for (int r = 0; r < glyph_editing::kMaxRows; ++r)
+        for (int c = 0; c < glyph_editing::kMaxColumns; ++c) {
+            const int from = r - p.shift;
+            const bool want =
+                r < p.height && c < p.width && from >= 0 && from < p.fromHeight && c == from % p.fromWidth;
+            EXPECT_EQ(glyph_editing::PixelOn(out, r, c), want) << "row " << r << ", column " << c;
+        }
+    for (int r = p.height; r < glyph_editing::kMaxRows; ++r) EXPECT_EQ(out.row[size_t(r)], 0) << r;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PasteTest,
+                         ::testing::Values(PasteCase{"small_on_big_at_the_top", 8, 16, -1, 16, 32, -1, 0},
+                                           PasteCase{"big_on_small_cut", 16, 32, -1, 5, 7, -1, 0},
+                                           PasteCase{"on_the_baselines", 8, 16, 12, 16, 32, 26, 14},
+                                           PasteCase{"baseline_higher_in_the_target_cuts_the_top", 8, 16, 14, 8, 8, 6,
+                                                     -8},
+                                           PasteCase{"one_baseline_only_is_none", 8, 16, 12, 16, 32, -1, 0},
+                                           PasteCase{"same_size_and_baseline", 8, 14, 11, 8, 14, 11, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dorven::fonted

@@ -1,5 +1,6 @@
 // The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
-// ROM fonts and with a font of 16 x 32 glyphs, every screen the user saw when
+// ROM fonts, with a font of 16 x 32 glyphs and with a Latin-1 BDF font whose
+// glyphs are out of code order and two without a code, every screen the user saw when
 // a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
 // frame's size and palette indices, as the demo's golden frames have it;
 // frames/<crc32>.png is the picture). A changed frame fails with a picture
@@ -13,10 +14,12 @@
 #include <map>
 #include <sstream>
 
+#include "platform/bios.hpp"
 #include "platform/ega_palette.hpp"
 #include "tests/golden/frame_difference.hpp"
 #include "tests/golden/golden_table.hpp"
 #include "tests/golden/indexed_png.hpp"
+#include "tests/programs/fonted/bdf_fixture.hpp"
 #include "tests/programs/fonted/editor_fixture.hpp"
 
 namespace dorven::fonted::testing {
@@ -32,7 +35,7 @@ const char* const kWideFont = DORVEN_SOURCE_DIR "/tests/data/fonts/Uni2-VGA16-do
 struct GoldenRun {
     std::string name;
     int mode;
-    bool wideFont;  // the 16 x 32 font, else the ROM font of the mode
+    enum class Font { Rom, Wide, Latin1 } font;  // the ROM font of the mode, the 16 x 32 one, the BDF one
     Keys keys;
     std::vector<size_t> shots;  // the keys (from 1) before which the screen is pinned; the exit too
 };
@@ -56,12 +59,36 @@ std::vector<GoldenRun> Runs() {
     const std::vector<size_t> romShots = {1, 4, 10, 12, 20, 21, 25, 26};
     // The menu, the table, the glyph found, the grid after the edits, the
     // table, the second page, the question on quitting.
-    const std::vector<size_t> wideShots = {1, 2, 3, 8, 9, 10, 16};
-    return {{"m9-rom", 9, false, rom, romShots},
-            {"m11-rom", 11, false, rom, romShots},
-            {"m12-rom", 12, false, rom, romShots},
-            {"m9-16x32", 9, true, wide, wideShots},
-            {"m12-16x32", 12, true, wide, wideShots}};
+    const std::vector<size_t> wideShots = {1, 2, 3, 8, 9, 10, 17};
+    // The table with the glyphs without a code last, the last of them
+    // selected ("no code"), then e found by its Latin-1 code.
+    const Keys latin1 = Join({kEdit, {kLeft, Ch('e'), kEsc}, kQuit});
+    const std::vector<size_t> latin1Shots = {2, 3, 4};
+    using F = GoldenRun::Font;
+    return {{"m9-rom", 9, F::Rom, rom, romShots},        {"m11-rom", 11, F::Rom, rom, romShots},
+            {"m12-rom", 12, F::Rom, rom, romShots},      {"m9-16x32", 9, F::Wide, wide, wideShots},
+            {"m12-16x32", 12, F::Wide, wide, wideShots}, {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots}};
+}
+
+// The ROM 8 x 16 font's printable ASCII as an ISO 8859-1 BDF font, from ~
+// down to the space, after two glyphs without a code (a box and a bar): a
+// table or sample line drawn by position rather than by code shows.
+BdfFont Latin1Font(const codepage::RomFont& rom) {
+    BdfFont f;
+    f.registry = "ISO8859";
+    f.encoding = "1";
+    BdfGlyph box{-1, {}}, bar{-1, {}};
+    for (int r = 0; r < 16; ++r) {
+        box.rows.push_back(r == 0 || r == 15 ? 0xFF00 : 0x8100);
+        bar.rows.push_back(0x1800);
+    }
+    f.glyphs = {box, bar};
+    for (int code = 0x7E; code >= 0x20; --code) {
+        BdfGlyph g{code, {}};
+        for (int r = 0; r < 16; ++r) g.rows.push_back(uint16_t(rom.glyphs[size_t(code * 16 + r)] << 8));
+        f.glyphs.push_back(g);
+    }
+    return f;
 }
 
 struct Row {
@@ -94,9 +121,13 @@ protected:
         };
         fs::remove("a.f");  // saved by the run before
         std::string file;
-        if (r.wideFont) {
+        if (r.font == GoldenRun::Font::Wide) {
             fs::copy_file(kWideFont, "wide.psf.gz", fs::copy_options::overwrite_existing);
             file = "wide.psf.gz";
+        }
+        if (r.font == GoldenRun::Font::Latin1) {
+            WriteBdf("latin1.bdf", Latin1Font(m->bios.romFont(16)));
+            file = "latin1.bdf";
         }
         try {
             run(r.keys, file, r.mode);

@@ -52,7 +52,8 @@ TEST_F(ProgramTest, EditsByKeyScriptSaveTheFontChangedByHand) {
 
 TEST_F(ProgramTest, HelpNamesTheKeysAndTheFile) {
     ASSERT_EQ(program("--help"), 0);
-    for (const char* text : {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open"})
+    for (const char* text : {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open",
+                             "Save As", "baseline", "glyph 32"})
         EXPECT_NE(output.find(text), std::string::npos) << text << " in\n" << output;
 }
 

@@ -1,0 +1,59 @@
+#include "programs/fonted/message_text.hpp"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace dorven::fonted {
+
+namespace {
+
+void WrapParagraph(std::string_view text, size_t width, std::vector<std::string>& lines) {
+    const size_t before = lines.size();
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(at, end - at);
+        at = end;
+        if (!line.empty() && line.size() + 1 + word.size() <= width) {
+            line += ' ';
+            line += word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+        line.clear();
+        for (; word.size() > width; word.remove_prefix(width)) lines.emplace_back(word.substr(0, width));
+        line = std::string(word);
+    }
+    if (!line.empty() || lines.size() == before) lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(std::string_view text, size_t width) {
+    std::vector<std::string> lines;
+    if (width == 0) return lines;
+    for (size_t start = 0;;) {
+        const size_t newline = text.find('\n', start);
+        WrapParagraph(text.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start),
+                      width, lines);
+        if (newline == std::string_view::npos) break;
+        start = newline + 1;
+    }
+    return lines;
+}
+
+std::string ShownName(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    if (name.empty()) name = path;
+    for (char& c : name)
+        if (uint8_t(c) < 32 || uint8_t(c) > 126) c = '?';
+    return name;
+}
+
+}  // namespace dorven::fonted

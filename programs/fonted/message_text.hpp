@@ -1,0 +1,25 @@
+// The message box's text: a paragraph broken into lines at blanks, so that
+// no word is split between two lines, and file names as the screen shows
+// them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorven::fonted {
+
+// A line of the message box, from x = 112 to the box's edge.
+constexpr size_t kMessageChars = 64;
+
+// `text` as lines of at most `width` characters, broken at spaces (which are
+// dropped where a line breaks) and at every newline; only a word longer than
+// a line is cut.
+std::vector<std::string> WrapText(std::string_view text, size_t width);
+
+// What the title and the messages show of a file name: its last part,
+// printable ASCII only.
+std::string ShownName(const std::string& path);
+
+}  // namespace dorven::fonted
