@@ -55,7 +55,7 @@ private:
     int pageGlyphs() const;
 
     // editor_menu.cpp
-    int menuSelect();
+    int menuSelect(int from);  // the item chosen; the bar starts at `from`
     void load();
     void system();
     bool dropOrSaveChanges();

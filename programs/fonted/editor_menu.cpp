@@ -69,8 +69,11 @@ void Editor::run() {
         if (!settings_.file.empty()) report(error);
     }
 
+    // The bar comes back on the item last chosen, as menus do.
+    int item = kEdit;
     for (bool quit = false; !quit;) {
-        switch (menuSelect()) {
+        item = menuSelect(item);
+        switch (item) {
         case kEdit: selectCharacter(); break;
         case kLoad: load(); break;
         case kSystem: system(); break;
@@ -84,13 +87,18 @@ void Editor::run() {
     lib::DFONT(m_, 8);
 }
 
-int Editor::menuSelect() {
+int Editor::menuSelect(int from) {
     m_.host.setScreenName("menu");
-    int item = kEdit;
+    int item = from;
     drawMenuBar(item);
     for (;;) {
         const int k = getKey();
         if (k == platform::kKeyEnter) break;
+        if (k == platform::kKeyHome || k == platform::kKeyEnd) {
+            item = k == platform::kKeyHome ? kEdit : kQuit;
+            drawMenuBar(item);
+            continue;
+        }
         const int step = k == platform::kKeyRight || k == platform::kKeyTab ? 1 : k == platform::kKeyLeft ? -1 : 0;
         if (step == 0) continue;
         item += step;

@@ -37,12 +37,13 @@ frontend::Program MakeFontEditorProgram() {
     p.name = "dorven-fonted";
     p.run = Edit;
     p.description =
-        "The DORVEN font editor: opens a bitmap font (PSF 1 or 2, BDF of one cell or\n"
-        "raw; gzip-compressed or not) or one of the machine's ROM fonts, edits its\n"
+        "The DORVEN font editor: opens a bitmap font (PSF 1 or 2, BDF or PCF of one cell\n"
+        "or raw; gzip-compressed or not) or one of the machine's ROM fonts, edits its\n"
         "glyphs (1 to 16 pixels wide, 1 to 32 lines high) in an enlarged grid and\n"
         "saves it.\n"
         "\n"
-        "Menu: Left and Right choose, Enter runs. Edit: the arrow keys select a glyph,\n"
+        "Menu: Left and Right choose, Home and End go to Edit and Quit, Enter runs; the\n"
+        "bar comes back on the item last chosen. Edit: the arrow keys select a glyph,\n"
         "typing a character jumps to the glyph that shows it (by the font's Unicode\n"
         "table or its charset: BDF's CHARSET_REGISTRY, ISO 10646, ISO 8859, KOI8-R,\n"
         "CP437; else by its code), PgUp and PgDn turn pages of 256, Enter edits.\n"

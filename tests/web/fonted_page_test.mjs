@@ -60,13 +60,13 @@ try {
   // Load by the browser's file chooser.
   await waitFor("menu");
   const chooser = page.waitForEvent("filechooser", { timeout: 20000 });
-  await press("ArrowRight", "Enter");
+  await press("ArrowLeft", "ArrowLeft", "Enter");  // the bar stays where it was: from Save to Load
   await (await chooser).setFiles(font);
   await waitFor("menu");
   check(true, "the chosen font is open and the menu is back");
 
   // Edit its glyph 0 and save it: the download is the chosen file, changed.
-  await press("Enter", "Enter", "Alt+s", "Enter", "Escape");
+  await press("Home", "Enter", "Enter", "Alt+s", "Enter", "Escape");
   const second = downloadOf();
   await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
   const edited = await second;
@@ -79,7 +79,7 @@ try {
   // Save As under a name that asks for BDF: the download is BDF, so named.
   await waitFor("menu");
   const third = downloadOf();
-  await press("ArrowLeft", "ArrowLeft", "Enter");
+  await press("ArrowRight", "Enter");  // from Save to Save As
   await waitFor("prompt");
   await page.keyboard.type("edited.bdf");
   await press("Enter");
@@ -94,7 +94,7 @@ try {
   // The font is the new name's now: Save offers it under that name again.
   await waitFor("menu");
   const fourth = downloadOf();
-  await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
+  await press("ArrowLeft", "Enter");  // back to Save
   const again = await fourth;
   check(again.suggestedFilename() === "edited.bdf", `Save goes under the Save As name (${again.suggestedFilename()})`);
   check(readFileSync(await again.path(), "latin1") === text, "and writes the same BDF file");
@@ -102,7 +102,7 @@ try {
   await press("Space");
 
   await waitFor("menu");
-  await press("ArrowLeft", "Enter");
+  await press("End", "Enter");  // Quit, the last item
   await page.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 20000 });
   check(await page.evaluate(() => window.dorven.ended) === 0, "Quit ends the program with exit code 0");
 

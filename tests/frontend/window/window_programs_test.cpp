@@ -28,7 +28,7 @@ TEST_F(WindowEndToEnd, TheFontEditorInAWindowEditsAndSavesAFont) {
           {"Right", "Return", "alt+m", "Return", "ctrl+z", "Escape"},
           {"Right", "Right", "Right", "Return"},
           {"space"},
-          {"Left", "Return"}}) {
+          {"Right", "Right", "Return"}}) {  // the bar stays on Save: on to Quit
         typeKeys(keys);
         std::this_thread::sleep_for(500ms);
     }

@@ -67,6 +67,20 @@ TEST_F(EditsTest, SavedFileIsTheFontChangedByHand) {
     EXPECT_EQ(errors.str(), "");
 }
 
+// The bar comes back on the item last chosen: Enter again saves again, and
+// Home and End reach the ends of the bar.
+TEST_F(EditsTest, TheMenuComesBackOnTheItemLastChosen) {
+    const Keys keys = Join({Times(3, kRight), {kEnter, kSpace}, {kEnter, kSpace}, {kEnd, kEnter}});
+    std::vector<std::string> screens;
+    console.beforeKey = [&](size_t) { screens.push_back(m->host.screenName()); };
+    run(keys, "font.psf");
+    // Before each key: the bar four times, Save's notice, the bar again (on
+    // Save), the notice of the second save, the bar, the bar after End.
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"menu", "menu", "menu", "menu", "notice", "menu", "notice", "menu", "menu"}));
+    EXPECT_EQ(Bytes("font.psf"), originalBytes);
+}
+
 TEST_F(EditsTest, UndoingEveryChangeSavesTheOriginalAndQuitsWithoutAsking) {
     const Keys keys = Join({kEdit, ThreeChanges(), Times(30, kCtrlZ), {kEsc}, kSave, {kSpace}, kQuit});
     run(keys, "font.psf");

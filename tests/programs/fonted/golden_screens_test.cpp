@@ -56,14 +56,14 @@ std::vector<GoldenRun> Runs() {
         Join({kEdit, {Ch('g'), kEnter, kDown, kRight, kIns, Alt('m'), kEnter, kPgDn, kEsc}, kQuit, {Ch('n')}});
     // The menu, the table, the grid after the edits, the table after them,
     // the name typed, the saved notice, the System choice, the 8 x 8 font.
-    const std::vector<size_t> romShots = {1, 4, 10, 12, 20, 21, 25, 26};
+    const std::vector<size_t> romShots = {1, 5, 11, 13, 22, 23, 28, 29};
     // The menu, the table, the glyph found, the grid after the edits, the
     // table, the second page, the question on quitting.
-    const std::vector<size_t> wideShots = {1, 2, 3, 8, 9, 10, 17};
+    const std::vector<size_t> wideShots = {1, 3, 4, 9, 10, 11, 19};
     // The table with the glyphs without a code last, the last of them
     // selected ("no code"), then e found by its Latin-1 code.
     const Keys latin1 = Join({kEdit, {kLeft, Ch('e'), kEsc}, kQuit});
-    const std::vector<size_t> latin1Shots = {2, 3, 4};
+    const std::vector<size_t> latin1Shots = {3, 4, 5};
     using F = GoldenRun::Font;
     return {{"m9-rom", 9, F::Rom, rom, romShots},        {"m11-rom", 11, F::Rom, rom, romShots},
             {"m12-rom", 12, F::Rom, rom, romShots},      {"m9-16x32", 9, F::Wide, wide, wideShots},

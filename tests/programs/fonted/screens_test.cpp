@@ -80,7 +80,7 @@ TEST_F(ScreenTest, MonochromeModesShowTheEditedGlyphInverted) {
         m = std::make_unique<platform::Machine>();
         m->attach(&console);
         console.beforeKey = [&](size_t k) {
-            if (k != 2) return;  // the grid is up, glyph 0 being edited
+            if (k != 3) return;  // the grid is up, glyph 0 being edited (kEdit is Home, Enter)
             const platform::Frame f = frame();
             const EditorLayout l = LayoutFor(480, 8, 16, 256);
             int lit = 0;
