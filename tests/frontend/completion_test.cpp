@@ -1,5 +1,6 @@
-// The programs' bash completion, run as bash runs it: options from the
-// program's --help, their values, and for the font editor the fonts to open.
+// The programs' bash completion (one script under each program's name), run
+// as bash runs it: options from the program's --help, their values, and each
+// program's own words: the demo's DOS switch, the font editor's fonts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,11 +31,10 @@ protected:
     std::string complete(const std::string& program, const std::string& words) {
         const fs::path script = dir_ / "complete.sh";
         std::ofstream(script) << "source "
-                              << ShellQuote(std::string(DORVEN_SOURCE_DIR) + "/programs/" + program + "/share/dorven-" +
-                                            program + ".bash")
+                              << ShellQuote(std::string(DORVEN_SOURCE_DIR) + "/frontend/cli/share/dorven-programs.bash")
                               << "\ncd " << ShellQuote(dir_.string()) << "\nCOMP_WORDS=("
                               << ShellQuote(std::string(DORVEN_BUILD_DIR) + "/dorven-" + program) << " " << words
-                              << ")\nCOMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))\n_dorven_" << program
+                              << ")\nCOMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))\n_dorven_program"
                               << "\necho \"${COMPREPLY[*]}\"\n";
         const fs::path out = dir_ / "out.txt";
         EXPECT_EQ(std::system(("bash " + ShellQuote(script.string()) + " >" + ShellQuote(out.string())).c_str()), 0);
