@@ -1,6 +1,7 @@
 // The message box's line for a file name: paths as long as the system takes,
 // typed or completed by Tab, scroll instead of being cut; the matches Tab
-// cannot show all of are counted.
+// cannot show all of are counted; and names from outside reach the screen
+// without their control characters.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,8 +39,7 @@ TEST_F(PromptLineTest, APathLongerThanALineIsTypedOrCompletedWhole) {
     const std::string path = a + "/" + b + "/" + c + "/font.psf";
     Save(path, PatternFont(8, 16, 256));
     const Keys typed = Join({kLoad, Typed(path), {kEnter}});
-    const Keys completed =
-        Join({kLoad, Typed("a"), {kTab}, Typed("b"), {kTab}, Typed("c"), {kTab}, {kTab}, {kEnter}});
+    const Keys completed = Join({kLoad, Typed("a"), {kTab}, Typed("b"), {kTab}, Typed("c"), {kTab}, {kTab}, {kEnter}});
     for (const Keys& load : {typed, completed}) {
         screens.clear();
         m = std::make_unique<platform::Machine>();
@@ -80,6 +80,27 @@ TEST(MatchesLineTest, AsManyNamesAsFitThenTheCountOfTheRest) {
     EXPECT_EQ(MatchesLine(three, 27), "alpha.psf ... and 2 more");
     EXPECT_EQ(MatchesLine({std::string(80, 'x'), "y"}, 64), "... and 2 more");
     EXPECT_EQ(MatchesLine({"a\x1b[2J", "b\n"}, 64), "a?[2J b?");
+}
+
+// A file name with an escape sequence, a bell and a newline, reached by Tab:
+// the matches, the typed line and the title show it with '?' for each.
+TEST_F(PromptLineTest, ANameWithControlCharactersIsShownWithoutThem) {
+    const std::string evil = "evil\x1b]0;PWNED\a\n.psf";
+    Save(evil, PatternFont(8, 16, 256));
+    Save("evix.psf", PatternFont(8, 16, 256));
+    noteScreens();
+    run(Join({kLoad, Typed("ev"), {kTab}, Typed("l"), {kTab, kEnter}, kQuit}));
+    EXPECT_EQ(errors.str(), "");
+    bool matched = false, typed = false, titled = false;
+    for (const std::string& screen : screens) {
+        // CP437 draws ESC as an arrow, BEL as a dot and LF as a circle.
+        for (const char* drawn : {"\x1b", "\a", "\u2190", "\u2022", "\u25D9"})
+            EXPECT_EQ(screen.find(drawn), std::string::npos) << screen;
+        matched = matched || screen.find("evil?]0;PWNED??.psf evix.psf") != std::string::npos;
+        typed = typed || screen.find("> evil?]0;PWNED??.psf_") != std::string::npos;
+        titled = titled || screen.find("DORVEN Font Editor - evil?]0;PWNED??.psf") != std::string::npos;
+    }
+    EXPECT_TRUE(matched && typed && titled) << screens.back();
 }
 
 }  // namespace
