@@ -1,8 +1,10 @@
 // Whole programs in a real window: the demo's F12 screenshots and a
-// recording stopped by SIGTERM or SIGINT, the font editor saving a font
+// recording stopped by SIGTERM or SIGINT, the font editor saving a font and
+// refusing a window-state file that is a FIFO
 // (window_end_to_end_fixture.hpp has the set-up).
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "platform/ega_palette.hpp"
 #include "tests/frontend/window/window_end_to_end_fixture.hpp"
@@ -187,6 +189,29 @@ TEST_F(WindowEndToEnd, ASecondSigintWhileFinishingStopsAtOnce) {
     EXPECT_EQ(left, std::vector<std::string>{"run.gif"});
     EXPECT_EQ(ReadFile(dir_ / "out" / "run.gif").back(), '\x3B') << "a recording left is whole";
 }
+
+#ifdef DORVEN_FONTED_PROGRAM
+// A window-state file that is a FIFO would hold the start until a writer
+// came and the exit until a reader did: it is refused both times, and the
+// program runs to its end.
+TEST_F(WindowEndToEnd, AWindowStateFileThatIsAFifoIsNeitherReadNorWritten) {
+    const fs::path state = dir_ / "state" / "dorven" / "dorven-fonted" / "window-state";
+    fs::create_directories(state.parent_path());
+    ASSERT_EQ(mkfifo(state.c_str(), 0600), 0);
+    ASSERT_TRUE(program_.start({DORVEN_FONTED_PROGRAM, "--speed", "max"}, clientEnv(), dir_, dir_ / "fonted.out"));
+    const std::string window = waitForWindow("dorven-fonted");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "fonted.out");
+    std::this_thread::sleep_for(500ms);
+    typeKeys({"Left", "Return"});  // Quit, from Edit
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "fonted.out");
+    const std::string said = ReadFile(dir_ / "fonted.out");
+    EXPECT_NE(said.find("not a file; the window starts afresh"), std::string::npos) << said;
+    EXPECT_NE(said.find("the window's state is not kept"), std::string::npos) << said;
+    struct stat st {};
+    ASSERT_EQ(lstat(state.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+#endif
 
 }  // namespace
 }  // namespace dorven::frontend::window_test
