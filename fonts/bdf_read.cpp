@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "files/printable.hpp"
 #include "fonts/bdf_common.hpp"
 #include "fonts/charset.hpp"
 #include "fonts/font_codecs.hpp"
@@ -84,8 +85,10 @@ struct Reader {
 
     explicit Reader(std::span<const uint8_t> b) { in.bytes = b; }
 
+    // The reasons quote glyph names and words of the file: none may reach a
+    // terminal as a command.
     bool fail(const std::string& why) {
-        error = "line " + std::to_string(in.number) + ": " + why;
+        error = "line " + std::to_string(in.number) + ": " + files::Printable(why);
         return false;
     }
 

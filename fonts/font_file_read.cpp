@@ -1,6 +1,7 @@
 // Font files on disk: only regular files are read (a FIFO or a device
 // would block or never end), and no more than a font's worth of them.
 #include "files/capped_read.hpp"
+#include "files/printable.hpp"
 #include "fonts/font_files.hpp"
 
 namespace dorven::fonts {
@@ -24,7 +25,7 @@ bool LoadFont(const std::string& path, Font& out, std::string& error) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (!ReadFontFileBytes(path, bytes, why) || !DecodeFont(bytes, out, why)) {
-        error = path + ": " + why;
+        error = files::Printable(path) + ": " + why;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Saving goes through the atomic file helper: a failed save keeps the old
 // file.
 #include "files/atomic_file.hpp"
+#include "files/printable.hpp"
 #include "fonts/font_files.hpp"
 
 namespace dorven::fonts {
@@ -9,11 +10,11 @@ bool SaveFont(const std::string& path, const Font& font, std::string& error) {
     std::vector<uint8_t> bytes;
     std::string why;
     if (PcfName(path)) {
-        error = "cannot write " + path + ": PCF fonts are read, not written: save it as .bdf or .psf";
+        error = "cannot write " + files::Printable(path) + ": PCF fonts are read, not written: save it as .bdf or .psf";
         return false;
     }
     if (!EncodeFont(font, FormatForName(path, font), bytes, why)) {
-        error = "cannot write " + path + ": " + why;
+        error = "cannot write " + files::Printable(path) + ": " + why;
         return false;
     }
     if (CompressedName(path)) bytes = Compress(bytes);

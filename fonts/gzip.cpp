@@ -12,6 +12,14 @@ namespace {
 
 bool IsGzip(std::span<const uint8_t> b) { return b.size() >= 2 && b[0] == 0x1F && b[1] == 0x8B; }
 
+// Tapes and some tools pad a file to their block size with zeros: the
+// padding after the last member is no member, and gzip takes it so.
+bool OnlyZeros(std::span<const uint8_t> b) {
+    for (uint8_t c : b)
+        if (c != 0) return false;
+    return true;
+}
+
 }  // namespace
 
 bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool& compressed, std::string& error) {
@@ -31,6 +39,7 @@ bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool&
     bool ok = true;
     // One member after another, as gzip writes concatenated files.
     while (ok && pos < bytes.size()) {
+        if (pos > 0 && OnlyZeros(bytes.subspan(pos))) break;
         if (!IsGzip(bytes.subspan(pos))) {
             error = "damaged compressed data (something other than gzip after its end)";
             ok = false;

@@ -1,8 +1,9 @@
 // gzip images in memory for the browser build, which has no zlib: the
 // inflating is stb_image's, which the tool chain ships prebuilt, into a
 // buffer of the largest size allowed (so a bomb stops there); the CRC and
-// length of the member are checked here. Compressing writes stored deflate
-// blocks: a valid gzip file, not a smaller one. One member only.
+// length of each member are checked here. Every member is read, and zeros
+// after the last are padding, as native. Compressing writes stored deflate
+// blocks: a valid gzip file, not a smaller one.
 #ifdef __EMSCRIPTEN__
 #include <array>
 #include <string>
@@ -51,38 +52,76 @@ size_t DataStart(std::span<const uint8_t> in) {
     return at + 8 <= in.size() ? at : 0;
 }
 
+bool IsGzip(std::span<const uint8_t> b) { return b.size() >= 2 && b[0] == 0x1F && b[1] == 0x8B; }
+
+// Tapes and some tools pad a file to their block size with zeros: the
+// padding after the last member is no member, and gzip takes it so.
+bool OnlyZeros(std::span<const uint8_t> b) {
+    for (uint8_t c : b)
+        if (c != 0) return false;
+    return true;
+}
+
+// The inflater does not say where the deflate data ended: the member's
+// trailer is the first place after `start` that holds the CRC and length of
+// what it gave, and after which comes the end, padding or another member.
+// Where that trailer ends, 0 when there is none.
+size_t TrailerEnd(std::span<const uint8_t> member, size_t start, std::span<const uint8_t> inflated) {
+    const uint32_t crc = Crc32(inflated), length = uint32_t(inflated.size());
+    for (size_t at = start; at + 8 <= member.size(); ++at) {
+        if (Le32(member.data() + at) != crc || Le32(member.data() + at + 4) != length) continue;
+        const std::span<const uint8_t> after = member.subspan(at + 8);
+        if (after.empty() || after[0] == 0 || IsGzip(after)) return at + 8;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool Decompress(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, bool& compressed, std::string& error) {
-    compressed = bytes.size() >= 2 && bytes[0] == 0x1F && bytes[1] == 0x8B;
+    compressed = IsGzip(bytes);
     if (!compressed) {
         out.assign(bytes.begin(), bytes.end());
         return true;
     }
-    const size_t start = DataStart(bytes);
-    if (start == 0) {
-        error = "damaged compressed data";
-        return false;
-    }
+    // One buffer for every member, so that many small members cost no more
+    // than one big one.
     std::vector<uint8_t> result(kMaxFontFileBytes + 1);
-    const int n = stbi_zlib_decode_noheader_buffer(reinterpret_cast<char*>(result.data()), int(result.size()),
-                                                   reinterpret_cast<const char*>(bytes.data() + start),
-                                                   int(bytes.size() - start - 8));
-    if (n < 0) {
-        error =
-            "damaged compressed data, or it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) + " MiB";
-        return false;
+    size_t total = 0, pos = 0;
+    while (pos < bytes.size()) {
+        const std::span<const uint8_t> rest = bytes.subspan(pos);
+        if (pos > 0 && OnlyZeros(rest)) break;
+        if (!IsGzip(rest)) {
+            error = "damaged compressed data (something other than gzip after its end)";
+            return false;
+        }
+        const size_t start = DataStart(rest);
+        if (start == 0) {
+            error = "damaged compressed data";
+            return false;
+        }
+        // The inflater stops at the member's last block, whatever follows it.
+        const int n = stbi_zlib_decode_noheader_buffer(
+            reinterpret_cast<char*>(result.data() + total), int(result.size() - total),
+            reinterpret_cast<const char*>(rest.data() + start), int(rest.size() - start));
+        if (n < 0) {
+            error = "damaged compressed data, or it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) +
+                    " MiB";
+            return false;
+        }
+        if (total + size_t(n) > kMaxFontFileBytes) {
+            error = "it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) + " MiB: too big for a font";
+            return false;
+        }
+        const size_t end = TrailerEnd(rest, start, std::span<const uint8_t>(result.data() + total, size_t(n)));
+        if (end == 0) {
+            error = "damaged compressed data (its check sum is wrong, or it ends early)";
+            return false;
+        }
+        total += size_t(n);
+        pos += end;
     }
-    if (size_t(n) > kMaxFontFileBytes) {
-        error = "it expands to more than " + std::to_string(kMaxFontFileBytes >> 20) + " MiB: too big for a font";
-        return false;
-    }
-    result.resize(size_t(n));
-    const uint8_t* tail = bytes.data() + bytes.size() - 8;
-    if (Le32(tail) != Crc32(result) || Le32(tail + 4) != uint32_t(n)) {
-        error = "damaged compressed data (its check sum is wrong, or it holds more than one member)";
-        return false;
-    }
+    result.resize(total);
     out = std::move(result);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/printable.hpp"
 #include "fonts/font_codecs.hpp"
 #include "fonts/font_files.hpp"
 
@@ -83,7 +84,7 @@ struct Reader {
     std::vector<std::string> names;
 
     bool fail(const std::string& why) {
-        error = "a damaged PCF font: " + why;
+        error = "a damaged PCF font: " + files::Printable(why);
         return false;
     }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <utility>
 
+#include "files/printable.hpp"
 #include "fonts/font_files.hpp"
 #include "lib/dorven.hpp"
 #include "platform/bios.hpp"
@@ -32,7 +33,7 @@ bool LoadEditable(const std::string& path, fonts::Font& font, std::string& error
     fonts::Font read;
     if (!fonts::LoadFont(path, read, error)) return false;
     if (read.glyphCount() == 0) {
-        error = path + ": a font without glyphs";
+        error = files::Printable(path) + ": a font without glyphs";
         return false;
     }
     font = std::move(read);

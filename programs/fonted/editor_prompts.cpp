@@ -2,6 +2,7 @@
 // and Tab completion), a choice of keys, and notices of any length, wrapped
 // at blanks, that wait for the space bar.
 #include <cctype>
+#include <climits>
 #include <string>
 
 #include "programs/fonted/editor.hpp"
@@ -12,8 +13,17 @@ namespace dorven::fonted {
 
 namespace {
 
-constexpr size_t kMaxTyped = 255;
+// As long a path as the system takes (PATH_MAX counts the closing zero).
+constexpr size_t kMaxTyped = PATH_MAX - 1;
 constexpr size_t kShownTyped = 60;  // "> " and the cursor in a line of 64
+constexpr char kMoreToTheLeft[] = "...";
+
+// The typed line scrolls: its tail, marked where more is to the left.
+std::string TypedLine(const std::string& text) {
+    if (text.size() <= kShownTyped) return ShownText(text);
+    const size_t tail = kShownTyped - (sizeof kMoreToTheLeft - 1);
+    return kMoreToTheLeft + ShownText(std::string_view(text).substr(text.size() - tail));
+}
 
 }  // namespace
 
@@ -23,8 +33,7 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
     m_.host.setScreenName("prompt");
     std::string matches;
     for (;;) {
-        const std::string shown = text.size() > kShownTyped ? text.substr(text.size() - kShownTyped) : text;
-        message(question, "> " + shown + "_", matches.empty() ? hint : matches);
+        message(question, "> " + TypedLine(text) + "_", matches.empty() ? hint : matches);
         const int k = getKey();
         matches.clear();
         if (k == platform::kKeyEscape) break;
@@ -34,13 +43,11 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
         }
         if (k == platform::kKeyBackspace && !text.empty()) text.pop_back();
         if (k == platform::kKeyTab && complete) {
+            // A completion longer than the system takes is no path: the
+            // typed text stays as it was, never cut to a different name.
             const Completion c = CompleteFileName(text);
-            text = c.text.substr(0, kMaxTyped);
-            if (c.matches.size() > 1)
-                for (const std::string& name : c.matches) {
-                    if (matches.size() + name.size() + 1 > kMessageChars) break;
-                    matches += name + ' ';
-                }
+            if (c.text.size() <= kMaxTyped) text = c.text;
+            if (c.matches.size() > 1) matches = MatchesLine(c.matches, kMessageChars);
         }
         if (k >= 32 && k <= 126 && text.size() < kMaxTyped) text += char(k);
     }

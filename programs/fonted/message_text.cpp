@@ -49,11 +49,35 @@ std::vector<std::string> WrapText(std::string_view text, size_t width) {
 }
 
 std::string ShownName(const std::string& path) {
-    std::string name = std::filesystem::path(path).filename().string();
-    if (name.empty()) name = path;
-    for (char& c : name)
+    const std::string name = std::filesystem::path(path).filename().string();
+    return ShownText(name.empty() ? path : name);
+}
+
+std::string ShownText(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown)
         if (uint8_t(c) < 32 || uint8_t(c) > 126) c = '?';
-    return name;
+    return shown;
+}
+
+std::string MatchesLine(const std::vector<std::string>& names, size_t width) {
+    std::string line;
+    for (const std::string& name : names) line += (line.empty() ? "" : " ") + ShownText(name);
+    if (line.size() <= width) return line;
+    const auto more = [](size_t n) { return "... and " + std::to_string(n) + " more"; };
+    line.clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string name = ShownText(names[i]);
+        const size_t after = names.size() - i - 1;
+        // Room for this name and, behind it, for the count of those after it.
+        if (line.size() + name.size() + (after ? 1 + more(after).size() : 0) <= width) {
+            line += name + (after ? " " : "");
+            continue;
+        }
+        // The check of the name before left room for this count.
+        return line + more(names.size() - i);
+    }
+    return line;
 }
 
 }  // namespace dorven::fonted

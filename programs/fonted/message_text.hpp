@@ -1,6 +1,6 @@
 // The message box's text: a paragraph broken into lines at blanks, so that
 // no word is split between two lines, and file names as the screen shows
-// them.
+// them, and the matches of Tab completion.
 #pragma once
 
 #include <cstddef>
@@ -21,5 +21,14 @@ std::vector<std::string> WrapText(std::string_view text, size_t width);
 // What the title and the messages show of a file name: its last part,
 // printable ASCII only.
 std::string ShownName(const std::string& path);
+
+// `text` as the screen shows a name from outside: printable ASCII as it is,
+// '?' for every other byte (a control character would draw as a symbol, or
+// break the line).
+std::string ShownText(std::string_view text);
+
+// Tab completion's matches on one line of `width`: as many names as fit,
+// then how many more there are ("... and 12 more") when not all do.
+std::string MatchesLine(const std::vector<std::string>& names, size_t width);
 
 }  // namespace dorven::fonted

@@ -125,8 +125,13 @@ TEST(Bdf, ProportionalAndDamagedFontsAreRefusedWithTheReason) {
     manyChars.replace(manyChars.find("CHARS 2"), 7, "CHARS 99999999");
     std::string noBox = SmallFont();
     noBox.erase(noBox.find("FONTBOUNDINGBOX"), 25);
+    // A glyph whose name would set the terminal's title and clear it.
+    const std::string forging = kHeader + "CHARS 2\n" +
+                                Glyph("A", 65, 6, "6 8 0 -2", "30\n48\n84\nFC\n84\n84\n00\n00\n") +
+                                Glyph("\x1b]0;PWNED\a\x1b[2J", 46, 3, "2 2 1 0", "c0\nc0\n") + "ENDFONT\n";
     const std::pair<std::string, const char*> cases[] = {
         {SmallFont(3), "a proportional font: glyph \"period\" advances 3 pixels, glyph \"A\" 6"},
+        {forging, "glyph \"\\e]0;PWNED\\x07\\e[2J\" advances 3 pixels"},
         {outside, "glyph \"period\" lies outside the font's bounding box"},
         {shortRow, "glyph \"period\": a bitmap row of 1 hexadecimal bytes expected"},
         {badHex, "a bitmap row"},
@@ -143,6 +148,7 @@ TEST(Bdf, ProportionalAndDamagedFontsAreRefusedWithTheReason) {
         EXPECT_FALSE(ReadBdf(Text(text), f, error)) << says;
         EXPECT_NE(error.find(says), std::string::npos) << says << ": " << error;
         EXPECT_EQ(error.rfind("line ", 0), 0u) << "the line is named: " << error;
+        EXPECT_EQ(error.find_first_of("\x1b\a"), std::string::npos) << "no control character: " << error;
     }
 }
 

@@ -45,18 +45,24 @@ TEST_F(FontFiles, FormatIsFoundFromTheContentsAndNameChoosesTheWrite) {
     }
 }
 
+// Padded with zeros too, as a tape or a block-sized copy leaves a file.
 TEST_F(FontFiles, GzipFilesOfSeveralMembersAndPlainOnesGiveTheSameFont) {
     const auto psf = Psf2Bytes(8, 8, 4, 0);
     std::vector<uint8_t> twoMembers = Compress({psf.data(), 10});
     const auto rest = Compress({psf.data() + 10, psf.size() - 10});
     twoMembers.insert(twoMembers.end(), rest.begin(), rest.end());
-    Font plain, packed;
+    std::vector<uint8_t> padded = twoMembers;
+    padded.resize(padded.size() + 512, 0);
+    Font plain;
     std::string error;
     ASSERT_TRUE(LoadFont(write("plain.psf", psf), plain, error)) << error;
-    ASSERT_TRUE(LoadFont(write("packed.psf.gz", twoMembers), packed, error)) << error;
-    EXPECT_TRUE(packed.compressed);
-    packed.compressed = false;
-    EXPECT_EQ(packed, plain);
+    for (const auto& [name, bytes] : {std::pair{"packed.psf.gz", twoMembers}, std::pair{"padded.psf.gz", padded}}) {
+        Font packed;
+        ASSERT_TRUE(LoadFont(write(name, bytes), packed, error)) << name << ": " << error;
+        EXPECT_TRUE(packed.compressed);
+        packed.compressed = false;
+        EXPECT_EQ(packed, plain) << name;
+    }
 }
 
 TEST_F(FontFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
@@ -92,6 +98,9 @@ TEST_F(FontFiles, WhatIsNotAFontFileIsRefusedAndTheFontKept) {
     cut.resize(cut.size() - 12);
     auto junk = Compress(Psf2Bytes(8, 8, 4, 0));
     junk.push_back('x');
+    auto padThenJunk = Compress(Psf2Bytes(8, 8, 4, 0));
+    padThenJunk.resize(padThenJunk.size() + 64, 0);
+    padThenJunk.push_back('x');
     const std::pair<std::string, const char*> cases[] = {
         {(dir_ / "fifo.psf").string(), "not a regular file"},
         {dir_.string(), "a folder, not a font file"},
@@ -100,6 +109,7 @@ TEST_F(FontFiles, WhatIsNotAFontFileIsRefusedAndTheFontKept) {
         {write("damaged.psf.gz", damaged), "damaged compressed data"},
         {write("cut.psf.gz", cut), "damaged compressed data (it ends early)"},
         {write("junk.psf.gz", junk), "something other than gzip after its end"},
+        {write("pad-junk.psf.gz", padThenJunk), "something other than gzip after its end"},
         {write("text.psf", testing::Text("hello\n")), "not a font: no PSF or BDF header, and 6 bytes"},
         {write("empty.psf", {}), "not a font"},
         {write("tall.raw", std::vector<uint8_t>(256 * 33)), "not a font"},

@@ -86,7 +86,9 @@ TEST_F(ProgramHostile, TheNamesOfDescriptorsAreWrittenThroughTheDescriptor) {
 // Names and words from outside reach standard error quoted: no escape
 // sequence of a key script, a file name or a path gets to the terminal.
 TEST_F(ProgramHostile, WhatCameFromOutsideIsShownQuoted) {
+    put(dir_ / "forging.keys", "space\n\x1b[2Jfoo\n");
     const std::vector<std::string> cases[] = {
+        {"--headless", "--keys", (dir_ / "forging.keys").string()},
         {"--headless", "--keys", "\x1b[2Jfoo"},
         {"--headless", "--keys", dir_.string() + "/no\x1b]0;PWNED\a.keys"},
         {"--headless", "--keys", "space", "--trace", dir_.string() + "/none/\x1b[2J\n.txt"},

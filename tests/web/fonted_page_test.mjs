@@ -3,10 +3,14 @@
 // the browser as a download, Load opens the browser's file chooser and edits
 // the chosen font, Save As downloads it under a new name in the format of
 // that name, after which Save goes under that name too, Quit ends the program.
+// A gzip file of two members padded with zeros, as tapes leave them, opens
+// as the font it holds.
 //
 //   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz
-import { readFileSync } from "node:fs";
-import { resolve } from "node:path";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
 
@@ -105,6 +109,39 @@ try {
   await press("End", "Enter");  // Quit, the last item
   await page.waitForFunction(() => window.dorven.ended !== null, null, { timeout: 20000 });
   check(await page.evaluate(() => window.dorven.ended) === 0, "Quit ends the program with exit code 0");
+
+  // The font as two gzip members and a tape's zeros: the page reads every
+  // member and takes the zeros as padding, so Save gives the font back whole.
+  const scratch = mkdtempSync(join(tmpdir(), "dorven-fonted-page-"));
+  try {
+    const psf = gunzipSync(readFileSync(font));
+    const half = psf.length >> 1;
+    const padded = join(scratch, "two-members.psf.gz");
+    writeFileSync(padded, Buffer.concat([gzipSync(psf.subarray(0, half)), gzipSync(psf.subarray(half)),
+                                         Buffer.alloc(1024)]));
+    const members = await browser.newPage({ acceptDownloads: true, viewport: { width: 1400, height: 1000 } });
+    members.on("pageerror", (e) => check(false, "no error on the page: " + e.message));
+    await members.goto(url);
+    await members.waitForFunction(() => window.dorven.screen === "menu" && window.dorven.waiting, null,
+                                  { timeout: 20000 });
+    const picked = members.waitForEvent("filechooser", { timeout: 20000 });
+    await members.keyboard.press("ArrowRight");
+    await members.keyboard.press("Enter");
+    await (await picked).setFiles(padded);
+    await members.waitForFunction(() => ["menu", "error"].includes(window.dorven.screen) && window.dorven.waiting,
+                                  null, { timeout: 20000 });
+    const opened = await members.evaluate(() => window.dorven.screen);
+    check(opened === "menu", `a two-member gzip font padded with zeros opens (${opened})`);
+    if (opened === "menu") {
+      const back = members.waitForEvent("download", { timeout: 20000 });
+      for (const k of ["ArrowRight", "ArrowRight", "ArrowRight", "Enter"]) await members.keyboard.press(k);
+      const whole = gunzipSync(readFileSync(await (await back).path()));
+      check(whole.equals(psf), `and Save gives every member's bytes back (${whole.length} of ${psf.length})`);
+    }
+    await members.close();
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
 
   // keys=tour plays the editor's own built-in script, as its headless runs
   // do: it edits a glyph, quits, answers N and ends (the demo's tour would

@@ -1,8 +1,10 @@
 // Whole programs in a real window: the demo's F12 screenshots and a
-// recording stopped by SIGTERM, the font editor saving a font
+// recording stopped by SIGTERM or SIGINT, the font editor saving a font and
+// refusing a window-state file that is a FIFO
 // (window_end_to_end_fixture.hpp has the set-up).
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include "platform/ega_palette.hpp"
 #include "tests/frontend/window/window_end_to_end_fixture.hpp"
@@ -125,6 +127,91 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
     EXPECT_EQ(left, std::vector<std::string>{"run.gif"});
     EXPECT_EQ(ReadFile(dir_ / "out" / "run.gif"), "an older recording");
 }
+
+// SIGINT to the demo in a window while it records: exit 130, saying the
+// outputs were kept, and the recording a whole GIF (its trailer written).
+TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigintKeepsAWholeGif) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    fs::create_directories(dir_ / "out");
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
+                                "--record", (dir_ / "out" / "run.gif").string()},
+                               clientEnv(), dir_, dir_ / "demo.out"));
+    const std::string window = waitForWindow("dorven-demo");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
+        << windowName(window);
+    program_.signal(SIGINT);
+    EXPECT_EQ(program_.wait(10000ms), 130) << ReadFile(dir_ / "demo.out");
+    EXPECT_NE(ReadFile(dir_ / "demo.out").find("interrupted; outputs kept"), std::string::npos)
+        << ReadFile(dir_ / "demo.out");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_ / "out")) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"run.gif"});
+    const std::string gif = ReadFile(dir_ / "out" / "run.gif");
+    ASSERT_GT(gif.size(), 13u);
+    EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+    EXPECT_EQ(gif.back(), '\x3B') << "the trailer";
+    const std::string gifsicle = FindProgram("gifsicle");
+    if (gifsicle.empty()) return;
+    Child reader;
+    ASSERT_TRUE(reader.start({gifsicle, "--info", (dir_ / "out" / "run.gif").string()}, clientEnv(), dir_,
+                             dir_ / "gifsicle.out"));
+    EXPECT_EQ(reader.wait(10000ms), 0) << ReadFile(dir_ / "gifsicle.out");
+}
+
+// Two SIGINTs at once: the second stops the finish where it is. The run
+// ends with 130 and leaves no temporary file: the recording is whole or
+// not there at all.
+TEST_F(WindowEndToEnd, ASecondSigintWhileFinishingStopsAtOnce) {
+    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
+    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+    fs::copy_file(data, dir_ / "BINARY.BIN");
+    fs::create_directories(dir_ / "out");
+    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
+                                "--record", (dir_ / "out" / "run.gif").string()},
+                               clientEnv(), dir_, dir_ / "demo.out"));
+    const std::string window = waitForWindow("dorven-demo");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
+    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
+        << windowName(window);
+    program_.signal(SIGINT);
+    program_.signal(SIGINT);
+    EXPECT_EQ(program_.wait(10000ms), 130) << ReadFile(dir_ / "demo.out");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_ / "out")) left.push_back(e.path().filename().string());
+    if (left.empty()) {
+        EXPECT_NE(ReadFile(dir_ / "demo.out").find("stopped at once by a second signal"), std::string::npos)
+            << ReadFile(dir_ / "demo.out");
+        return;
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"run.gif"});
+    EXPECT_EQ(ReadFile(dir_ / "out" / "run.gif").back(), '\x3B') << "a recording left is whole";
+}
+
+#ifdef DORVEN_FONTED_PROGRAM
+// A window-state file that is a FIFO would hold the start until a writer
+// came and the exit until a reader did: it is refused both times, and the
+// program runs to its end.
+TEST_F(WindowEndToEnd, AWindowStateFileThatIsAFifoIsNeitherReadNorWritten) {
+    const fs::path state = dir_ / "state" / "dorven" / "dorven-fonted" / "window-state";
+    fs::create_directories(state.parent_path());
+    ASSERT_EQ(mkfifo(state.c_str(), 0600), 0);
+    ASSERT_TRUE(program_.start({DORVEN_FONTED_PROGRAM, "--speed", "max"}, clientEnv(), dir_, dir_ / "fonted.out"));
+    const std::string window = waitForWindow("dorven-fonted");
+    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "fonted.out");
+    std::this_thread::sleep_for(500ms);
+    typeKeys({"Left", "Return"});  // Quit, from Edit
+    EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "fonted.out");
+    const std::string said = ReadFile(dir_ / "fonted.out");
+    EXPECT_NE(said.find("not a file; the window starts afresh"), std::string::npos) << said;
+    EXPECT_NE(said.find("the window's state is not kept"), std::string::npos) << said;
+    struct stat st {};
+    ASSERT_EQ(lstat(state.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+#endif
 
 }  // namespace
 }  // namespace dorven::frontend::window_test
