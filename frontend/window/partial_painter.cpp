@@ -7,30 +7,80 @@ namespace dorven::frontend {
 
 namespace {
 
-// The first target row that shows frame row fy (nearest sampling: target
-// row y shows frame row (y - rect.y) * frameH / rect.h).
-int FirstRowOf(int fy, const ViewRect& r, int frameH) { return r.y + int((int64_t(fy) * r.h + frameH - 1) / frameH); }
+// w / 256 of b over a, each channel.
+uint32_t Blend(uint32_t a, uint32_t b, int w) {
+    if (w == 0 || a == b) return a;
+    const uint32_t v = uint32_t(256 - w), u = uint32_t(w);
+    const uint32_t rb = (((a & 0xFF00FFu) * v + (b & 0xFF00FFu) * u) >> 8) & 0xFF00FFu;
+    const uint32_t g = (((a & 0x00FF00u) * v + (b & 0x00FF00u) * u) >> 8) & 0x00FF00u;
+    return 0xFF000000u | rb | g;
+}
 
 }  // namespace
 
-void PartialPainter::paintRows(const uint32_t* frame, int fy0, int fy1, const PaintTarget& t, ViewRect& band) const {
+std::vector<PartialPainter::Sample> PartialPainter::SharpSamples(int source, int size) {
+    std::vector<Sample> samples(size_t(std::max(size, 0)));
+    if (source <= 0) return samples;
+    const int k = std::max(1, size / source);
+    const int64_t mid = int64_t(source) * k;  // the whole-multiple picture
+    for (int t = 0; t < size; ++t) {
+        // The centre of target pixel t on the whole-multiple picture, in
+        // 1/256 of its pixels, from the centre of its first pixel.
+        int64_t u = (int64_t(2 * t + 1) * mid * 256) / (2 * int64_t(size)) - 128;
+        u = std::max<int64_t>(u, 0);
+        int64_t i = u >> 8;
+        int weight = int(u & 255);
+        if (i >= mid - 1) i = mid - 1, weight = 0;
+        Sample& s = samples[size_t(t)];
+        s.from = int(i / k);
+        s.to = int(std::min<int64_t>((i + 1) / k, source - 1));
+        s.weight = s.to == s.from ? 0 : weight;
+    }
+    return samples;
+}
+
+void PartialPainter::scaleRow(const uint32_t* in, std::vector<uint32_t>& out) const {
+    out.resize(xMap_.size());
+    for (size_t x = 0; x < xMap_.size(); ++x) {
+        const Sample& s = xMap_[x];
+        out[x] = Blend(in[s.from], in[s.to], s.weight);
+    }
+}
+
+void PartialPainter::paintRows(const uint32_t* frame, int fy0, int fy1, const PaintTarget& t, ViewRect& band) {
     const ViewRect& r = rect_;
-    const int y0 = std::max(FirstRowOf(fy0, r, lastH_), 0);
-    const int y1 = std::min(FirstRowOf(fy1, r, lastH_), t.h);
+    // The target rows that show frame rows fy0..fy1-1, alone or blended.
+    int y0 = r.y + r.h, y1 = r.y;
+    for (int y = 0; y < r.h; ++y) {
+        const Sample& s = yMap_[size_t(y)];
+        if (s.from < fy1 && std::max(s.from, s.to) >= fy0) y0 = std::min(y0, r.y + y), y1 = std::max(y1, r.y + y + 1);
+    }
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, t.h);
     const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, t.w);
     band = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (y0 >= y1 || x0 >= x1) return;
-    int shownRow = -1;
+    int rowA = -1, rowB = -1;  // the frame rows scaled into rowA_ and rowB_
+    Sample shown{-1, -1, -1};
     for (int y = y0; y < y1; ++y) {
-        const int fy = int(int64_t(y - r.y) * lastH_ / r.h);
+        const Sample& s = yMap_[size_t(y - r.y)];
         uint32_t* out = t.pixels + size_t(y) * size_t(t.pitch);
-        if (fy == shownRow) {  // the row above shows the same frame row
-            std::memcpy(out + x0, out - t.pitch + x0, size_t(x1 - x0) * 4);
+        if (s.from == shown.from && s.to == shown.to && s.weight == shown.weight && y > y0) {
+            std::memcpy(out + x0, out - t.pitch + x0, size_t(x1 - x0) * 4);  // the row above is the same
             continue;
         }
-        const uint32_t* in = frame + size_t(fy) * size_t(lastW_);
-        for (int x = x0; x < x1; ++x) out[x] = in[xMap_[size_t(x - r.x)]];
-        shownRow = fy;
+        if (rowA != s.from) {
+            if (rowB == s.from)
+                std::swap(rowA_, rowB_), std::swap(rowA, rowB);
+            else
+                scaleRow(frame + size_t(s.from) * size_t(lastW_), rowA_), rowA = s.from;
+        }
+        if (s.weight > 0 && rowB != s.to) scaleRow(frame + size_t(s.to) * size_t(lastW_), rowB_), rowB = s.to;
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = size_t(x - r.x);
+            out[x] = s.weight ? Blend(rowA_[i], rowB_[i], s.weight) : rowA_[i];
+        }
+        shown = s;
     }
 }
 
@@ -48,8 +98,8 @@ std::vector<ViewRect> PartialPainter::paint(const uint32_t* frame, int frameW, i
         targetW_ = t.w;
         targetH_ = t.h;
         rect_ = rect;
-        xMap_.resize(size_t(rect.w));
-        for (int x = 0; x < rect.w; ++x) xMap_[size_t(x)] = int(int64_t(x) * frameW / rect.w);
+        xMap_ = SharpSamples(frameW, rect.w);
+        yMap_ = SharpSamples(frameH, rect.h);
         for (int y = 0; y < t.h; ++y) std::fill_n(t.pixels + size_t(y) * size_t(t.pitch), t.w, 0xFF000000u);
         last_.assign(frame, frame + frameSize);
         ViewRect band;

@@ -1,6 +1,8 @@
-// The frame into a window surface of 32-bit pixels, enlarged by nearest
-// sampling into the picture rectangle, painting only the rows that changed
-// since the last paint. Where the processor draws the window, this is what
+// The frame into a window surface of 32-bit pixels, enlarged sharply into
+// the picture rectangle (by the largest whole multiple, then smoothly the
+// rest, so every pixel of the frame is as wide as the next: only where two
+// of them meet does a target pixel blend them), painting only the rows that
+// changed since the last paint. Where the processor draws the window, this is what
 // keeps an animation cheap: the rows a frame did not touch are neither
 // scaled nor sent to the display. Pure arithmetic on pixel buffers, no SDL.
 #pragma once
@@ -32,13 +34,22 @@ public:
     // At most this many bands a paint: more are sent as one.
     static constexpr int kMostBands = 8;
 
+    // One axis of the enlargement: target pixel t shows source pixel
+    // `from`, blended with `to` by weight / 256.
+    struct Sample {
+        int from = 0, to = 0, weight = 0;
+    };
+    static std::vector<Sample> SharpSamples(int source, int size);
+
 private:
-    void paintRows(const uint32_t* frame, int fy0, int fy1, const PaintTarget& t, ViewRect& band) const;
+    void paintRows(const uint32_t* frame, int fy0, int fy1, const PaintTarget& t, ViewRect& band);
+    void scaleRow(const uint32_t* in, std::vector<uint32_t>& out) const;
 
     std::vector<uint32_t> last_;
     int lastW_ = 0, lastH_ = 0, targetW_ = 0, targetH_ = 0;
     ViewRect rect_;
-    std::vector<int> xMap_;  // for each target column of the picture: the frame's column
+    std::vector<Sample> xMap_, yMap_;  // for each target column and row of the picture
+    std::vector<uint32_t> rowA_, rowB_;
 };
 
 }  // namespace dorven::frontend

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace dorven::frontend {
@@ -44,12 +46,46 @@ TEST(PartialPainter, PaintsOnlyTheChangedRowsAndTheSamePixelsAsAWholePaint) {
     }
     const std::vector<ViewRect> bands = painter.paint(frame.data(), fw, fh, rect, partial.view(), false);
     ASSERT_EQ(bands.size(), 2u);
-    // Target row y shows frame row (y - 6) * 35 / 96: rows 3..4 are 15..19 (+6).
-    EXPECT_EQ(bands[0], (ViewRect{8, 6 + 9, 128, 14 - 9}));
-    EXPECT_EQ(bands[1].y, 6 + 83);
-    EXPECT_EQ(bands[1].h, 86 - 83);
+    // The bands are the target rows that show rows 3..4 and row 30, alone
+    // or blended with a neighbour.
+    const auto rows = PartialPainter::SharpSamples(fh, rect.h);
+    auto band = [&](int fy0, int fy1) {
+        int y0 = rect.h, y1 = 0;
+        for (int y = 0; y < rect.h; ++y) {
+            const auto& s = rows[size_t(y)];
+            if (s.from < fy1 && std::max(s.from, s.to) >= fy0) y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+        }
+        return ViewRect{8, 6 + y0, 128, y1 - y0};
+    };
+    EXPECT_EQ(bands[0], band(3, 5));
+    EXPECT_EQ(bands[1], band(30, 31));
     fresh.paint(frame.data(), fw, fh, rect, whole.view(), true);
     EXPECT_EQ(partial.pixels, whole.pixels);
+}
+
+// Sharp at any size: by a whole multiple every pixel is copied; between
+// multiples each frame pixel still covers the same width, within a sixth of
+// a target pixel (only where two meet is a target pixel blended), where
+// nearest sampling would make some two target pixels wide and others three.
+TEST(PartialPainter, EveryFramePixelIsAsWideAsTheNext) {
+    for (const auto& [source, size] : {std::pair{640, 1280}, std::pair{350, 700}}) {
+        const auto samples = PartialPainter::SharpSamples(source, size);
+        for (int t = 0; t < size; ++t) {
+            EXPECT_EQ(samples[size_t(t)].weight, 0) << t;
+            EXPECT_EQ(samples[size_t(t)].from, t * source / size) << t;
+        }
+    }
+    for (const auto& [source, size] : {std::pair{640, 1500}, std::pair{350, 657}, std::pair{480, 1013}}) {
+        const auto samples = PartialPainter::SharpSamples(source, size);
+        std::vector<double> covered(static_cast<size_t>(source), 0.0);
+        for (const auto& s : samples) {
+            covered[size_t(s.from)] += (256 - s.weight) / 256.0;
+            covered[size_t(s.to)] += s.weight / 256.0;
+        }
+        const double width = double(size) / source;
+        for (int i = 1; i + 1 < source; ++i)
+            EXPECT_NEAR(covered[size_t(i)], width, 0.15) << source << " into " << size << ": pixel " << i;
+    }
 }
 
 TEST(PartialPainter, ANewLayoutOrAskingPaintsItAllAndManyBandsGoAsOne) {
