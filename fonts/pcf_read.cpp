@@ -17,8 +17,8 @@ namespace dorven::fonts {
 
 namespace {
 
-constexpr uint32_t kProperties = 1 << 0, kMetrics = 1 << 2, kBitmaps = 1 << 3, kEncodings = 1 << 5, kSwidths = 1 << 6,
-                   kGlyphNames = 1 << 7;
+constexpr uint32_t kProperties = 1 << 0, kAccelerators = 1 << 1, kMetrics = 1 << 2, kBitmaps = 1 << 3,
+                   kEncodings = 1 << 5, kSwidths = 1 << 6, kGlyphNames = 1 << 7, kBdfAccelerators = 1 << 8;
 constexpr uint32_t kCompressedMetrics = 0x100;
 constexpr uint32_t kMaxTables = 64;
 
@@ -82,6 +82,11 @@ struct Reader {
     std::vector<std::pair<int32_t, uint32_t>> encoded;  // code, glyph
     std::vector<int32_t> swidths;
     std::vector<std::string> names;
+    // The font's ascent and descent (the accelerators'), and the default
+    // character (the encodings'): a BDF reader wants them as properties.
+    bool haveAccelerators = false;
+    int32_t fontAscent = 0, fontDescent = 0;
+    int defaultChar = -1;
 
     bool fail(const std::string& why) {
         error = "a damaged PCF font: " + files::Printable(why);
@@ -98,7 +103,12 @@ struct Reader {
         for (uint32_t i = 0; i < count; ++i) {
             const size_t at = 8 + size_t(i) * 16;
             if (le(at) != type) continue;
-            const uint32_t format = le(at + 4), size = le(at + 8), offset = le(at + 12);
+            const uint32_t format = le(at + 4), offset = le(at + 12);
+            uint32_t size = le(at + 8);
+            // The accelerators are read for their first words alone, and
+            // bdftopcf's last table may claim more than the file holds.
+            if ((type == kAccelerators || type == kBdfAccelerators) && offset <= file.size())
+                size = uint32_t(std::min<size_t>(size, file.size() - offset));
             if (offset > file.size() || size > file.size() - offset || size < 4)
                 return fail("a table beyond the end of the file");
             t.b = file.subspan(offset, size);
@@ -181,7 +191,7 @@ struct Reader {
 
     bool readEncodings(Table& t) {
         const int minCol = t.i16(), maxCol = t.i16(), minRow = t.i16(), maxRow = t.i16();
-        t.i16();  // the default character
+        defaultChar = uint16_t(t.i16());
         if (!t.ok || minCol < 0 || maxCol > 255 || minCol > maxCol || minRow < 0 || maxRow > 255 || minRow > maxRow)
             return fail("the encodings' ranges");
         const size_t cols = size_t(maxCol - minCol + 1), count = cols * size_t(maxRow - minRow + 1);
@@ -193,6 +203,16 @@ struct Reader {
             const int32_t code = int32_t((minRow + int(i / cols)) * 256 + minCol + int(i % cols));
             encoded.push_back({code, glyph});
         }
+        return true;
+    }
+
+    // Eight flag bytes, then the font's ascent and descent.
+    bool readAccelerators(Table& t) {
+        for (int i = 0; i < 8; ++i) t.u8();
+        fontAscent = t.i32();
+        fontDescent = t.i32();
+        if (!t.ok) return fail("the accelerators");
+        haveAccelerators = true;
         return true;
     }
 
@@ -248,12 +268,19 @@ struct Reader {
         Table t;
         bool found = false;
         const std::pair<uint32_t, bool (Reader::*)(Table&)> tables[] = {
-            {kProperties, &Reader::readProperties}, {kMetrics, &Reader::readMetrics}, {kBitmaps, &Reader::readBitmaps},
-            {kEncodings, &Reader::readEncodings},   {kSwidths, &Reader::readSwidths}, {kGlyphNames, &Reader::readNames},
+            {kProperties, &Reader::readProperties},
+            {kMetrics, &Reader::readMetrics},
+            {kBitmaps, &Reader::readBitmaps},
+            {kEncodings, &Reader::readEncodings},
+            {kSwidths, &Reader::readSwidths},
+            {kGlyphNames, &Reader::readNames},
+            {kBdfAccelerators, &Reader::readAccelerators},
         };
         for (const auto& [type, readTable] : tables) {
             t = Table{};
             if (!table(type, t, found)) return false;
+            // The older accelerators where there are no BDF ones.
+            if (type == kBdfAccelerators && !found && !table(kAccelerators, t, found)) return false;
             if (!found && (type == kMetrics || type == kBitmaps || type == kEncodings))
                 return fail("no " + std::string(type == kMetrics   ? "metrics"
                                                 : type == kBitmaps ? "bitmaps"
@@ -295,6 +322,20 @@ struct Reader {
                         std::to_string(resY) + "\nFONTBOUNDINGBOX " + std::to_string(right - left) + " " +
                         std::to_string(ascent + descent) + " " + std::to_string(left) + " " + std::to_string(-descent) +
                         "\n";
+        // What bdftopcf and other readers need that a PCF keeps outside its
+        // properties, as pcf2bdf writes it.
+        std::vector<Property> more;
+        auto add = [&](const char* name, int64_t value) {
+            if (property(name)) return;
+            Property p;
+            p.name = name;
+            p.value = int32_t(value);
+            more.push_back(p);
+        };
+        if (defaultChar >= 0 && defaultChar != 0xFFFF) add("DEFAULT_CHAR", defaultChar);
+        add("FONT_DESCENT", haveAccelerators ? fontDescent : descent);
+        add("FONT_ASCENT", haveAccelerators ? fontAscent : ascent);
+        props.insert(props.end(), more.begin(), more.end());
         size_t shown = 0;
         for (const Property& p : props) shown += p.name != "FONT";
         o += "STARTPROPERTIES " + std::to_string(shown) + "\n";

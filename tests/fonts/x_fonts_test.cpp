@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "fonts/bdf_common.hpp"
@@ -116,6 +117,15 @@ TEST_F(XFonts, EveryBaseFontReadsAsPcfAsItsBdfAndItsBdfSavesUnchanged) {
         EXPECT_TRUE(fromPcf.codes == fromBdf.codes) << pcf << ": codes differ from pcf2bdf's";
         EXPECT_TRUE(fromPcf.bits == fromBdf.bits) << pcf << ": bitmaps differ from pcf2bdf's";
         EXPECT_EQ(fromPcf.charset, fromBdf.charset) << pcf;
+        // What a PCF is saved as, an outside reader takes: bdftopcf wants
+        // the properties a PCF keeps elsewhere (FONT_ASCENT, FONT_DESCENT).
+        std::vector<uint8_t> ours;
+        ASSERT_TRUE(EncodeFont(fromPcf, FontFormat::Bdf, ours, pcfError)) << pcfError;
+        const std::string saved = (dir_ / "ours.bdf").string();
+        std::ofstream(saved, std::ios::binary)
+            .write(reinterpret_cast<const char*>(ours.data()), std::streamsize(ours.size()));
+        EXPECT_TRUE(run("bdftopcf -o " + quoted((dir_ / "ours.pcf").string()) + " " + quoted(saved)))
+            << pcf << ": bdftopcf refuses the BDF we save it as";
         ++oneCell;
     }
     EXPECT_GT(oneCell, refused) << "most of the fonts are of one cell";
