@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/core/file_exchange.hpp"
@@ -60,6 +61,10 @@ struct ProgramArguments {
     /// Where the user's files are not the program's (a web page): the
     /// browser's file chooser and downloads. Null in a window or headless.
     FileExchange* fileExchange = nullptr;
+    /// The run's own output files, as absolute paths with the option that
+    /// named them ("--trace", "--record"): a program that writes files must
+    /// not write over these.
+    std::vector<std::pair<std::string, std::string>> runOutputs;
 
     /// Whether an option of the program's own was given.
     /// @param name the option ("--grid")

@@ -67,6 +67,7 @@ private:
     bool save();
     bool saveAs();
     bool writeFont(const std::string& path, const fonts::Font& font, std::string& error);
+    bool refusedTarget(const std::string& path, std::string& error) const;
     bool failedSave(const std::string& error);
     std::string savedNotice(const fonts::Font& font, const std::string& path);
 

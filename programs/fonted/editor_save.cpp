@@ -53,6 +53,22 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+// A font goes to a regular file that is none of the run's own outputs: a
+// FIFO would hold the editor until a reader came, a folder cannot be one.
+bool Editor::refusedTarget(const std::string& path, std::string& error) const {
+    if (settings_.exchange) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::is_directory(status))
+        error = "cannot write " + path + ": a folder, not a font file";
+    else if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        error = "cannot write " + path + ": not a regular file (a font is saved to a file)";
+    for (const auto& [what, output] : settings_.runOutputs)
+        if (error.empty() && SameFile(path, output))
+            error = "cannot write " + path + ": it is this run's " + what + " file";
+    return !error.empty();
+}
+
 bool Editor::save() {
     if (path_.empty()) return saveAs();
     std::string error;
@@ -69,6 +85,8 @@ bool Editor::saveAs() {
     std::string path;
     if (!askLine("Save As: type the new file's name, TAB Completes, ENTER Saves", path, true, kSaveAsHint))
         return false;
+    std::string refusal;
+    if (refusedTarget(path, refusal)) return failedSave(refusal);
     std::error_code ec;
     if (!settings_.exchange && std::filesystem::exists(path, ec) && !SameFile(path, path_)) {
         const int c = askChoice(ShownName(path) + " is there already.", "Y = Replace It    N = Back", "yn");
@@ -98,6 +116,7 @@ bool Editor::saveAs() {
 // On a web page the visitor's copy is the browser's: the file's bytes go to
 // it as a download, named as the file.
 bool Editor::writeFont(const std::string& path, const fonts::Font& font, std::string& error) {
+    if (refusedTarget(path, error)) return false;
     if (!settings_.exchange) return fonts::SaveFont(path, font, error);
     std::vector<uint8_t> bytes;
     if (!fonts::EncodeFont(font, fonts::FormatForName(path, font), bytes, error)) {

@@ -7,6 +7,8 @@
 
 #include <iosfwd>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/core/file_exchange.hpp"
 #include "platform/machine.hpp"
@@ -27,6 +29,9 @@ struct FontEditorSettings {
     // download.
     // Null: files are paths, read and written here.
     frontend::FileExchange* exchange = nullptr;
+    // The run's own outputs (--trace, --record): a save never writes over
+    // them.
+    std::vector<std::pair<std::string, std::string>> runOutputs;
 };
 
 // The screen modes the editor runs in: the 350- and 480-line ones.

@@ -29,6 +29,7 @@ void Edit(platform::Machine& m, const frontend::ProgramArguments& args) {
     }
     settings.errors = &std::cerr;
     settings.exchange = args.fileExchange;
+    settings.runOutputs = args.runOutputs;
     RunFontEditor(m, settings);
 }
 

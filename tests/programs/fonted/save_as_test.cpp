@@ -2,7 +2,11 @@
 // both can hold the font), another file is replaced only when the user says
 // so, the font is the new file's from then on, a failed save offers Save As,
 // and every PSF save says what the console would complain of.
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "tests/programs/fonted/editor_fixture.hpp"
 
@@ -123,6 +127,34 @@ TEST_F(SaveAsTest, AFailedSaveOffersSaveAs) {
     const fonts::Font saved = Load("elsewhere.psf");
     EXPECT_TRUE(Inverted(saved, original, 0));
     EXPECT_TRUE(fs::is_directory("d/f.psf"));
+}
+
+// A folder, a FIFO and the run's own --trace file are no font's place: each
+// is refused at once, with the reason, before "Replace It?" is asked, and
+// the editor goes on (a FIFO would hold it until a reader came).
+TEST_F(SaveAsTest, TargetsThatAreNoFontFileAreRefusedBeforeAnythingIsAsked) {
+    fs::create_directory("folder.psf");
+    ASSERT_EQ(::mkfifo("fifo.psf", 0600), 0);
+    std::ofstream("trace.txt") << "a trace";
+    struct Case {
+        const char* name;
+        const char* says;
+    };
+    for (const Case& c : {Case{"folder.psf", "a folder"}, Case{"fifo.psf", "not a regular file"},
+                          Case{"trace.txt", "this run's --trace file"}}) {
+        errors.str("");
+        FontEditorSettings s = prepare(Join({kSaveAs, Typed(c.name), {kEnter, kSpace}, kQuit}), "font.psf", 12);
+        s.runOutputs = {{"--trace", (folder / "trace.txt").string()}};
+        RunFontEditor(*m, s);
+        EXPECT_TRUE(console.keys.empty()) << c.name << ": " << console.keys.size() << " keys left";
+        EXPECT_NE(errors.str().find(c.says), std::string::npos) << c.name << ": " << errors.str();
+    }
+    EXPECT_TRUE(fs::is_fifo("fifo.psf"));
+    EXPECT_TRUE(fs::is_directory("folder.psf"));
+    std::ifstream in("trace.txt");
+    std::string trace;
+    std::getline(in, trace);
+    EXPECT_EQ(trace, "a trace");
 }
 
 TEST_F(SaveAsTest, AFormatThatCannotHoldTheFontIsReportedAndNothingIsWritten) {
