@@ -6,7 +6,9 @@
 
 namespace dorven::fonts {
 
-std::vector<std::string> CheckConsoleFont(const Font& font, FontFormat& format) {
+std::vector<std::string> CheckConsoleFont(const Font& given, FontFormat& format) {
+    // What the file will hold, not how the font was read.
+    const Font font = AsPsfLaysItOut(given);
     std::vector<std::string> warnings;
     const size_t n = font.glyphCount();
     if (format == FontFormat::Psf1 && (font.width != 8 || (n != 256 && n != 512))) {

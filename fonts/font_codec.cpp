@@ -136,11 +136,37 @@ namespace {
 
 // A PSF file has no codes, only positions and a Unicode table: a font whose
 // glyphs carry codes of a known 8-bit charset (an ISO 8859 or KOI8-R X font,
-// gaps in its codes and all) takes its table from them, so that each glyph
-// still shows the character it showed. Unencoded glyphs and codes the
-// charset has no character for get no entry.
+// gaps in its codes and all) is written with each glyph at its code, as the
+// console takes an 8-bit font, blanks where the font has no glyph, and a
+// Unicode table from the codes, so that each glyph still shows the
+// character it showed. Glyphs of no code follow the 256.
 Font WithTableFromCodes(const Font& font) {
+    std::vector<int> at(256, -1);
+    bool placeable = true;
+    for (size_t g = 0; g < font.glyphCount() && placeable; ++g) {
+        if (font.unencoded(g)) continue;
+        const int32_t c = font.code(g);
+        placeable = c >= 0 && c < 256 && at[size_t(c)] < 0;
+        if (placeable) at[size_t(c)] = int(g);
+    }
     Font f = font;
+    if (placeable) {
+        size_t unencoded = 0;
+        for (size_t g = 0; g < font.glyphCount(); ++g) unencoded += font.unencoded(g) ? 1 : 0;
+        f.bits.assign((256 + unencoded) * font.glyphBytes(), 0);
+        f.codes.assign(256 + unencoded, -1);
+        size_t next = 256;
+        auto place = [&](size_t from, size_t to) {
+            std::copy(font.glyph(from).begin(), font.glyph(from).end(), f.glyph(to).begin());
+            f.codes[to] = font.unencoded(from) ? -1 : int32_t(to);
+        };
+        for (int c = 0; c < 256; ++c) {
+            f.codes[size_t(c)] = c;
+            if (at[size_t(c)] >= 0) place(size_t(at[size_t(c)]), size_t(c));
+        }
+        for (size_t g = 0; g < font.glyphCount(); ++g)
+            if (font.unencoded(g)) place(g, next++);
+    }
     f.hasUnicodeTable = true;
     f.unicode.assign(f.glyphCount(), {});
     for (size_t g = 0; g < f.glyphCount(); ++g) {
@@ -157,11 +183,13 @@ bool CodesNeedATable(const Font& font) {
 
 }  // namespace
 
+Font AsPsfLaysItOut(const Font& font) { return CodesNeedATable(font) ? WithTableFromCodes(font) : font; }
+
 bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, std::string& error) {
     switch (format) {
     case FontFormat::Psf1:
     case FontFormat::Psf2:
-        return CodesNeedATable(font) ? WritePsf(WithTableFromCodes(font), format, out, error)
+        return CodesNeedATable(font) ? WritePsf(AsPsfLaysItOut(font), format, out, error)
                                      : WritePsf(font, format, out, error);
     case FontFormat::Raw: return WriteRaw(font, out, error);
     case FontFormat::Bdf: return WriteBdf(font, out, error);

@@ -71,6 +71,9 @@ bool PcfName(const std::string& path);
 // glyphs the console uses). PSF1 asked of a font it cannot hold (not 8 wide,
 // or not 256 or 512 glyphs) turns `format` into Psf2, and a warning says so.
 std::vector<std::string> CheckConsoleFont(const Font& font, FontFormat& format);
+// The font as a PSF file lays it out: an 8-bit X font's glyphs at their
+// codes with a Unicode table from them (see EncodeFont); any other as it is.
+Font AsPsfLaysItOut(const Font& font);
 
 // --- Files ---
 

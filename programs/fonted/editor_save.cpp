@@ -25,7 +25,8 @@ constexpr const char* kSaveAsHint = "The ending: .psf .psfu .bdf .raw .f16 ..., 
 bool IsPsf(fonts::FontFormat f) { return f == fonts::FontFormat::Psf1 || f == fonts::FontFormat::Psf2; }
 
 // Where PSF1 is worth asking for: it holds 256 or 512 glyphs 8 pixels wide.
-bool Psf1Holds(const fonts::Font& font) {
+bool Psf1Holds(const fonts::Font& given) {
+    const fonts::Font font = fonts::AsPsfLaysItOut(given);
     const size_t n = font.glyphCount();
     return font.width == 8 && (n == 256 || n == 512);
 }

@@ -5,6 +5,9 @@
 // console's warnings for PSF saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "fonts/charset.hpp"
 #include "fonts/font_files.hpp"
 #include "tests/fonts/font_fixtures.hpp"
@@ -51,24 +54,28 @@ std::string Save(const Font& f) {
     return {out.begin(), out.end()};
 }
 
-// PSF has positions, not codes: saved as PSF, an 8-bit X font takes its
-// Unicode table from its codes, so every glyph still shows its character.
+// PSF has positions, not codes: saved as PSF, an 8-bit X font puts each
+// glyph at its code, as the console takes an 8-bit font (blanks in the
+// gaps, glyphs of no code after the 256), with a Unicode table from the
+// codes, so every glyph still shows its character.
 TEST(WholeFonts, ASavedPsfShowsEachGlyphAsTheCharsetDid) {
     Font f;
     std::string error;
     ASSERT_TRUE(ReadBdf(Text(GapsFont()), f, error)) << error;
-    for (FontFormat format : {FontFormat::Psf2}) {
-        std::vector<uint8_t> psf;
-        ASSERT_TRUE(EncodeFont(f, format, psf, error)) << error;
-        Font back;
-        ASSERT_TRUE(DecodeFont(psf, back, error)) << error;
-        ASSERT_TRUE(back.hasUnicodeTable);
-        EXPECT_EQ(back.find(U'A'), 1);
-        EXPECT_EQ(back.find(U'\u0410'), 2);           // ISO 8859-5's B0h
-        EXPECT_EQ(back.find(char32_t(0xB0)), -1);     // not the degree sign of its code's value
-        EXPECT_TRUE(back.unicode[3].values.empty());  // the glyph of no code: no character
-        EXPECT_EQ(GlyphForCharacter(back, U'\u0410'), GlyphForCharacter(f, U'\u0410'));
-    }
+    std::vector<uint8_t> psf;
+    ASSERT_TRUE(EncodeFont(f, FontFormat::Psf2, psf, error)) << error;
+    Font back;
+    ASSERT_TRUE(DecodeFont(psf, back, error)) << error;
+    ASSERT_TRUE(back.hasUnicodeTable);
+    ASSERT_EQ(back.glyphCount(), 257u);
+    EXPECT_EQ(back.find(U'A'), 65);
+    EXPECT_EQ(back.find(U'\u0410'), 0xB0);          // ISO 8859-5's B0h
+    EXPECT_EQ(back.find(char32_t(0xB0)), -1);       // not the degree sign of its code's value
+    EXPECT_TRUE(back.unicode[256].values.empty());  // the glyph of no code: after the 256, no character
+    for (const auto& [from, to] : {std::pair<size_t, size_t>{1, 65}, {2, 0xB0}, {3, 256}})
+        EXPECT_TRUE(std::equal(f.glyph(from).begin(), f.glyph(from).end(), back.glyph(to).begin())) << from;
+    const auto gap = back.glyph(66);  // no glyph of that code: blank
+    EXPECT_TRUE(std::all_of(gap.begin(), gap.end(), [](uint8_t b) { return b == 0; }));
 }
 
 TEST(WholeFonts, GlyphsAreFoundByTheirCodeInTheFontsCharset) {
