@@ -64,8 +64,10 @@ void PutInCp437Order(std::span<const Font* const> fonts, int height, codepage::R
     }
 }
 
-bool ToRomFont(const Font& font, int height, codepage::RomFont& out, std::string& error,
+bool ToRomFont(const Font& given, int height, codepage::RomFont& out, std::string& error,
                std::vector<uint8_t>* lacking) {
+    // An 8-bit X font's codes say its characters, as a Unicode table would.
+    const Font font = AsPsfLaysItOut(given);
     if (font.width != 8) {
         error = "glyphs are " + std::to_string(font.width) + " pixels wide; a ROM font's are 8";
         return false;

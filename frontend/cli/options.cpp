@@ -60,9 +60,6 @@ std::string Footer(const Program& program) {
             "its installed share/dorven/.\n";
     text +=
         "\n"
-        "The library's reference, each routine beside the picture it draws:\n"
-        "share/doc/dorven/reference.md of the installed package.\n"
-        "\n"
         "A key script is bounded, so that its run is: at most " +
         std::to_string(kMaxScriptKeys) +
         " keys (repeats\n"
@@ -215,15 +212,15 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
             ->type_name("DIR")
             ->configurable(false);
     auto* font8Option =
-        app.add_option("--rom-font8", font8, "8-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
+        app.add_option("--rom-font8", font8, "8-line ROM font from a font file (PSF, BDF, PCF or raw; gzip or not)")
             ->type_name("FILE")
             ->configurable(false);
     auto* font14Option =
-        app.add_option("--rom-font14", font14, "14-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
+        app.add_option("--rom-font14", font14, "14-line ROM font from a font file (PSF, BDF, PCF or raw; gzip or not)")
             ->type_name("FILE")
             ->configurable(false);
     auto* font16Option =
-        app.add_option("--rom-font16", font16, "16-line ROM font from a font file (PSF, BDF or raw; gzip or not)")
+        app.add_option("--rom-font16", font16, "16-line ROM font from a font file (PSF, BDF, PCF or raw; gzip or not)")
             ->type_name("FILE")
             ->configurable(false);
     auto* maxOutputOption =

@@ -109,7 +109,8 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
             const std::string_view count = name.substr(star + 1);
             if (star == 0 || !AllDigits(count) || count.size() > 5 || std::stoi(std::string(count)) < 1 ||
                 std::stoi(std::string(count)) > kMaxRepeat) {
-                return refuse("bad repeat '" + std::string(word) + "' in the key script (use e.g. space*3)");
+                return refuse("bad repeat '" + std::string(word) + "' in the key script: a key repeats 1 to " +
+                              std::to_string(kMaxRepeat) + " times (e.g. space*3)");
             }
             repeat = std::stoi(std::string(count));
             name = name.substr(0, star);

@@ -37,7 +37,7 @@ bool HaveDisplay(std::string& why) {
 void SayHeadless(const Program& program, const Options& options, const std::string& why) {
     const char* keys = options.keysScript             ? "the key script"
                        : program.headlessKeys.empty() ? "no key script"
-                                                      : "the built-in tour";
+                                                      : "its built-in key script";
     std::cerr << "No window: " << why << "; running headless with " << keys << "\n";
 }
 

@@ -17,7 +17,9 @@ frontend::Program MakeDemoProgram() {
     p.run = [](platform::Machine& machine, const frontend::ProgramArguments&) { RunDemo(machine); };
     p.description =
         "The DORVEN graphics library's demonstration program, on a stand-in EGA/VGA PC: in a\n"
-        "window, or headless with a key script. MODE is 8, 9, 10, 11 or 12; 9 by default.";
+        "window, or headless with a key script. MODE is 8, 9, 10, 11 or 12; 9 by default.\n"
+        "The library's reference, each routine beside the picture it draws:\n"
+        "share/doc/dorven/reference.md of the installed package.";
     p.usage = "[/S=MODE]";
     p.wordsHelp = "Words that are not options (or follow --) form the DOS command tail, e.g. /S=10.";
     p.headlessKeys = kBuiltInTour;

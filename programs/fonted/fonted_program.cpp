@@ -72,7 +72,7 @@ frontend::Program MakeFontEditorProgram() {
         "and writes the file all the same. Unsaved changes are marked * in the title.";
     p.usage = "[FILE]";
     p.wordsHelp =
-        "FILE is the font to open (PSF, BDF or raw; .gz too); without it the ROM font of the mode's "
+        "FILE is the font to open (PSF, BDF, PCF or raw; .gz too); without it the ROM font of the mode's "
         "text height opens.";
     p.wordsArePaths = true;
     p.options = {{"--mode", "N", "Screen mode: 9 or 10 (640 x 350), 11 or 12 (640 x 480, the default)", false}};

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,31 @@ TEST_F(PsfLoader, GzipPsf1WithTable) {
     EXPECT_EQ(Glyph(f, 'A'), std::vector<uint8_t>(8, 65));
     EXPECT_EQ(Glyph(f, 0x1A), std::vector<uint8_t>(8, 7));
     EXPECT_EQ(Glyph(f, 0x10), std::vector<uint8_t>(8, 9));
+}
+
+// An 8-bit X font (here Latin-1, glyphs out of code order) has no Unicode
+// table, but its codes say its characters: each lands on its CP437 code.
+TEST_F(PsfLoader, ALatin1BdfFontTakesItsCharactersFromItsCodes) {
+    auto glyph = [](const char* name, int code, const char* row) {
+        std::string g = std::string("STARTCHAR ") + name + "\nENCODING " + std::to_string(code) +
+                        "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 16 0 -4\nBITMAP\n";
+        for (int y = 0; y < 16; ++y) g += std::string(row) + "\n";
+        return g + "ENDCHAR\n";
+    };
+    const std::string bdf =
+        "STARTFONT 2.1\nFONT -x-test-medium-r-normal--16-160-75-75-c-80-iso8859-1\n"
+        "SIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -4\nSTARTPROPERTIES 4\n"
+        "FONT_ASCENT 12\nFONT_DESCENT 4\nCHARSET_REGISTRY \"ISO8859\"\nCHARSET_ENCODING \"1\"\n"
+        "ENDPROPERTIES\nCHARS 2\n" +
+        glyph("eacute", 0xE9, "81") + glyph("A", 65, "3C") + "ENDFONT\n";
+    const std::string path = (dir_ / "latin1.bdf").string();
+    std::ofstream(path) << bdf;
+    RomFont f;
+    std::string error;
+    ASSERT_TRUE(LoadRomFont(path, 16, f, error)) << error;
+    EXPECT_EQ(Glyph(f, 'A'), std::vector<uint8_t>(16, 0x3C));
+    EXPECT_EQ(Glyph(f, 0x82), std::vector<uint8_t>(16, 0x81));  // CP437's é
+    EXPECT_TRUE(Blank(Glyph(f, 'B')));
 }
 
 TEST_F(PsfLoader, CommittedConsoleFontLoads) {

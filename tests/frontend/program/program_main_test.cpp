@@ -95,7 +95,7 @@ TEST_F(ProgramMain, ABuildWithoutTheWindowSaysSoAndRunsHeadless) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(run({}), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                  "No window: this build has no window front end; running headless with the built-in tour"),
+                  "No window: this build has no window front end; running headless with its built-in key script"),
               std::string::npos);
 }
 
