@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "fonts/charset.hpp"
 #include "programs/fonted/glyph_rows.hpp"
 #include "tests/programs/fonted/editor_fixture.hpp"
 
@@ -48,6 +50,46 @@ TEST_F(ProgramTest, EditsByKeyScriptSaveTheFontChangedByHand) {
     const auto a = want.glyph('A');
     std::copy(a.begin(), a.end(), want.glyph('B').begin());
     EXPECT_TRUE(Load("font.psf") == want);
+}
+
+// An X font from xfonts-base, as pcf2bdf writes it and as its PCF: 'A'
+// typed in the table, one pixel set on its grid, saved (as BDF). Read back
+// by outside tools (bdftopcf, then pcf2bdf), the saved font differs from
+// the original in that one pixel of that one glyph.
+TEST_F(ProgramTest, AnEditByKeyScriptIsTheOnlyChangeOutsideToolsSee) {
+    const std::string pcf = "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz";
+    ASSERT_TRUE(std::filesystem::exists(pcf)) << "no xfonts-base (./dev test installs it)";
+    ASSERT_EQ(std::system(("pcf2bdf -o original.bdf " + pcf).c_str()), 0) << "no pcf2bdf (./dev test installs it)";
+    std::filesystem::copy_file("original.bdf", "edited.bdf");
+    // Edit, A, Enter: the grid; Insert at its top left; Enter keeps it; Esc
+    // to the menu; Save; Space; Quit. A PCF is saved as BDF by Save As.
+    const std::string edit = "enter A enter ins enter esc";
+    ASSERT_EQ(program("--headless --keys '" + edit + " right right right enter space end enter' edited.bdf"), 0)
+        << output;
+    ASSERT_EQ(program("--headless --keys '" + edit +
+                      " right right right right enter f r o m p c f period b d f enter space end enter' " + pcf),
+              0)
+        << output;
+    auto throughOutsideTools = [&](const std::string& bdf) {
+        const std::string command = "bdftopcf -o back.pcf " + bdf + " && pcf2bdf -o back.bdf back.pcf";
+        EXPECT_EQ(std::system((command + " >tools.txt 2>&1").c_str()), 0) << "outside tools refuse " << bdf;
+        return Load("back.bdf");
+    };
+    const fonts::Font want = throughOutsideTools("original.bdf");
+    const long a = fonts::GlyphForCharacter(want, U'A');  // by its Latin-1 code
+    ASSERT_GE(a, 0);
+    for (const char* saved : {"edited.bdf", "frompcf.bdf"}) {
+        const fonts::Font got = throughOutsideTools(saved);
+        ASSERT_EQ(got.glyphCount(), want.glyphCount()) << saved;
+        ASSERT_EQ(got.codes, want.codes) << saved;
+        for (size_t g = 0; g < want.glyphCount(); ++g)
+            for (int y = 0; y < want.height; ++y)
+                for (int x = 0; x < want.width; ++x) {
+                    const bool changed = size_t(a) == g && x == 0 && y == 0;
+                    ASSERT_EQ(got.pixel(g, x, y), want.pixel(g, x, y) != changed)
+                        << saved << ": glyph " << g << " at " << x << "," << y;
+                }
+    }
 }
 
 TEST_F(ProgramTest, HelpNamesTheKeysAndTheFile) {
