@@ -73,14 +73,18 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
 void Adapter::deriveWritePath() {
     vga::WriteLogic& w = write_;
     const int function = vga::FunctionOf(gc_.dataRotate);
-    w.mode = gc_.mode & vga::kWriteModeBits;
-    w.rotate = gc_.dataRotate & vga::kRotateCountBits;
-    if (!(w.mode == 2 || (w.mode == 0 && w.rotate == 0)))
+    // Decided on locals: read back from the fields just stored, the two
+    // bytes came as one wider load that waited on both stores.
+    const uint8_t mode = gc_.mode & vga::kWriteModeBits;
+    const uint8_t rotate = gc_.dataRotate & vga::kRotateCountBits;
+    w.mode = mode;
+    w.rotate = rotate;
+    if (!(mode == 2 || (mode == 0 && rotate == 0)))
         w.path = vga::kWriteOther;
     else if (function == vga::kReplace)
-        w.path = w.mode == 2 ? vga::kMode2Replace : vga::kMode0Replace;
+        w.path = mode == 2 ? vga::kMode2Replace : vga::kMode0Replace;
     else
-        w.path = w.mode == 2 ? vga::kMode2Function : vga::kMode0Function;
+        w.path = mode == 2 ? vga::kMode2Function : vga::kMode0Function;
     const uint32_t enable = vga::kColourLanes[gc_.enableSetReset];
     w.setReset = vga::kColourLanes[gc_.setReset];
     w.cpuLanes = ~enable;
