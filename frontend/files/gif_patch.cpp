@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "frontend/files/gif_lzw.hpp"
 
@@ -21,11 +22,27 @@ Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>&
     for (int y = 0; y < height; ++y) {
         const uint8_t* a = &shown[size_t(y) * size_t(width)];
         const uint8_t* b = &next[size_t(y) * size_t(width)];
-        const auto first = std::mismatch(a, a + width, b);
-        if (first.first == a + width) continue;
+        if (std::memcmp(a, b, size_t(width)) == 0) continue;
+        // The first difference and the last, eight pixels a step.
+        int first = 0;
+        while (first + 8 <= width) {
+            uint64_t wa, wb;
+            std::memcpy(&wa, a + first, 8);
+            std::memcpy(&wb, b + first, 8);
+            if (wa != wb) break;
+            first += 8;
+        }
+        while (a[first] == b[first]) ++first;
         int last = width - 1;
+        while (last >= 8) {
+            uint64_t wa, wb;
+            std::memcpy(&wa, a + last - 7, 8);
+            std::memcpy(&wb, b + last - 7, 8);
+            if (wa != wb) break;
+            last -= 8;
+        }
         while (a[last] == b[last]) --last;
-        r.left = std::min(r.left, int(first.first - a));
+        r.left = std::min(r.left, first);
         r.right = std::max(r.right, last + 1);
         r.top = std::min(r.top, y);
         r.bottom = y + 1;
@@ -35,9 +52,11 @@ Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>&
 }
 
 // The rectangle's pixels and what is known of them.
+// A pixel's key is its file index, plus kSame where it did not change: the
+// ways of writing it below are tables by key, no branch a pixel.
+constexpr uint8_t kSame = 16;
 struct Area {
-    std::vector<uint8_t> pixels;  // file indices
-    std::vector<uint8_t> same;    // 1 where the pixel did not change
+    std::vector<uint8_t> keys;
     std::array<size_t, kColours> changedCount{}, sameCount{};
 };
 
@@ -51,7 +70,6 @@ struct Mapping {
     std::vector<uint8_t> colours;  // a table of the image's own, or empty
 };
 
-// Keeps in `best` the smallest coding of `area` under `map`.
 // `forced` with the unchanged pixels that carry on a run of a changed
 // pixel's colour, in its row, given that colour back.
 std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint8_t> out, int width) {
@@ -62,10 +80,11 @@ std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint
             int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
             for (int k = 0; k < width; ++k) {
                 const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
-                if (!area.same[i])
-                    run = area.pixels[i];
-                else if (run == area.pixels[i])
-                    out[i] = uint8_t(map.index[area.pixels[i]]);
+                const int pixel = area.keys[i] & 15;
+                if (!(area.keys[i] & kSame))
+                    run = pixel;
+                else if (run == pixel)
+                    out[i] = uint8_t(map.index[size_t(pixel)]);
                 else
                     run = -1;
             }
@@ -74,42 +93,59 @@ std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint
     return out;
 }
 
-void Try(const Area& area, const Mapping& map, GifPatch& best, bool first, int width) {
-    GifPatch patch = best;
-    patch.transparent = map.transparent;
-    patch.codeBits = map.bits;
-    patch.colours = map.colours;
-    const size_t count = area.pixels.size();
-    auto keep = [&](std::vector<uint8_t> code) {
-        if (first || code.size() + patch.colours.size() * 3 < best.bytes()) {
-            patch.code = std::move(code);
-            best = patch;
-            first = false;
-        }
-    };
-    std::vector<uint8_t> own(count);
-    if (map.transparent == kNoTransparency) {
-        for (size_t i = 0; i < count; ++i) own[i] = uint8_t(map.index[area.pixels[i]]);
-        keep(EncodeLzw(own, {}, map.bits));
-        return;
+// A mapping's ways of writing the area's pixels: every unchanged pixel
+// transparent ("forced"); or only those of a colour no changed pixel has,
+// so that runs of the colours being drawn go on through the pixels that
+// already had them ("drawn"); or those that carry on a changed pixel's run
+// given its colour back ("runs"); or each unchanged pixel free to be
+// either, taken as the code goes ("own" with its alternatives).
+struct Ways {
+    std::vector<uint8_t> forced, drawn, runs, own, alternative;
+};
+
+// A table by key, through the area.
+void ByKey(const Area& area, const std::array<uint8_t, 2 * kColours>& table, std::vector<uint8_t>& out) {
+    out.resize(area.keys.size());
+    for (size_t i = 0; i < area.keys.size(); ++i) out[i] = table[area.keys[i]];
+}
+
+void FillForced(const Area& area, const Mapping& map, Ways& ways) {
+    const bool clear = map.transparent != kNoTransparency;
+    std::array<uint8_t, 2 * kColours> forced{};
+    for (int c = 0; c < kColours; ++c) {
+        forced[size_t(c)] = uint8_t(map.index[size_t(c)]);
+        forced[size_t(c | kSame)] = clear ? uint8_t(map.transparent) : uint8_t(map.index[size_t(c)]);
     }
-    // Fixed choices: every unchanged pixel transparent; or only those of a
-    // colour no changed pixel has, so that runs of the colours being drawn
-    // go on through the pixels that already had them.
+    ByKey(area, forced, ways.forced);
+}
+
+void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
     const uint8_t clear = uint8_t(map.transparent);
-    std::vector<uint8_t> forced(count), drawn(count), alternative(count, kNoAlternative);
-    for (size_t i = 0; i < count; ++i) {
-        const int index = map.index[area.pixels[i]];
-        forced[i] = area.same[i] ? clear : uint8_t(index);
-        drawn[i] = area.same[i] && !area.changedCount[area.pixels[i]] ? clear : uint8_t(index);
-        own[i] = index == kAbsent ? clear : uint8_t(index);
-        if (area.same[i] && index != kAbsent) alternative[i] = clear;
+    std::array<uint8_t, 2 * kColours> drawn{}, own{}, alternative{};
+    for (int c = 0; c < kColours; ++c) {
+        const int index = map.index[size_t(c)];
+        for (const int key : {c, c | kSame}) {
+            const bool same = key & kSame;
+            drawn[size_t(key)] = same && !area.changedCount[size_t(c)] ? clear : uint8_t(index);
+            own[size_t(key)] = index == kAbsent ? clear : uint8_t(index);
+            alternative[size_t(key)] = same && index != kAbsent ? clear : kNoAlternative;
+        }
     }
-    keep(EncodeLzw(forced, {}, map.bits));
-    keep(EncodeLzw(drawn, {}, map.bits));
-    keep(EncodeLzw(Runs(area, map, forced, width), {}, map.bits));
-    keep(EncodeLzw(own, alternative, map.bits, FreePixels::Alternative));
-    keep(EncodeLzw(own, alternative, map.bits, FreePixels::LikeBefore));
+    ByKey(area, drawn, ways.drawn);
+    ByKey(area, own, ways.own);
+    ByKey(area, alternative, ways.alternative);
+    ways.runs = Runs(area, map, ways.forced, width);
+}
+
+// `best` becomes `code` under `map` if that is smaller (or the first).
+void Keep(const Mapping& map, std::vector<uint8_t>&& code, GifPatch& best, bool& first) {
+    if (first || code.size() + map.colours.size() * 3 < best.bytes()) {
+        best.transparent = map.transparent;
+        best.codeBits = map.bits;
+        best.colours = map.colours;
+        best.code = std::move(code);
+        first = false;
+    }
 }
 
 // The file's own indices, transparency (if any) at `transparent`, `bits` a
@@ -164,49 +200,85 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     best.height = r.bottom - r.top;
     Area area;
     const size_t count = size_t(best.width) * size_t(best.height);
-    area.pixels.resize(count);
-    area.same.assign(count, 0);
-    for (int y = 0; y < best.height; ++y)
+    area.keys.resize(count);
+    // Four counts a key, taken in turn, so that a run of one key does not
+    // wait on its own count.
+    std::array<std::array<size_t, 2 * kColours>, 4> counts{};
+    for (int y = 0; y < best.height; ++y) {
+        const size_t at = size_t(r.top + y) * size_t(width) + size_t(r.left);
+        uint8_t* const to = &area.keys[size_t(y) * size_t(best.width)];
         for (int x = 0; x < best.width; ++x) {
-            const size_t at = size_t(r.top + y) * size_t(width) + size_t(r.left + x);
-            const size_t to = size_t(y) * size_t(best.width) + size_t(x);
-            const uint8_t pixel = next[at] & 15;
-            area.pixels[to] = pixel;
-            if (!shown.empty() && shown[at] == next[at]) {
-                area.same[to] = 1;
-                ++area.sameCount[pixel];
-            } else {
-                ++area.changedCount[pixel];
-            }
+            const uint8_t pixel = next[at + size_t(x)] & 15;
+            const bool same = !shown.empty() && shown[at + size_t(x)] == next[at + size_t(x)];
+            to[x] = uint8_t(pixel | (same ? kSame : 0));
         }
+        for (int x = 0; x < best.width; ++x) ++counts[size_t(x & 3)][to[x]];
+    }
+    for (size_t c = 0; c < kColours; ++c) {
+        for (const auto& part : counts) {
+            area.changedCount[c] += part[c];
+            area.sameCount[c] += part[c | kSame];
+        }
+    }
     int highest = 0, highestChanged = 0, unchanged = 0;
     for (int c = 0; c < kColours; ++c) {
         if (area.changedCount[size_t(c)] || area.sameCount[size_t(c)]) highest = c;
         if (area.changedCount[size_t(c)]) highestChanged = c;
         unchanged += area.sameCount[size_t(c)] ? 1 : 0;
     }
-    Try(area, Global(kNoTransparency, GifCodeBits(highest)), best, true, best.width);
-    if (!unchanged) return best;
-
-    // The colour that stands for "unchanged" must be one no changed pixel
-    // has: the lowest such (fewest bits a code), or the one most unchanged
-    // pixels have (their colour and "unchanged" are then one); past the 16
-    // when every colour changed somewhere.
-    int lowest = kColours, commonest = kAbsent;
-    for (int c = kColours - 1; c >= 0; --c) {
-        if (area.changedCount[size_t(c)]) continue;
-        lowest = c;
-        if (commonest == kAbsent || area.sameCount[size_t(c)] >= area.sameCount[size_t(commonest)]) commonest = c;
+    // Without transparency, and with each candidate for it: every unchanged
+    // pixel transparent, each encoded at once.
+    std::vector<Mapping> maps{Global(kNoTransparency, GifCodeBits(highest))};
+    if (unchanged) {
+        // The colour that stands for "unchanged" must be one no changed pixel
+        // has: the lowest such (fewest bits a code), or the one most unchanged
+        // pixels have (their colour and "unchanged" are then one); past the 16
+        // when every colour changed somewhere. As few bits a code as the
+        // colours allow: more only widen the same codes.
+        int lowest = kColours, commonest = kAbsent;
+        for (int c = kColours - 1; c >= 0; --c) {
+            if (area.changedCount[size_t(c)]) continue;
+            lowest = c;
+            if (commonest == kAbsent || area.sameCount[size_t(c)] >= area.sameCount[size_t(commonest)]) commonest = c;
+        }
+        for (int transparent : {lowest, commonest}) {
+            if (transparent == kAbsent) continue;
+            maps.push_back(Global(transparent, GifCodeBits(std::max(highestChanged, transparent))));
+            if (commonest == lowest) break;
+        }
+        Mapping local = Local(area);
+        if (local.bits < 4) maps.push_back(std::move(local));
     }
-    for (int transparent : {lowest, commonest}) {
-        if (transparent == kAbsent) continue;
-        const int most = transparent >= kColours ? 5 : 4;
-        for (int bits = GifCodeBits(std::max(highestChanged, transparent)); bits <= most; ++bits)
-            Try(area, Global(transparent, bits), best, false, best.width);
-        if (commonest == lowest) break;
+    std::vector<Ways> ways(maps.size());
+    std::vector<LzwJob> jobs;
+    for (size_t m = 0; m < maps.size(); ++m) {
+        FillForced(area, maps[m], ways[m]);
+        jobs.push_back({&ways[m].forced, nullptr, maps[m].bits});
     }
-    const Mapping local = Local(area);
-    if (local.bits < 4) Try(area, local, best, false, best.width);
+    std::vector<std::vector<uint8_t>> codes = EncodeLzwAtOnce(jobs);
+    // The mapping whose plain way packs smallest is taken to pack smallest
+    // its other ways too: only its other ways are encoded, not every
+    // mapping's.
+    size_t chosen = 0;
+    for (size_t m = 1; m < maps.size(); ++m)
+        if (!chosen ||
+            codes[m].size() + maps[m].colours.size() * 3 < codes[chosen].size() + maps[chosen].colours.size() * 3)
+            chosen = m;
+    bool first = true;
+    for (size_t m = 0; m < maps.size(); ++m) Keep(maps[m], std::move(codes[m]), best, first);
+    if (!chosen) return best;
+    const Mapping& map = maps[chosen];
+    Ways& way = ways[chosen];
+    FillOthers(area, map, way, best.width);
+    // A way that came out as the plain one would give its code again, and
+    // only a smaller code is taken.
+    jobs.clear();
+    if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
+    if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
+    jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::Alternative});
+    jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::LikeBefore});
+    codes = EncodeLzwAtOnce(jobs);
+    for (std::vector<uint8_t>& code : codes) Keep(map, std::move(code), best, first);
     return best;
 }
 
