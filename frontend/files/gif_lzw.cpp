@@ -159,9 +159,22 @@ template <size_t N>
 std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
     std::array<int, N> current, previous;
     std::array<unsigned, N> run;
+    // The encoders' constants in locals too: the call that ends a string
+    // would have them loaded again from the encoders.
+    std::array<const uint8_t*, N> pixels, alternative;
+    std::array<const uint16_t*, N> child;
+    std::array<int, N> mask;
+    std::array<bool, N> likeBefore;
+    for (size_t k = 0; k < N; ++k) {
+        pixels[k] = e[k]->pixels;
+        alternative[k] = e[k]->alternative;
+        child[k] = e[k]->child;
+        mask[k] = e[k]->mask;
+        likeBefore[k] = e[k]->likeBefore;
+    }
     const auto indices = [&](size_t k, size_t i, int& own, int& other) {
-        own = e[k]->pixels[i] & e[k]->mask;
-        other = e[k]->alternative && e[k]->alternative[i] != kNoAlternative ? e[k]->alternative[i] & e[k]->mask : own;
+        own = pixels[k][i] & mask[k];
+        other = alternative[k] && alternative[k][i] != kNoAlternative ? alternative[k][i] & mask[k] : own;
     };
 #pragma GCC unroll 4
     for (size_t k = 0; k < N; ++k) {
@@ -171,7 +184,7 @@ std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
         int own, other;
         indices(k, 0, own, other);
         // The first pixel: no index before it to be like.
-        current[k] = other != own && !e[k]->likeBefore ? other : own;
+        current[k] = other != own && !likeBefore[k] ? other : own;
         previous[k] = current[k];
         run[k] = 1;
     }
@@ -180,11 +193,11 @@ std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
         for (size_t k = 0; k < N; ++k) {
             int own, other;
             indices(k, i, own, other);
-            const bool preferOther = other != own && (!e[k]->likeBefore || previous[k] == other);
+            const bool preferOther = other != own && (!likeBefore[k] || previous[k] == other);
             // Continue the string if either index does, the preferred one first.
             const int first = preferOther ? other : own;
             const int second = preferOther ? own : other;
-            const uint16_t* row = e[k]->child + size_t(current[k]) * size_t(e[k]->mask + 1);
+            const uint16_t* row = child[k] + size_t(current[k]) * size_t(mask[k] + 1);
             const uint16_t byFirst = row[first];
             const uint16_t bySecond = row[second];
             if (byFirst || bySecond) [[likely]] {

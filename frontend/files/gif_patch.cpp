@@ -74,17 +74,20 @@ struct Mapping {
 // pixel's colour, in its row, given that colour back.
 std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint8_t> out, int width) {
     const size_t rows = out.size() / size_t(width);
+    const std::array<int, kColours> index = map.index;
+    const uint8_t* const keys = area.keys.data();
+    uint8_t* const to = out.data();
     for (size_t y = 0; y < rows; ++y) {
         const size_t row = y * size_t(width);
         for (int pass = 0; pass < 2; ++pass) {
             int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
             for (int k = 0; k < width; ++k) {
                 const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
-                const int pixel = area.keys[i] & 15;
-                if (!(area.keys[i] & kSame))
+                const int pixel = keys[i] & 15;
+                if (!(keys[i] & kSame))
                     run = pixel;
                 else if (run == pixel)
-                    out[i] = uint8_t(map.index[size_t(pixel)]);
+                    to[i] = uint8_t(index[size_t(pixel)]);
                 else
                     run = -1;
             }
@@ -106,7 +109,12 @@ struct Ways {
 // A table by key, through the area.
 void ByKey(const Area& area, const std::array<uint8_t, 2 * kColours>& table, std::vector<uint8_t>& out) {
     out.resize(area.keys.size());
-    for (size_t i = 0; i < area.keys.size(); ++i) out[i] = table[area.keys[i]];
+    // Through plain pointers and a table copy: a byte store may alias
+    // anything, and would have the vectors' insides loaded again each pixel.
+    const std::array<uint8_t, 2 * kColours> t = table;
+    const uint8_t* const keys = area.keys.data();
+    uint8_t* const to = out.data();
+    for (size_t i = 0, n = out.size(); i < n; ++i) to[i] = t[keys[i]];
 }
 
 void FillForced(const Area& area, const Mapping& map, Ways& ways) {
@@ -204,12 +212,14 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     // Four counts a key, taken in turn, so that a run of one key does not
     // wait on its own count.
     std::array<std::array<size_t, 2 * kColours>, 4> counts{};
+    const uint8_t* const before = shown.empty() ? nullptr : shown.data();
+    const uint8_t* const after = next.data();
     for (int y = 0; y < best.height; ++y) {
         const size_t at = size_t(r.top + y) * size_t(width) + size_t(r.left);
         uint8_t* const to = &area.keys[size_t(y) * size_t(best.width)];
         for (int x = 0; x < best.width; ++x) {
-            const uint8_t pixel = next[at + size_t(x)] & 15;
-            const bool same = !shown.empty() && shown[at + size_t(x)] == next[at + size_t(x)];
+            const uint8_t pixel = after[at + size_t(x)] & 15;
+            const bool same = before && before[at + size_t(x)] == after[at + size_t(x)];
             to[x] = uint8_t(pixel | (same ? kSame : 0));
         }
         for (int x = 0; x < best.width; ++x) ++counts[size_t(x & 3)][to[x]];
