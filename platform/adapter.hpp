@@ -94,6 +94,9 @@ public:
     // and change nothing.
     bool setMode(int number);
     const DisplayMode& mode() const { return mode_; }
+    // Mode sets so far: with the writes counted, what tells a watcher that
+    // the planes cannot have changed since it last looked.
+    uint64_t modeSets() const { return modeSets_; }
 
     const GraphicsRegisters& graphics() const { return gc_; }
     const SequencerRegisters& sequencer() const { return seq_; }
@@ -197,6 +200,7 @@ private:
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
     TraceBuffer* traceBuffer_ = nullptr;  // trace_'s own buffer, if it has one
+    uint64_t modeSets_ = 0;
 };
 
 // The hot paths.

@@ -39,6 +39,7 @@ bool Adapter::setMode(int number) {
     DisplayMode m;
     if (!LookUpDisplayMode(number, m)) return false;
     mode_ = m;
+    ++modeSets_;
     std::fill(std::begin(planes_->cell), std::end(planes_->cell), 0u);
     gc_ = GraphicsRegisters{};
     seq_ = SequencerRegisters{};
