@@ -55,6 +55,9 @@ Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>&
 // A pixel's key is its file index, plus kSame where it did not change: the
 // ways of writing it below are tables by key, no branch a pixel.
 constexpr uint8_t kSame = 16;
+// Unchanged pixels fewer than 1 in this many of the area: worth trying
+// them written as they are, no transparency.
+constexpr size_t kFewUnchanged = 4;
 struct Area {
     std::vector<uint8_t> keys;
     std::array<size_t, kColours> changedCount{}, sameCount{};
@@ -72,7 +75,9 @@ struct Mapping {
 
 // `forced` with the unchanged pixels that carry on a run of a changed
 // pixel's colour, in its row, given that colour back.
-std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint8_t> out, int width) {
+void Runs(const Area& area, const Mapping& map, const std::vector<uint8_t>& forced, std::vector<uint8_t>& out,
+          int width) {
+    out = forced;
     const size_t rows = out.size() / size_t(width);
     const std::array<int, kColours> index = map.index;
     const uint8_t* const keys = area.keys.data();
@@ -83,17 +88,15 @@ std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint
             int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
             for (int k = 0; k < width; ++k) {
                 const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
+                // Without a branch: which way each pixel goes is the picture's.
                 const int pixel = keys[i] & 15;
-                if (!(keys[i] & kSame))
-                    run = pixel;
-                else if (run == pixel)
-                    to[i] = uint8_t(index[size_t(pixel)]);
-                else
-                    run = -1;
+                const bool changed = !(keys[i] & kSame);
+                const bool carried = !changed && run == pixel;
+                to[i] = carried ? uint8_t(index[size_t(pixel)]) : to[i];
+                run = changed || carried ? pixel : -1;
             }
         }
     }
-    return out;
 }
 
 // A mapping's ways of writing the area's pixels: every unchanged pixel
@@ -142,7 +145,7 @@ void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
     ByKey(area, drawn, ways.drawn);
     ByKey(area, own, ways.own);
     ByKey(area, alternative, ways.alternative);
-    ways.runs = Runs(area, map, ways.forced, width);
+    Runs(area, map, ways.forced, ways.runs, width);
 }
 
 // `best` becomes `code` under `map` if that is smaller (or the first).
@@ -206,7 +209,11 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     best.top = r.top;
     best.width = r.right - r.left;
     best.height = r.bottom - r.top;
-    Area area;
+    // Kept from frame to frame, so that the pictures' worth of buffers are
+    // not allocated (and their pages faulted in) again for each.
+    thread_local Area area;
+    area.changedCount.fill(0);
+    area.sameCount.fill(0);
     const size_t count = size_t(best.width) * size_t(best.height);
     area.keys.resize(count);
     // Four counts a key, taken in turn, so that a run of one key does not
@@ -217,10 +224,12 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     for (int y = 0; y < best.height; ++y) {
         const size_t at = size_t(r.top + y) * size_t(width) + size_t(r.left);
         uint8_t* const to = &area.keys[size_t(y) * size_t(best.width)];
-        for (int x = 0; x < best.width; ++x) {
-            const uint8_t pixel = after[at + size_t(x)] & 15;
-            const bool same = before && before[at + size_t(x)] == after[at + size_t(x)];
-            to[x] = uint8_t(pixel | (same ? kSame : 0));
+        const uint8_t* const a = after + at;
+        if (before) {
+            const uint8_t* const b = before + at;
+            for (int x = 0; x < best.width; ++x) to[x] = uint8_t((a[x] & 15) | (b[x] == a[x] ? kSame : 0));
+        } else {
+            for (int x = 0; x < best.width; ++x) to[x] = a[x] & 15;
         }
         for (int x = 0; x < best.width; ++x) ++counts[size_t(x & 3)][to[x]];
     }
@@ -237,8 +246,13 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
         unchanged += area.sameCount[size_t(c)] ? 1 : 0;
     }
     // Without transparency, and with each candidate for it: every unchanged
-    // pixel transparent, each encoded at once.
-    std::vector<Mapping> maps{Global(kNoTransparency, GifCodeBits(highest))};
+    // pixel transparent, each encoded at once. Writing the unchanged pixels
+    // as they are seldom packs smaller unless they are few: it is tried
+    // only then.
+    size_t unchangedPixels = 0;
+    for (size_t c = 0; c < kColours; ++c) unchangedPixels += area.sameCount[c];
+    std::vector<Mapping> maps;
+    if (unchangedPixels * kFewUnchanged < count) maps.push_back(Global(kNoTransparency, GifCodeBits(highest)));
     if (unchanged) {
         // The colour that stands for "unchanged" must be one no changed pixel
         // has: the lowest such (fewest bits a code), or the one most unchanged
@@ -251,15 +265,27 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
             lowest = c;
             if (commonest == kAbsent || area.sameCount[size_t(c)] >= area.sameCount[size_t(commonest)]) commonest = c;
         }
+        // With every unchanged pixel transparent, the mappings only name the
+        // same pixels differently: the code takes the same strings, and at
+        // the same bits a code comes out the same size (the first of them
+        // is kept). Only a mapping at bits of its own is encoded.
+        std::vector<int> bitsTried;
         for (int transparent : {lowest, commonest}) {
             if (transparent == kAbsent) continue;
-            maps.push_back(Global(transparent, GifCodeBits(std::max(highestChanged, transparent))));
+            const int bits = GifCodeBits(std::max(highestChanged, transparent));
+            if (std::find(bitsTried.begin(), bitsTried.end(), bits) == bitsTried.end()) {
+                maps.push_back(Global(transparent, bits));
+                bitsTried.push_back(bits);
+            }
             if (commonest == lowest) break;
         }
+        // Its own table costs bytes besides: never smaller at bits tried.
         Mapping local = Local(area);
-        if (local.bits < 4) maps.push_back(std::move(local));
+        if (local.bits < 4 && std::find(bitsTried.begin(), bitsTried.end(), local.bits) == bitsTried.end())
+            maps.push_back(std::move(local));
     }
-    std::vector<Ways> ways(maps.size());
+    thread_local std::vector<Ways> ways;
+    if (ways.size() < maps.size()) ways.resize(maps.size());
     std::vector<LzwJob> jobs;
     for (size_t m = 0; m < maps.size(); ++m) {
         FillForced(area, maps[m], ways[m]);
@@ -269,14 +295,15 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     // The mapping whose plain way packs smallest is taken to pack smallest
     // its other ways too: only its other ways are encoded, not every
     // mapping's.
-    size_t chosen = 0;
-    for (size_t m = 1; m < maps.size(); ++m)
-        if (!chosen ||
-            codes[m].size() + maps[m].colours.size() * 3 < codes[chosen].size() + maps[chosen].colours.size() * 3)
+    size_t chosen = maps.size();
+    for (size_t m = 0; m < maps.size(); ++m)
+        if (maps[m].transparent != kNoTransparency &&
+            (chosen == maps.size() ||
+             codes[m].size() + maps[m].colours.size() * 3 < codes[chosen].size() + maps[chosen].colours.size() * 3))
             chosen = m;
     bool first = true;
     for (size_t m = 0; m < maps.size(); ++m) Keep(maps[m], std::move(codes[m]), best, first);
-    if (!chosen) return best;
+    if (chosen == maps.size()) return best;
     const Mapping& map = maps[chosen];
     Ways& way = ways[chosen];
     FillOthers(area, map, way, best.width);
@@ -285,8 +312,14 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     jobs.clear();
     if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
     if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
-    jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::Alternative});
-    jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::LikeBefore});
+    // Without an unchanged pixel the image can show, none is free to choose.
+    size_t free = 0;
+    for (size_t c = 0; c < kColours; ++c) free += map.index[c] != kAbsent ? area.sameCount[c] : 0;
+    if (free) {
+        jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::Alternative});
+        jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::LikeBefore});
+    }
+    if (jobs.empty()) return best;
     codes = EncodeLzwAtOnce(jobs);
     for (std::vector<uint8_t>& code : codes) Keep(map, std::move(code), best, first);
     return best;
