@@ -201,15 +201,18 @@
   }
 
   const page = {
-    blit(rgba, width, height) {
+    // `rgba` holds rows top .. top + rows - 1; of them only the columns
+    // that changed are put, so the browser redraws only that rectangle, at
+    // the canvas's own size (CSS scales it).
+    blit(rgba, width, height, left, top, columns, rows) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
         fit();
       }
       if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
-      image.data.set(rgba);
-      context.putImageData(image, 0, 0);
+      image.data.set(rgba, top * width * 4);
+      context.putImageData(image, 0, 0, left, top, columns, rows);
     },
     yieldOnce(wake) {
       yieldWaiter = wake;
