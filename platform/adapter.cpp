@@ -189,12 +189,27 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
     const vga::WritePath path = vga::WritePath(w.path & vga::kCommonPathBits);
     uint32_t lanes = latches_;
     uint8_t bitMask = gc_.bitMask;
-    for (uint32_t i = 0; i < count; ++i) {
-        uint32_t& cell = cells[uint16_t(offset + i)];
-        lanes = cell;
+    if (r.mode1 && path == vga::kMode0Replace && w.cpuLanes == 0 && offset + count <= kAddresses) {
+        // DCHANGE2's own case: read mode 1 selects, Set/Reset on every plane
+        // writes, and the stretch does not wrap. No byte written depends on
+        // another: the compiler may take several at once. Each cell is read
+        // before it is written, the last one's as the latches keep it.
+        uint32_t* const first = cells + offset;
+        lanes = first[count - 1];
         bitMask = vga::ReadLanes(r, lanes);
-        // The second read finds the cell and the latches as the first left them.
-        cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t cell = first[i];
+            first[i] =
+                vga::WriteLanes(w, vga::kMode0Replace, cell, cell, 0, vga::Spread(vga::ReadLanes(r, cell)), mapMask);
+        }
+    } else {
+        for (uint32_t i = 0; i < count; ++i) {
+            uint32_t& cell = cells[uint16_t(offset + i)];
+            lanes = cell;
+            bitMask = vga::ReadLanes(r, lanes);
+            // The second read finds the cell and the latches as the first left them.
+            cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
+        }
     }
     latches_ = lanes;
     gc_.bitMask = bitMask;
