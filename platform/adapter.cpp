@@ -33,14 +33,21 @@ void Adapter::deriveAll() {
 void Adapter::setGraphics(uint8_t index, uint8_t value) {
     const uint8_t v = value & vga::kGraphicsRegisters[index].width;
     switch (index) {
+    // Each register into only the masks it feeds: the library loads them
+    // by the hundred thousand, and the whole write logic again each time
+    // cost more than the accesses between.
     case vga::kSetReset.index:
         gc_.setReset = v;
-        deriveWritePath();
+        write_.setReset = vga::kColourLanes[v];
+        write_.fixedLanes = write_.setReset & ~write_.cpuLanes;
         break;
-    case vga::kEnableSetReset.index:
+    case vga::kEnableSetReset.index: {
         gc_.enableSetReset = v;
-        deriveWritePath();
+        const uint32_t enable = vga::kColourLanes[v];
+        write_.cpuLanes = ~enable;
+        write_.fixedLanes = write_.setReset & enable;
         break;
+    }
     case vga::kColourCompare.index:
         gc_.colourCompare = v;
         read_.compare = vga::kColourLanes[v];
@@ -56,7 +63,7 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
     case vga::kMode.index:
         gc_.mode = v;
         read_.mode1 = (v & vga::kReadMode1) != 0;
-        deriveWritePath();
+        derivePath();
         break;
     case vga::kColourDontCare.index:
         gc_.colourDontCare = v;
@@ -73,6 +80,20 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
 void Adapter::deriveWritePath() {
     vga::WriteLogic& w = write_;
     const int function = vga::FunctionOf(gc_.dataRotate);
+    derivePath();
+    const uint32_t enable = vga::kColourLanes[gc_.enableSetReset];
+    w.setReset = vga::kColourLanes[gc_.setReset];
+    w.cpuLanes = ~enable;
+    w.fixedLanes = w.setReset & enable;
+    w.andKeep = function == vga::kAnd ? 0 : 0xFFFFFFFFu;
+    w.orLatch = function == vga::kOr ? 0xFFFFFFFFu : 0;
+    w.xorLatch = function == vga::kXor ? 0xFFFFFFFFu : 0;
+}
+
+// The write mode, rotate count and function into the path.
+void Adapter::derivePath() {
+    vga::WriteLogic& w = write_;
+    const int function = vga::FunctionOf(gc_.dataRotate);
     // Decided on locals: read back from the fields just stored, the two
     // bytes came as one wider load that waited on both stores.
     const uint8_t mode = gc_.mode & vga::kWriteModeBits;
@@ -85,13 +106,6 @@ void Adapter::deriveWritePath() {
         w.path = mode == 2 ? vga::kMode2Replace : vga::kMode0Replace;
     else
         w.path = mode == 2 ? vga::kMode2Function : vga::kMode0Function;
-    const uint32_t enable = vga::kColourLanes[gc_.enableSetReset];
-    w.setReset = vga::kColourLanes[gc_.setReset];
-    w.cpuLanes = ~enable;
-    w.fixedLanes = w.setReset & enable;
-    w.andKeep = function == vga::kAnd ? 0 : 0xFFFFFFFFu;
-    w.orLatch = function == vga::kOr ? 0xFFFFFFFFu : 0;
-    w.xorLatch = function == vga::kXor ? 0xFFFFFFFFu : 0;
 }
 
 void Adapter::otherWrite(uint16_t offset, uint8_t value) {

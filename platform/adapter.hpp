@@ -176,8 +176,9 @@ private:
     void traceAccess(AccessKind kind, uint16_t where, uint8_t value) const;
     // A register's new value into the lane masks below: only what it feeds.
     void setGraphics(uint8_t index, uint8_t value);
-    void deriveWritePath();
-    void deriveAll();  // after a mode set or at power-on
+    void deriveWritePath();  // the whole write logic
+    void derivePath();       // its path alone (write mode, rotate, function)
+    void deriveAll();        // after a mode set or at power-on
 
     std::unique_ptr<Planes> planes_;
     // Registers expanded to lane masks (one byte per plane), so that a CPU
@@ -219,10 +220,10 @@ inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
     // so each branch keeps only its own case.
     const vga::WritePath path = write_.path;
     uint32_t& cell = planes_->cell[offset];
-    if (path == vga::kMode2Replace) {
-        cell = writtenLanes(vga::kMode2Replace, cell, value);
-    } else if (path == vga::kMode0Replace) {
+    if (path == vga::kMode0Replace) {
         cell = writtenLanes(vga::kMode0Replace, cell, value);
+    } else if (path == vga::kMode2Replace) {
+        cell = writtenLanes(vga::kMode2Replace, cell, value);
     } else if (path != vga::kWriteOther) {
         cell = path == vga::kMode2Function ? writtenLanes(vga::kMode2Function, cell, value)
                                            : writtenLanes(vga::kMode0Function, cell, value);
