@@ -286,11 +286,36 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     }
     thread_local std::vector<Ways> ways;
     if (ways.size() < maps.size()) ways.resize(maps.size());
+    // The other ways of mapping m, as jobs.
+    const auto otherWays = [&](size_t m, std::vector<LzwJob>& jobs) {
+        const Mapping& map = maps[m];
+        Ways& way = ways[m];
+        FillOthers(area, map, way, best.width);
+        // A way that came out as the plain one would give its code again,
+        // and only a smaller code is taken.
+        if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
+        if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
+        // Without an unchanged pixel the image can show, none is free to choose.
+        size_t free = 0;
+        for (size_t c = 0; c < kColours; ++c) free += map.index[c] != kAbsent ? area.sameCount[c] : 0;
+        if (free) {
+            jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::Alternative});
+            jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::LikeBefore});
+        }
+    };
     std::vector<LzwJob> jobs;
+    size_t guess = maps.size();
     for (size_t m = 0; m < maps.size(); ++m) {
         FillForced(area, maps[m], ways[m]);
         jobs.push_back({&ways[m].forced, nullptr, maps[m].bits});
+        if (guess == maps.size() && maps[m].transparent != kNoTransparency) guess = m;
     }
+    // Where one mapping with transparency is all there is, its other ways
+    // need not wait for its plain one: all are encoded at once.
+    size_t transparentMaps = 0;
+    for (const Mapping& map : maps) transparentMaps += map.transparent != kNoTransparency ? 1 : 0;
+    const bool together = transparentMaps == 1;
+    if (together) otherWays(guess, jobs);
     std::vector<std::vector<uint8_t>> codes = EncodeLzwAtOnce(jobs);
     // The mapping whose plain way packs smallest is taken to pack smallest
     // its other ways too: only its other ways are encoded, not every
@@ -304,24 +329,15 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     bool first = true;
     for (size_t m = 0; m < maps.size(); ++m) Keep(maps[m], std::move(codes[m]), best, first);
     if (chosen == maps.size()) return best;
-    const Mapping& map = maps[chosen];
-    Ways& way = ways[chosen];
-    FillOthers(area, map, way, best.width);
-    // A way that came out as the plain one would give its code again, and
-    // only a smaller code is taken.
-    jobs.clear();
-    if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
-    if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
-    // Without an unchanged pixel the image can show, none is free to choose.
-    size_t free = 0;
-    for (size_t c = 0; c < kColours; ++c) free += map.index[c] != kAbsent ? area.sameCount[c] : 0;
-    if (free) {
-        jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::Alternative});
-        jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::LikeBefore});
+    if (together) {
+        for (size_t k = maps.size(); k < codes.size(); ++k) Keep(maps[chosen], std::move(codes[k]), best, first);
+        return best;
     }
+    jobs.clear();
+    otherWays(chosen, jobs);
     if (jobs.empty()) return best;
     codes = EncodeLzwAtOnce(jobs);
-    for (std::vector<uint8_t>& code : codes) Keep(map, std::move(code), best, first);
+    for (std::vector<uint8_t>& code : codes) Keep(maps[chosen], std::move(code), best, first);
     return best;
 }
 
