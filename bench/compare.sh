@@ -5,7 +5,8 @@
 # e.g. bench/compare.sh /tmp/old/build/bench_adapter build/bench_adapter 5 3
 # Prints, per benchmark, the median and the fastest of the rounds' medians
 # (CPU time) for each build and the change. On a busy machine trust the
-# fastest more than the median.
+# fastest more than the median. BENCH_FILTER (a grep pattern) picks some
+# of the benchmarks, e.g. BENCH_FILTER=Render bench/compare.sh ...
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: bench/compare.sh OLD_BINARY NEW_BINARY [ROUNDS] [CPU]" >&2; exit 64; }
 old=$1 new=$2 rounds=${3:-3} cpu=${4:-}
@@ -14,7 +15,7 @@ trap 'rm -rf "$out"' EXIT
 pin=()
 [ -n "$cpu" ] && pin=(taskset -c "$cpu")
 for r in $(seq 1 "$rounds"); do
-  for name in $("$old" --benchmark_list_tests); do
+  for name in $("$old" --benchmark_list_tests | grep -E -- "${BENCH_FILTER:-.}"); do
     for side in old new; do
       binary=$old
       [ "$side" = new ] && binary=$new

@@ -30,8 +30,9 @@ inline void Rest(Machine& m, std::initializer_list<Register> changed) {
 
 // The read loads the latches; with Set/Reset enabled on every plane the
 // byte written is ignored, so the bits under the Bit Mask take the colour
-// and the others come back from the latches.
-inline void Update(Machine& m, uint16_t segment, uint16_t offset) {
+// and the others come back from the latches. Always inlined: the library
+// calls it for every edge byte, and a call costs more than its two accesses.
+[[gnu::always_inline]] inline void Update(Machine& m, uint16_t segment, uint16_t offset) {
     const uint8_t latched = m.memory.read8(segment, offset);
     m.memory.write8(segment, offset, latched);
 }

@@ -33,14 +33,21 @@ void Adapter::deriveAll() {
 void Adapter::setGraphics(uint8_t index, uint8_t value) {
     const uint8_t v = value & vga::kGraphicsRegisters[index].width;
     switch (index) {
+    // Each register into only the masks it feeds: the library loads them
+    // by the hundred thousand, and the whole write logic again each time
+    // cost more than the accesses between.
     case vga::kSetReset.index:
         gc_.setReset = v;
-        deriveWritePath();
+        write_.setReset = vga::kColourLanes[v];
+        write_.fixedLanes = write_.setReset & ~write_.cpuLanes;
         break;
-    case vga::kEnableSetReset.index:
+    case vga::kEnableSetReset.index: {
         gc_.enableSetReset = v;
-        deriveWritePath();
+        const uint32_t enable = vga::kColourLanes[v];
+        write_.cpuLanes = ~enable;
+        write_.fixedLanes = write_.setReset & enable;
         break;
+    }
     case vga::kColourCompare.index:
         gc_.colourCompare = v;
         read_.compare = vga::kColourLanes[v];
@@ -56,7 +63,7 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
     case vga::kMode.index:
         gc_.mode = v;
         read_.mode1 = (v & vga::kReadMode1) != 0;
-        deriveWritePath();
+        derivePath();
         break;
     case vga::kColourDontCare.index:
         gc_.colourDontCare = v;
@@ -73,14 +80,7 @@ void Adapter::setGraphics(uint8_t index, uint8_t value) {
 void Adapter::deriveWritePath() {
     vga::WriteLogic& w = write_;
     const int function = vga::FunctionOf(gc_.dataRotate);
-    w.mode = gc_.mode & vga::kWriteModeBits;
-    w.rotate = gc_.dataRotate & vga::kRotateCountBits;
-    if (!(w.mode == 2 || (w.mode == 0 && w.rotate == 0)))
-        w.path = vga::kWriteOther;
-    else if (function == vga::kReplace)
-        w.path = w.mode == 2 ? vga::kMode2Replace : vga::kMode0Replace;
-    else
-        w.path = w.mode == 2 ? vga::kMode2Function : vga::kMode0Function;
+    derivePath();
     const uint32_t enable = vga::kColourLanes[gc_.enableSetReset];
     w.setReset = vga::kColourLanes[gc_.setReset];
     w.cpuLanes = ~enable;
@@ -88,6 +88,24 @@ void Adapter::deriveWritePath() {
     w.andKeep = function == vga::kAnd ? 0 : 0xFFFFFFFFu;
     w.orLatch = function == vga::kOr ? 0xFFFFFFFFu : 0;
     w.xorLatch = function == vga::kXor ? 0xFFFFFFFFu : 0;
+}
+
+// The write mode, rotate count and function into the path.
+void Adapter::derivePath() {
+    vga::WriteLogic& w = write_;
+    const int function = vga::FunctionOf(gc_.dataRotate);
+    // Decided on locals: read back from the fields just stored, the two
+    // bytes came as one wider load that waited on both stores.
+    const uint8_t mode = gc_.mode & vga::kWriteModeBits;
+    const uint8_t rotate = gc_.dataRotate & vga::kRotateCountBits;
+    w.mode = mode;
+    w.rotate = rotate;
+    if (!(mode == 2 || (mode == 0 && rotate == 0)))
+        w.path = vga::kWriteOther;
+    else if (function == vga::kReplace)
+        w.path = mode == 2 ? vga::kMode2Replace : vga::kMode0Replace;
+    else
+        w.path = mode == 2 ? vga::kMode2Function : vga::kMode0Function;
 }
 
 void Adapter::otherWrite(uint16_t offset, uint8_t value) {
@@ -185,12 +203,27 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
     const vga::WritePath path = vga::WritePath(w.path & vga::kCommonPathBits);
     uint32_t lanes = latches_;
     uint8_t bitMask = gc_.bitMask;
-    for (uint32_t i = 0; i < count; ++i) {
-        uint32_t& cell = cells[uint16_t(offset + i)];
-        lanes = cell;
+    if (r.mode1 && path == vga::kMode0Replace && w.cpuLanes == 0 && offset + count <= kAddresses) {
+        // DCHANGE2's own case: read mode 1 selects, Set/Reset on every plane
+        // writes, and the stretch does not wrap. No byte written depends on
+        // another: the compiler may take several at once. Each cell is read
+        // before it is written, the last one's as the latches keep it.
+        uint32_t* const first = cells + offset;
+        lanes = first[count - 1];
         bitMask = vga::ReadLanes(r, lanes);
-        // The second read finds the cell and the latches as the first left them.
-        cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t cell = first[i];
+            first[i] =
+                vga::WriteLanes(w, vga::kMode0Replace, cell, cell, 0, vga::Spread(vga::ReadLanes(r, cell)), mapMask);
+        }
+    } else {
+        for (uint32_t i = 0; i < count; ++i) {
+            uint32_t& cell = cells[uint16_t(offset + i)];
+            lanes = cell;
+            bitMask = vga::ReadLanes(r, lanes);
+            // The second read finds the cell and the latches as the first left them.
+            cell = vga::WriteLanes(w, path, lanes, lanes, vga::ReadLanes(r, lanes), vga::Spread(bitMask), mapMask);
+        }
     }
     latches_ = lanes;
     gc_.bitMask = bitMask;

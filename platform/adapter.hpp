@@ -94,6 +94,9 @@ public:
     // and change nothing.
     bool setMode(int number);
     const DisplayMode& mode() const { return mode_; }
+    // Mode sets so far: with the writes counted, what tells a watcher that
+    // the planes cannot have changed since it last looked.
+    uint64_t modeSets() const { return modeSets_; }
 
     const GraphicsRegisters& graphics() const { return gc_; }
     const SequencerRegisters& sequencer() const { return seq_; }
@@ -173,8 +176,9 @@ private:
     void traceAccess(AccessKind kind, uint16_t where, uint8_t value) const;
     // A register's new value into the lane masks below: only what it feeds.
     void setGraphics(uint8_t index, uint8_t value);
-    void deriveWritePath();
-    void deriveAll();  // after a mode set or at power-on
+    void deriveWritePath();  // the whole write logic
+    void derivePath();       // its path alone (write mode, rotate, function)
+    void deriveAll();        // after a mode set or at power-on
 
     std::unique_ptr<Planes> planes_;
     // Registers expanded to lane masks (one byte per plane), so that a CPU
@@ -197,6 +201,7 @@ private:
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
     TraceBuffer* traceBuffer_ = nullptr;  // trace_'s own buffer, if it has one
+    uint64_t modeSets_ = 0;
 };
 
 // The hot paths.
@@ -215,10 +220,10 @@ inline void Adapter::cpuWrite(uint16_t offset, uint8_t value) {
     // so each branch keeps only its own case.
     const vga::WritePath path = write_.path;
     uint32_t& cell = planes_->cell[offset];
-    if (path == vga::kMode2Replace) {
-        cell = writtenLanes(vga::kMode2Replace, cell, value);
-    } else if (path == vga::kMode0Replace) {
+    if (path == vga::kMode0Replace) {
         cell = writtenLanes(vga::kMode0Replace, cell, value);
+    } else if (path == vga::kMode2Replace) {
+        cell = writtenLanes(vga::kMode2Replace, cell, value);
     } else if (path != vga::kWriteOther) {
         cell = path == vga::kMode2Function ? writtenLanes(vga::kMode2Function, cell, value)
                                            : writtenLanes(vga::kMode0Function, cell, value);

@@ -39,6 +39,7 @@ bool Adapter::setMode(int number) {
     DisplayMode m;
     if (!LookUpDisplayMode(number, m)) return false;
     mode_ = m;
+    ++modeSets_;
     std::fill(std::begin(planes_->cell), std::end(planes_->cell), 0u);
     gc_ = GraphicsRegisters{};
     seq_ = SequencerRegisters{};
@@ -97,6 +98,25 @@ void Adapter::renderGraphics(uint8_t* out) const {
         for (size_t i = 0; i < bytes; ++i) {
             const uint64_t v = planeBits(src[i]);
             std::memcpy(out + 8 * i, &v, 8);
+        }
+        return;
+    }
+    // Modes 10 and 11 show only planes 0 and 2: a table of four pixels'
+    // shown colours by their nibbles of the two planes, so that eight
+    // pixels are two lookups.
+    bool planes0And2 = true;
+    for (int p = 0; p < 16; ++p) planes0And2 = planes0And2 && shown[size_t(p)] == shown[size_t(p & 5)];
+    if (planes0And2) {
+        uint8_t quads[256][4];
+        for (int q = 0; q < 256; ++q)
+            for (int k = 0; k < 4; ++k) {
+                const int video = (q >> (7 - k)) & 1, intensity = (q >> (3 - k)) & 1;
+                quads[q][k] = shown[size_t(video | (intensity << 2))];
+            }
+        for (size_t i = 0; i < bytes; ++i) {
+            const unsigned v = src[i] & 0xFF, n = (src[i] >> 16) & 0xFF;
+            std::memcpy(out + 8 * i, quads[(v & 0xF0) | (n >> 4)], 4);
+            std::memcpy(out + 8 * i + 4, quads[((v & 0x0F) << 4) | (n & 0x0F)], 4);
         }
         return;
     }

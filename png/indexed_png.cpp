@@ -70,14 +70,9 @@ bool EncodeIndexedPng(const IndexedPicture& picture, std::vector<uint8_t>& out, 
     image.height = png_uint_32(picture.height);
     image.format = clear ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = png_uint_32(picture.palette.size());
-    png_alloc_size_t size = 0;
-    // The first call measures, the second writes.
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.pixels.data(), 0, colourMap)) {
-        error = image.message;
-        png_image_free(&image);
-        return false;
-    }
-    out.assign(size, 0);
+    // One compression, into room for the largest the picture can come to.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    out.resize(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, picture.pixels.data(), 0, colourMap)) {
         error = image.message;
         png_image_free(&image);

@@ -31,4 +31,17 @@ enum class FreePixels {
 std::vector<uint8_t> EncodeLzw(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& alternative, int bits,
                                FreePixels free = FreePixels::Alternative);
 
+// EncodeLzw's arguments, for several images encoded at once.
+struct LzwJob {
+    const std::vector<uint8_t>* pixels = nullptr;
+    const std::vector<uint8_t>* alternative = nullptr;  // may be null or empty
+    int bits = 4;
+    FreePixels free = FreePixels::Alternative;
+};
+
+// The code of each job, in order, the same as EncodeLzw gives. Images of one
+// size go through the pixels side by side, a few at a time: cheaper than
+// one after another, as each waits on its own table lookups.
+std::vector<std::vector<uint8_t>> EncodeLzwAtOnce(const std::vector<LzwJob>& jobs);
+
 }  // namespace dorven::frontend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "frontend/files/gif_lzw.hpp"
 
@@ -21,11 +22,27 @@ Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>&
     for (int y = 0; y < height; ++y) {
         const uint8_t* a = &shown[size_t(y) * size_t(width)];
         const uint8_t* b = &next[size_t(y) * size_t(width)];
-        const auto first = std::mismatch(a, a + width, b);
-        if (first.first == a + width) continue;
+        if (std::memcmp(a, b, size_t(width)) == 0) continue;
+        // The first difference and the last, eight pixels a step.
+        int first = 0;
+        while (first + 8 <= width) {
+            uint64_t wa, wb;
+            std::memcpy(&wa, a + first, 8);
+            std::memcpy(&wb, b + first, 8);
+            if (wa != wb) break;
+            first += 8;
+        }
+        while (a[first] == b[first]) ++first;
         int last = width - 1;
+        while (last >= 8) {
+            uint64_t wa, wb;
+            std::memcpy(&wa, a + last - 7, 8);
+            std::memcpy(&wb, b + last - 7, 8);
+            if (wa != wb) break;
+            last -= 8;
+        }
         while (a[last] == b[last]) --last;
-        r.left = std::min(r.left, int(first.first - a));
+        r.left = std::min(r.left, first);
         r.right = std::max(r.right, last + 1);
         r.top = std::min(r.top, y);
         r.bottom = y + 1;
@@ -35,9 +52,14 @@ Rectangle Changed(const std::vector<uint8_t>& shown, const std::vector<uint8_t>&
 }
 
 // The rectangle's pixels and what is known of them.
+// A pixel's key is its file index, plus kSame where it did not change: the
+// ways of writing it below are tables by key, no branch a pixel.
+constexpr uint8_t kSame = 16;
+// Unchanged pixels fewer than 1 in this many of the area: worth trying
+// them written as they are, no transparency.
+constexpr size_t kFewUnchanged = 4;
 struct Area {
-    std::vector<uint8_t> pixels;  // file indices
-    std::vector<uint8_t> same;    // 1 where the pixel did not change
+    std::vector<uint8_t> keys;
     std::array<size_t, kColours> changedCount{}, sameCount{};
 };
 
@@ -51,65 +73,90 @@ struct Mapping {
     std::vector<uint8_t> colours;  // a table of the image's own, or empty
 };
 
-// Keeps in `best` the smallest coding of `area` under `map`.
 // `forced` with the unchanged pixels that carry on a run of a changed
 // pixel's colour, in its row, given that colour back.
-std::vector<uint8_t> Runs(const Area& area, const Mapping& map, std::vector<uint8_t> out, int width) {
+void Runs(const Area& area, const Mapping& map, const std::vector<uint8_t>& forced, std::vector<uint8_t>& out,
+          int width) {
+    out = forced;
     const size_t rows = out.size() / size_t(width);
+    const std::array<int, kColours> index = map.index;
+    const uint8_t* const keys = area.keys.data();
+    uint8_t* const to = out.data();
     for (size_t y = 0; y < rows; ++y) {
         const size_t row = y * size_t(width);
         for (int pass = 0; pass < 2; ++pass) {
             int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
             for (int k = 0; k < width; ++k) {
                 const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
-                if (!area.same[i])
-                    run = area.pixels[i];
-                else if (run == area.pixels[i])
-                    out[i] = uint8_t(map.index[area.pixels[i]]);
-                else
-                    run = -1;
+                // Without a branch: which way each pixel goes is the picture's.
+                const int pixel = keys[i] & 15;
+                const bool changed = !(keys[i] & kSame);
+                const bool carried = !changed && run == pixel;
+                to[i] = carried ? uint8_t(index[size_t(pixel)]) : to[i];
+                run = changed || carried ? pixel : -1;
             }
         }
     }
-    return out;
 }
 
-void Try(const Area& area, const Mapping& map, GifPatch& best, bool first, int width) {
-    GifPatch patch = best;
-    patch.transparent = map.transparent;
-    patch.codeBits = map.bits;
-    patch.colours = map.colours;
-    const size_t count = area.pixels.size();
-    auto keep = [&](std::vector<uint8_t> code) {
-        if (first || code.size() + patch.colours.size() * 3 < best.bytes()) {
-            patch.code = std::move(code);
-            best = patch;
-            first = false;
-        }
-    };
-    std::vector<uint8_t> own(count);
-    if (map.transparent == kNoTransparency) {
-        for (size_t i = 0; i < count; ++i) own[i] = uint8_t(map.index[area.pixels[i]]);
-        keep(EncodeLzw(own, {}, map.bits));
-        return;
+// A mapping's ways of writing the area's pixels: every unchanged pixel
+// transparent ("forced"); or only those of a colour no changed pixel has,
+// so that runs of the colours being drawn go on through the pixels that
+// already had them ("drawn"); or those that carry on a changed pixel's run
+// given its colour back ("runs"); or each unchanged pixel free to be
+// either, taken as the code goes ("own" with its alternatives).
+struct Ways {
+    std::vector<uint8_t> forced, drawn, runs, own, alternative;
+};
+
+// A table by key, through the area.
+void ByKey(const Area& area, const std::array<uint8_t, 2 * kColours>& table, std::vector<uint8_t>& out) {
+    out.resize(area.keys.size());
+    // Through plain pointers and a table copy: a byte store may alias
+    // anything, and would have the vectors' insides loaded again each pixel.
+    const std::array<uint8_t, 2 * kColours> t = table;
+    const uint8_t* const keys = area.keys.data();
+    uint8_t* const to = out.data();
+    for (size_t i = 0, n = out.size(); i < n; ++i) to[i] = t[keys[i]];
+}
+
+void FillForced(const Area& area, const Mapping& map, Ways& ways) {
+    const bool clear = map.transparent != kNoTransparency;
+    std::array<uint8_t, 2 * kColours> forced{};
+    for (int c = 0; c < kColours; ++c) {
+        forced[size_t(c)] = uint8_t(map.index[size_t(c)]);
+        forced[size_t(c | kSame)] = clear ? uint8_t(map.transparent) : uint8_t(map.index[size_t(c)]);
     }
-    // Fixed choices: every unchanged pixel transparent; or only those of a
-    // colour no changed pixel has, so that runs of the colours being drawn
-    // go on through the pixels that already had them.
+    ByKey(area, forced, ways.forced);
+}
+
+void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
     const uint8_t clear = uint8_t(map.transparent);
-    std::vector<uint8_t> forced(count), drawn(count), alternative(count, kNoAlternative);
-    for (size_t i = 0; i < count; ++i) {
-        const int index = map.index[area.pixels[i]];
-        forced[i] = area.same[i] ? clear : uint8_t(index);
-        drawn[i] = area.same[i] && !area.changedCount[area.pixels[i]] ? clear : uint8_t(index);
-        own[i] = index == kAbsent ? clear : uint8_t(index);
-        if (area.same[i] && index != kAbsent) alternative[i] = clear;
+    std::array<uint8_t, 2 * kColours> drawn{}, own{}, alternative{};
+    for (int c = 0; c < kColours; ++c) {
+        const int index = map.index[size_t(c)];
+        for (const int key : {c, c | kSame}) {
+            const bool same = key & kSame;
+            drawn[size_t(key)] = same && !area.changedCount[size_t(c)] ? clear : uint8_t(index);
+            own[size_t(key)] = index == kAbsent ? clear : uint8_t(index);
+            alternative[size_t(key)] = same && index != kAbsent ? clear : kNoAlternative;
+        }
     }
-    keep(EncodeLzw(forced, {}, map.bits));
-    keep(EncodeLzw(drawn, {}, map.bits));
-    keep(EncodeLzw(Runs(area, map, forced, width), {}, map.bits));
-    keep(EncodeLzw(own, alternative, map.bits, FreePixels::Alternative));
-    keep(EncodeLzw(own, alternative, map.bits, FreePixels::LikeBefore));
+    ByKey(area, drawn, ways.drawn);
+    ByKey(area, own, ways.own);
+    ByKey(area, alternative, ways.alternative);
+    Runs(area, map, ways.forced, ways.runs, width);
+}
+
+// `best` becomes `code` under `map` if that is smaller (or the first).
+void Keep(const Mapping& map, std::vector<uint8_t>&& code, GifPatch& best, bool& first) {
+    if (first || code.size() + map.colours.size() * 3 < best.bytes()) {
+        best.transparent = map.transparent;
+        best.codeBits = map.bits;
+        best.colours = map.colours;
+        best.code = std::move(code);
+        first = false;
+    }
 }
 
 // The file's own indices, transparency (if any) at `transparent`, `bits` a
@@ -162,51 +209,135 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     best.top = r.top;
     best.width = r.right - r.left;
     best.height = r.bottom - r.top;
-    Area area;
+    // Kept from frame to frame, so that the pictures' worth of buffers are
+    // not allocated (and their pages faulted in) again for each.
+    thread_local Area area;
+    area.changedCount.fill(0);
+    area.sameCount.fill(0);
     const size_t count = size_t(best.width) * size_t(best.height);
-    area.pixels.resize(count);
-    area.same.assign(count, 0);
-    for (int y = 0; y < best.height; ++y)
-        for (int x = 0; x < best.width; ++x) {
-            const size_t at = size_t(r.top + y) * size_t(width) + size_t(r.left + x);
-            const size_t to = size_t(y) * size_t(best.width) + size_t(x);
-            const uint8_t pixel = next[at] & 15;
-            area.pixels[to] = pixel;
-            if (!shown.empty() && shown[at] == next[at]) {
-                area.same[to] = 1;
-                ++area.sameCount[pixel];
-            } else {
-                ++area.changedCount[pixel];
-            }
+    area.keys.resize(count);
+    // Four counts a key, taken in turn, so that a run of one key does not
+    // wait on its own count.
+    std::array<std::array<size_t, 2 * kColours>, 4> counts{};
+    const uint8_t* const before = shown.empty() ? nullptr : shown.data();
+    const uint8_t* const after = next.data();
+    for (int y = 0; y < best.height; ++y) {
+        const size_t at = size_t(r.top + y) * size_t(width) + size_t(r.left);
+        uint8_t* const to = &area.keys[size_t(y) * size_t(best.width)];
+        const uint8_t* const a = after + at;
+        if (before) {
+            const uint8_t* const b = before + at;
+            for (int x = 0; x < best.width; ++x) to[x] = uint8_t((a[x] & 15) | (b[x] == a[x] ? kSame : 0));
+        } else {
+            for (int x = 0; x < best.width; ++x) to[x] = a[x] & 15;
         }
+        for (int x = 0; x < best.width; ++x) ++counts[size_t(x & 3)][to[x]];
+    }
+    for (size_t c = 0; c < kColours; ++c) {
+        for (const auto& part : counts) {
+            area.changedCount[c] += part[c];
+            area.sameCount[c] += part[c | kSame];
+        }
+    }
     int highest = 0, highestChanged = 0, unchanged = 0;
     for (int c = 0; c < kColours; ++c) {
         if (area.changedCount[size_t(c)] || area.sameCount[size_t(c)]) highest = c;
         if (area.changedCount[size_t(c)]) highestChanged = c;
         unchanged += area.sameCount[size_t(c)] ? 1 : 0;
     }
-    Try(area, Global(kNoTransparency, GifCodeBits(highest)), best, true, best.width);
-    if (!unchanged) return best;
-
-    // The colour that stands for "unchanged" must be one no changed pixel
-    // has: the lowest such (fewest bits a code), or the one most unchanged
-    // pixels have (their colour and "unchanged" are then one); past the 16
-    // when every colour changed somewhere.
-    int lowest = kColours, commonest = kAbsent;
-    for (int c = kColours - 1; c >= 0; --c) {
-        if (area.changedCount[size_t(c)]) continue;
-        lowest = c;
-        if (commonest == kAbsent || area.sameCount[size_t(c)] >= area.sameCount[size_t(commonest)]) commonest = c;
+    // Without transparency, and with each candidate for it: every unchanged
+    // pixel transparent, each encoded at once. Writing the unchanged pixels
+    // as they are seldom packs smaller unless they are few: it is tried
+    // only then.
+    size_t unchangedPixels = 0;
+    for (size_t c = 0; c < kColours; ++c) unchangedPixels += area.sameCount[c];
+    std::vector<Mapping> maps;
+    if (unchangedPixels * kFewUnchanged < count) maps.push_back(Global(kNoTransparency, GifCodeBits(highest)));
+    if (unchanged) {
+        // The colour that stands for "unchanged" must be one no changed pixel
+        // has: the lowest such (fewest bits a code), or the one most unchanged
+        // pixels have (their colour and "unchanged" are then one); past the 16
+        // when every colour changed somewhere. As few bits a code as the
+        // colours allow: more only widen the same codes.
+        int lowest = kColours, commonest = kAbsent;
+        for (int c = kColours - 1; c >= 0; --c) {
+            if (area.changedCount[size_t(c)]) continue;
+            lowest = c;
+            if (commonest == kAbsent || area.sameCount[size_t(c)] >= area.sameCount[size_t(commonest)]) commonest = c;
+        }
+        // With every unchanged pixel transparent, the mappings only name the
+        // same pixels differently: the code takes the same strings, and at
+        // the same bits a code comes out the same size (the first of them
+        // is kept). Only a mapping at bits of its own is encoded.
+        std::vector<int> bitsTried;
+        for (int transparent : {lowest, commonest}) {
+            if (transparent == kAbsent) continue;
+            const int bits = GifCodeBits(std::max(highestChanged, transparent));
+            if (std::find(bitsTried.begin(), bitsTried.end(), bits) == bitsTried.end()) {
+                maps.push_back(Global(transparent, bits));
+                bitsTried.push_back(bits);
+            }
+            if (commonest == lowest) break;
+        }
+        // Its own table costs bytes besides: never smaller at bits tried.
+        Mapping local = Local(area);
+        if (local.bits < 4 && std::find(bitsTried.begin(), bitsTried.end(), local.bits) == bitsTried.end())
+            maps.push_back(std::move(local));
     }
-    for (int transparent : {lowest, commonest}) {
-        if (transparent == kAbsent) continue;
-        const int most = transparent >= kColours ? 5 : 4;
-        for (int bits = GifCodeBits(std::max(highestChanged, transparent)); bits <= most; ++bits)
-            Try(area, Global(transparent, bits), best, false, best.width);
-        if (commonest == lowest) break;
+    thread_local std::vector<Ways> ways;
+    if (ways.size() < maps.size()) ways.resize(maps.size());
+    // The other ways of mapping m, as jobs.
+    const auto otherWays = [&](size_t m, std::vector<LzwJob>& jobs) {
+        const Mapping& map = maps[m];
+        Ways& way = ways[m];
+        FillOthers(area, map, way, best.width);
+        // A way that came out as the plain one would give its code again,
+        // and only a smaller code is taken.
+        if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
+        if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
+        // Without an unchanged pixel the image can show, none is free to choose.
+        size_t free = 0;
+        for (size_t c = 0; c < kColours; ++c) free += map.index[c] != kAbsent ? area.sameCount[c] : 0;
+        if (free) {
+            jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::Alternative});
+            jobs.push_back({&way.own, &way.alternative, map.bits, FreePixels::LikeBefore});
+        }
+    };
+    std::vector<LzwJob> jobs;
+    size_t guess = maps.size();
+    for (size_t m = 0; m < maps.size(); ++m) {
+        FillForced(area, maps[m], ways[m]);
+        jobs.push_back({&ways[m].forced, nullptr, maps[m].bits});
+        if (guess == maps.size() && maps[m].transparent != kNoTransparency) guess = m;
     }
-    const Mapping local = Local(area);
-    if (local.bits < 4) Try(area, local, best, false, best.width);
+    // Where one mapping with transparency is all there is, its other ways
+    // need not wait for its plain one: all are encoded at once.
+    size_t transparentMaps = 0;
+    for (const Mapping& map : maps) transparentMaps += map.transparent != kNoTransparency ? 1 : 0;
+    const bool together = transparentMaps == 1;
+    if (together) otherWays(guess, jobs);
+    std::vector<std::vector<uint8_t>> codes = EncodeLzwAtOnce(jobs);
+    // The mapping whose plain way packs smallest is taken to pack smallest
+    // its other ways too: only its other ways are encoded, not every
+    // mapping's.
+    size_t chosen = maps.size();
+    for (size_t m = 0; m < maps.size(); ++m)
+        if (maps[m].transparent != kNoTransparency &&
+            (chosen == maps.size() ||
+             codes[m].size() + maps[m].colours.size() * 3 < codes[chosen].size() + maps[chosen].colours.size() * 3))
+            chosen = m;
+    bool first = true;
+    for (size_t m = 0; m < maps.size(); ++m) Keep(maps[m], std::move(codes[m]), best, first);
+    if (chosen == maps.size()) return best;
+    if (together) {
+        for (size_t k = maps.size(); k < codes.size(); ++k) Keep(maps[chosen], std::move(codes[k]), best, first);
+        return best;
+    }
+    jobs.clear();
+    otherWays(chosen, jobs);
+    if (jobs.empty()) return best;
+    codes = EncodeLzwAtOnce(jobs);
+    for (std::vector<uint8_t>& code : codes) Keep(maps[chosen], std::move(code), best, first);
     return best;
 }
 

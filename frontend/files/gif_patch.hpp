@@ -2,7 +2,10 @@
 // show into it: only the rectangle that changed; inside it, where that packs
 // smaller, the unchanged pixels free to be a colour the viewer leaves alone
 // (gif_lzw.hpp); and as few bits a code as the colours allow, with a small
-// colour table of the frame's own where that pays for itself.
+// colour table of the frame's own where that pays for itself. Of the ways
+// to write it, each colour mapping's plainest is encoded, and only the
+// smallest mapping's other ways: the best of every way of every mapping
+// would cost several encodes more a frame for a few bytes.
 #pragma once
 
 #include <cstddef>

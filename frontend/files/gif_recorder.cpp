@@ -72,6 +72,7 @@ bool GifRecorder::start(const std::string& path, std::string& error) {
     havePending_ = false;
     shownCs_ = 0.0;
     lastLook_ = -1.0;
+    lookedGraphics_ = false;
     width_ = height_ = 0;
     written_ = 0;
     fourByThree_ = fourByThreeAsked_;
@@ -86,6 +87,16 @@ void GifRecorder::sample(const platform::Machine& machine) {
     if (lastLook_ >= 0 && now < lastLook_) now += platform::Clock::kSecondsPerDay;  // past midnight
     if (lastLook_ >= 0 && now - lastLook_ < kLookEvery) return;
     lastLook_ = now;
+    // Nothing written to the planes since the last look: the same picture,
+    // which frame() would find unchanged.
+    const platform::Adapter& adapter = machine.adapter;
+    const bool graphics = !adapter.mode().text;
+    if (graphics && lookedGraphics_ && havePending_ && adapter.counters().writes == lookedWrites_ &&
+        adapter.modeSets() == lookedModeSets_)
+        return;
+    lookedGraphics_ = graphics;
+    lookedWrites_ = adapter.counters().writes;
+    lookedModeSets_ = adapter.modeSets();
     platform::RenderFrame(machine, scratch_);
     frame(scratch_, now);
 }

@@ -76,6 +76,10 @@ private:
     double shownCs_ = 0.0;    // centiseconds written, against rounding drift
     double firstTime_ = 0.0;  // run clock at the first frame
     double lastLook_ = -1.0;
+    // The adapter as the last look found it (writes, mode sets), in a
+    // graphics mode: the same again, the picture is the one pending.
+    uint64_t lookedWrites_ = 0, lookedModeSets_ = 0;
+    bool lookedGraphics_ = false;
     int width_ = 0, height_ = 0;
     int written_ = 0;
     platform::Frame scratch_;

@@ -3,8 +3,8 @@
 #include <emscripten.h>
 
 // The page's side is Module.page (site/page.js).
-EM_JS(void, dorven_page_blit, (const uint8_t* rgba, int w, int h),
-      { Module.page.blit(HEAPU8.subarray(rgba, rgba + w * h * 4), w, h); });
+EM_JS(void, dorven_page_blit, (const uint8_t* rgba, int w, int h, int left, int top, int columns, int rows),
+      { Module.page.blit(HEAPU8.subarray(rgba, rgba + w * rows * 4), w, h, left, top, columns, rows); });
 EM_JS(void, dorven_page_yield, (), { Asyncify.handleSleep(function(wakeUp) { Module.page.yieldOnce(wakeUp); }); });
 EM_JS(void, dorven_page_wait_for_key, (double ms),
       { Asyncify.handleSleep(function(wakeUp) { Module.page.waitForKey(ms, wakeUp); }); });
@@ -29,7 +29,9 @@ EM_JS(void, dorven_page_note_ended, (int code), { Module.page.noteEnded(code); }
 namespace dorven::frontend::page {
 
 double NowMs() { return emscripten_get_now(); }
-void Blit(const uint8_t* rgba, int w, int h) { dorven_page_blit(rgba, w, h); }
+void Blit(const uint8_t* rgba, int w, int h, int left, int top, int columns, int rows) {
+    dorven_page_blit(rgba, w, h, left, top, columns, rows);
+}
 void Yield() { dorven_page_yield(); }
 void WaitForKey(double ms) { dorven_page_wait_for_key(ms); }
 void Sleep(double ms) { dorven_page_sleep(ms); }

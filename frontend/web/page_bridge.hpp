@@ -10,8 +10,10 @@ namespace dorven::frontend::page {
 
 // Milliseconds on the browser's monotonic clock.
 double NowMs();
-// Draws w x h RGBA pixels on the canvas (its size becomes w x h).
-void Blit(const uint8_t* rgba, int w, int h);
+// Draws columns left .. left + columns - 1 of rows top .. top + rows - 1 of
+// a w x h picture on the canvas (its size becomes w x h; a new size draws it
+// whole). `rgba` is those rows, whole.
+void Blit(const uint8_t* rgba, int w, int h, int left, int top, int columns, int rows);
 // Lets the browser run its pending tasks (input, rendering) and comes back
 // at once: a MessageChannel round trip, not a timer.
 void Yield();

@@ -1,5 +1,9 @@
 #include "frontend/web/web_console.hpp"
 
+#include <algorithm>
+#include <cstring>
+
+
 #include "frontend/core/machine_time.hpp"
 #include "frontend/web/dom_keys.hpp"
 #include "frontend/web/page_bridge.hpp"
@@ -157,9 +161,41 @@ void WebConsole::drawFrame(Machine& machine) {
     platform::FrameConverter::frameSize(machine, w, h);
     pixels_.resize(size_t(w) * size_t(h));
     converter_.convert(machine, pixels_.data(), w * 4);
-    // 0xAARRGGBB words -> the canvas's R, G, B, A bytes.
-    for (uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    page::Blit(reinterpret_cast<const uint8_t*>(pixels_.data()), w, h);
+    // Only the rectangle that changed goes to the canvas: the browser then
+    // redraws (and scales to the page) only that part.
+    int left = 0, top = 0, right = w, bottom = h;
+    if (w == shownW_ && h == shownH_) {
+        left = w;
+        right = 0;
+        top = h;
+        bottom = 0;
+        for (int y = 0; y < h; ++y) {
+            const uint32_t* now = pixels_.data() + ptrdiff_t(y) * w;
+            const uint32_t* was = shownPixels_.data() + ptrdiff_t(y) * w;
+            if (std::memcmp(now, was, size_t(w) * 4) == 0) continue;
+            int first = 0;
+            while (now[first] == was[first]) ++first;
+            int last = w - 1;
+            while (now[last] == was[last]) --last;
+            left = std::min(left, first);
+            right = std::max(right, last + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (right > left) {
+        // The band's 0xAARRGGBB words -> the canvas's R, G, B, A bytes.
+        const size_t from = size_t(top) * size_t(w), count = size_t(bottom - top) * size_t(w);
+        rgba_.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t p = pixels_[from + i];
+            rgba_[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+        page::Blit(reinterpret_cast<const uint8_t*>(rgba_.data()), w, h, left, top, right - left, bottom - top);
+    }
+    shownPixels_.swap(pixels_);
+    shownW_ = w;
+    shownH_ = h;
     screen_.shown(machine);
     lastDrawMs_ = page::NowMs();
     page::NoteFrame();

@@ -93,15 +93,25 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     }
 
     SDL_Window* window = w->window_.get();
-    w->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
-    if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(window, -1, 0));
-    if (!w->renderer_) {
+    // Where the processor would draw OpenGL, or the surface is asked for,
+    // the window's surface straight away: a renderer opened only to learn
+    // that leaves the GL library and its drawing threads behind (five times
+    // the memory of the rest of the run), never to draw.
+    const Presenter presenter = settings.presenter;
+    const bool surface =
+        (presenter == Presenter::Surface || (presenter == Presenter::Auto && X11DrawsWithProcessor(window))) &&
+        w->useWindowSurface();
+    if (surface) w->software_ = true;
+    if (!w->renderer_ && !surface)
+        w->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!w->renderer_ && !surface) w->renderer_.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
+    if (!w->renderer_ && !surface) w->renderer_.reset(SDL_CreateRenderer(window, -1, 0));
+    if (!w->renderer_ && !surface) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
+    if (!surface && SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         w->maxTextureW_ = info.max_texture_width;
         w->maxTextureH_ = info.max_texture_height;
@@ -121,21 +131,23 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         w->windowedKnown_ = true;
         if (OnX11WithoutWindowManager(w->window_.get())) X11PlaceWindow(w->window_.get(), display);
     }
-    w->targets_ = SDL_RenderTargetSupported(w->renderer_.get()) == SDL_TRUE;
-    // A renderer that draws with the processor pays for every sample of a
-    // second, smooth pass: ask what it is rather than guess.
-    w->rendererName_ = info.name ? info.name : "";
-    w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || w->rendererName_ == "software";
-    if (!w->software_ && w->rendererName_.rfind("opengl", 0) == 0) {
-        using GetString = const unsigned char* (*)(unsigned);
-        constexpr unsigned kGlRenderer = 0x1F01;
-        if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
-            w->software_ = IsSoftwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
+    if (!surface) {
+        w->targets_ = SDL_RenderTargetSupported(w->renderer_.get()) == SDL_TRUE;
+        // A renderer that draws with the processor pays for every sample of a
+        // second, smooth pass: ask what it is rather than guess.
+        w->rendererName_ = info.name ? info.name : "";
+        w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || w->rendererName_ == "software";
+        if (!w->software_ && w->rendererName_.rfind("opengl", 0) == 0) {
+            using GetString = const unsigned char* (*)(unsigned);
+            constexpr unsigned kGlRenderer = 0x1F01;
+            if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+                w->software_ = IsSoftwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
+        }
     }
 
-    // Where the processor draws, only what changed is drawn and sent.
-    const Presenter presenter = settings.presenter;
-    if (presenter == Presenter::Surface || (presenter == Presenter::Auto && w->software_)) {
+    // Where the processor draws, only what changed is drawn and sent (a
+    // display found so only by its renderer).
+    if (!surface && (presenter == Presenter::Surface || (presenter == Presenter::Auto && w->software_))) {
         if (!w->useWindowSurface() && !w->renderer_) {
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return nullptr;

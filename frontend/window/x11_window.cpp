@@ -2,6 +2,9 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -42,6 +45,22 @@ bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
 
 }  // namespace
 #endif
+
+bool X11DrawsWithProcessor(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    if (!X11Info(window, info)) return false;
+    const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software && *software && std::strcmp(software, "0") != 0) return true;
+    Display* display = info.info.x11.display;
+    int opcode = 0, event = 0, error = 0;
+    return !XQueryExtension(display, "DRI3", &opcode, &event, &error) &&
+           !XQueryExtension(display, "DRI2", &opcode, &event, &error);
+#else
+    (void)window;
+    return false;
+#endif
+}
 
 bool OnX11WithoutWindowManager(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)

@@ -24,6 +24,11 @@ void SetPlainWindowName(SDL_Window* window, const std::string& title);
 // (no _NET_SUPPORTING_WM_CHECK on the root window).
 bool OnX11WithoutWindowManager(SDL_Window* window);
 
+// True when the window is on X11 and OpenGL there can only be drawn by the
+// processor: the server offers no direct rendering (neither DRI3 nor DRI2,
+// as Xvfb and Xvnc), or LIBGL_ALWAYS_SOFTWARE asks for it.
+bool X11DrawsWithProcessor(SDL_Window* window);
+
 // Moves and sizes the X window at once (no manager to ask), and raises it.
 void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 

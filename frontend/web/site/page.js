@@ -64,14 +64,19 @@
     canvas.classList.toggle("smoothed", !exact);
     showFrame();
   }
-  function showFrame() {
+  // The frame's rectangle left, top, columns x rows (all of it by default)
+  // onto the canvas, enlarged by the whole multiples: only what changed is
+  // drawn again, and the browser scales the canvas the rest of the way.
+  function showFrame(left = 0, top = 0, columns = frame.width, rows = frame.height) {
     const width = frame.width * times.x, height = frame.height * times.y;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      left = 0, top = 0, columns = frame.width, rows = frame.height;
     }
+    if (columns <= 0 || rows <= 0) return;
     shown.imageSmoothingEnabled = false;
-    shown.drawImage(frame, 0, 0, width, height);
+    shown.drawImage(frame, left, top, columns, rows, left * times.x, top * times.y, columns * times.x, rows * times.y);
   }
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
@@ -224,7 +229,9 @@
   }
 
   const page = {
-    blit(rgba, width, height) {
+    // `rgba` holds rows top .. top + rows - 1; of them only the columns
+    // that changed are put, and only that rectangle is drawn again.
+    blit(rgba, width, height, left, top, columns, rows) {
       const resized = frame.width !== width || frame.height !== height;
       if (resized) {
         frame.width = width;
@@ -234,10 +241,10 @@
         state.frameHeight = height;
       }
       if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
-      image.data.set(rgba);
-      context.putImageData(image, 0, 0);
+      image.data.set(rgba, top * width * 4);
+      context.putImageData(image, 0, 0, left, top, columns, rows);
       if (resized) fit();
-      else showFrame();
+      else showFrame(left, top, columns, rows);
     },
     yieldOnce(wake) {
       yieldWaiter = wake;
