@@ -134,7 +134,8 @@ try {
     check(opened === "menu", `a two-member gzip font padded with zeros opens (${opened})`);
     if (opened === "menu") {
       const back = members.waitForEvent("download", { timeout: 20000 });
-      for (const k of ["ArrowRight", "ArrowRight", "ArrowRight", "Enter"]) await members.keyboard.press(k);
+      // The bar stays on Load: two steps on to Save.
+      for (const k of ["ArrowRight", "ArrowRight", "Enter"]) await members.keyboard.press(k);
       const whole = gunzipSync(readFileSync(await (await back).path()));
       check(whole.equals(psf), `and Save gives every member's bytes back (${whole.length} of ${psf.length})`);
     }

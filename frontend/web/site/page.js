@@ -230,8 +230,9 @@
 
   const page = {
     // `rgba` holds rows top .. top + rows - 1; of them only the columns
-    // that changed are put, and only that rectangle is drawn again.
-    blit(rgba, width, height, left, top, columns, rows) {
+    // that changed are put, and only that rectangle is drawn again (the
+    // whole frame when no rectangle is given).
+    blit(rgba, width, height, left = 0, top = 0, columns = width, rows = height) {
       const resized = frame.width !== width || frame.height !== height;
       if (resized) {
         frame.width = width;
