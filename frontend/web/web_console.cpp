@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-
 #include "frontend/core/machine_time.hpp"
 #include "frontend/web/dom_keys.hpp"
 #include "frontend/web/page_bridge.hpp"

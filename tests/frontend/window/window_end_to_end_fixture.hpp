@@ -177,6 +177,34 @@ protected:
         }
     }
 
+    // The demo in a window recording out/run.gif, once its title says so
+    // (--record's file is named there, as F12's is): the window's id, or ""
+    // with a failure.
+    std::string startRecordingDemo() {
+        std::error_code ec;
+        fs::copy_file(fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN", dir_ / "BINARY.BIN", ec);
+        fs::create_directories(dir_ / "out");
+        if (ec) {
+            ADD_FAILURE() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
+            return "";
+        }
+        if (!program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
+                             "--record", (dir_ / "out" / "run.gif").string()},
+                            clientEnv(), dir_, dir_ / "demo.out")) {
+            ADD_FAILURE() << "the demo did not start";
+            return "";
+        }
+        const std::string window = waitForWindow("dorven-demo");
+        if (window.empty()) {
+            ADD_FAILURE() << ReadFile(dir_ / "demo.out");
+            return "";
+        }
+        EXPECT_TRUE(
+            waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
+            << windowName(window);
+        return window;
+    }
+
     // Xvfb picks a free display itself and names it on fd 3 once it is ready.
     bool startServer() {
         int fds[2];

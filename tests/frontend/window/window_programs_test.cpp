@@ -105,19 +105,10 @@ TEST_F(WindowEndToEnd, TheDemoInAWindowTakesScreenshotsWithF12) {
 // SIGTERM to the demo in a window while it records: exit 143, the
 // recording's temporary file removed, the older recording of that name kept.
 TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
-    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
-    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
-    fs::copy_file(data, dir_ / "BINARY.BIN");
     fs::create_directories(dir_ / "out");
     std::ofstream(dir_ / "out" / "run.gif") << "an older recording";
-    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
-                                "--record", (dir_ / "out" / "run.gif").string()},
-                               clientEnv(), dir_, dir_ / "demo.out"));
-    const std::string window = waitForWindow("dorven-demo");
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    // --record's file is named in the title, as F12's is.
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
-        << windowName(window);
+    const std::string window = startRecordingDemo();
+    ASSERT_FALSE(window.empty());
     program_.signal(SIGTERM);
     EXPECT_EQ(program_.wait(5000ms), 128 + SIGTERM) << ReadFile(dir_ / "demo.out");
     EXPECT_NE(ReadFile(dir_ / "demo.out").find("stopped by signal 15"), std::string::npos)
@@ -131,17 +122,8 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigtermLeavesNoTemporaryFile) {
 // SIGINT to the demo in a window while it records: exit 130, saying the
 // outputs were kept, and the recording a whole GIF (its trailer written).
 TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigintKeepsAWholeGif) {
-    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
-    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
-    fs::copy_file(data, dir_ / "BINARY.BIN");
-    fs::create_directories(dir_ / "out");
-    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
-                                "--record", (dir_ / "out" / "run.gif").string()},
-                               clientEnv(), dir_, dir_ / "demo.out"));
-    const std::string window = waitForWindow("dorven-demo");
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
-        << windowName(window);
+    const std::string window = startRecordingDemo();
+    ASSERT_FALSE(window.empty());
     program_.signal(SIGINT);
     EXPECT_EQ(program_.wait(10000ms), 130) << ReadFile(dir_ / "demo.out");
     EXPECT_NE(ReadFile(dir_ / "demo.out").find("interrupted; outputs kept"), std::string::npos)
@@ -154,7 +136,7 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigintKeepsAWholeGif) {
     EXPECT_EQ(gif.substr(0, 6), "GIF89a");
     EXPECT_EQ(gif.back(), '\x3B') << "the trailer";
     const std::string gifsicle = FindProgram("gifsicle");
-    if (gifsicle.empty()) return;
+    ASSERT_FALSE(gifsicle.empty()) << "no gifsicle (./dev test installs it)";
     Child reader;
     ASSERT_TRUE(reader.start({gifsicle, "--info", (dir_ / "out" / "run.gif").string()}, clientEnv(), dir_,
                              dir_ / "gifsicle.out"));
@@ -165,17 +147,8 @@ TEST_F(WindowEndToEnd, ARecordingWindowStoppedBySigintKeepsAWholeGif) {
 // ends with 130 and leaves no temporary file: the recording is whole or
 // not there at all.
 TEST_F(WindowEndToEnd, ASecondSigintWhileFinishingStopsAtOnce) {
-    const fs::path data = fs::path(DORVEN_BUILD_DIR) / "BINARY.BIN";
-    if (!fs::exists(data)) GTEST_SKIP() << "no BINARY.BIN in " << DORVEN_BUILD_DIR;
-    fs::copy_file(data, dir_ / "BINARY.BIN");
-    fs::create_directories(dir_ / "out");
-    ASSERT_TRUE(program_.start({std::string(DORVEN_BUILD_DIR) + "/dorven-demo", "-C", dir_.string(), "--speed", "max",
-                                "--record", (dir_ / "out" / "run.gif").string()},
-                               clientEnv(), dir_, dir_ / "demo.out"));
-    const std::string window = waitForWindow("dorven-demo");
-    ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "demo.out");
-    EXPECT_TRUE(waitForTitle(window, "DORVEN Demo \u2014 mode 9 \u2014 speed max \u2014 recording run.gif", 10000ms))
-        << windowName(window);
+    const std::string window = startRecordingDemo();
+    ASSERT_FALSE(window.empty());
     program_.signal(SIGINT);
     program_.signal(SIGINT);
     EXPECT_EQ(program_.wait(10000ms), 130) << ReadFile(dir_ / "demo.out");
