@@ -214,6 +214,24 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 bool CompressedName(const std::string& path) { return EndsWith(LowerName(path), ".gz"); }
 
+bool NameFitsFont(const std::string& path, const Font& font, std::string& why) {
+    if (PcfName(path)) {
+        why = "PCF fonts are read, not written: save it as .bdf or .psf";
+        return false;
+    }
+    std::string name = LowerName(path);
+    if (EndsWith(name, ".gz")) name.resize(name.size() - 3);
+    for (const int lines : {8, 14, 16}) {
+        const std::string ending = lines == 8 ? ".f08" : ".f" + std::to_string(lines);
+        if (EndsWith(name, ending) && font.height != lines) {
+            why = "a " + ending + " name is a raw font of 8 x " + std::to_string(lines) + " glyphs; this font's are " +
+                  std::to_string(font.width) + " x " + std::to_string(font.height);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool PcfName(const std::string& path) {
     const std::string name = LowerName(path);
     return EndsWith(name, ".pcf") || EndsWith(name, ".pcf.gz");

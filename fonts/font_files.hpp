@@ -61,6 +61,10 @@ bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, 
 // font came from PSF1, else PSF2), .bdf, .raw/.fnt/.rom/.fNN (raw);
 // any other name, the font's origin. A final .gz is looked through.
 FontFormat FormatForName(const std::string& path, const Font& font);
+// Whether a font may be written under this name: false with the reason for
+// a PCF name (read, never written) and for a raw name that says a height
+// (.f08, .f14, .f16) other than the font's, which --rom-font would refuse.
+bool NameFitsFont(const std::string& path, const Font& font, std::string& why);
 // True when a file of this name is written compressed (it ends in .gz).
 bool CompressedName(const std::string& path);
 // True when the name is of a PCF file (.pcf, .pcf.gz), which is not written.

@@ -9,11 +9,7 @@ namespace dorven::fonts {
 bool SaveFont(const std::string& path, const Font& font, std::string& error) {
     std::vector<uint8_t> bytes;
     std::string why;
-    if (PcfName(path)) {
-        error = "cannot write " + files::Printable(path) + ": PCF fonts are read, not written: save it as .bdf or .psf";
-        return false;
-    }
-    if (!EncodeFont(font, FormatForName(path, font), bytes, why)) {
+    if (!NameFitsFont(path, font, why) || !EncodeFont(font, FormatForName(path, font), bytes, why)) {
         error = "cannot write " + files::Printable(path) + ": " + why;
         return false;
     }

@@ -12,8 +12,7 @@ std::vector<std::string> ConvertFont(const std::string& input, const std::string
     fonts::Font font;
     std::string error;
     if (!fonts::DecodeFont(bytes, font, error)) throw InputError(input + ": " + error);
-    if (fonts::PcfName(output))
-        throw InputError("cannot write " + output + ": PCF fonts are read, not written: name a .bdf or .psf file");
+    if (!fonts::NameFitsFont(output, font, error)) throw InputError("cannot write " + output + ": " + error);
     fonts::FontFormat format = fonts::FormatForName(output, font);
     const bool psf = format == fonts::FontFormat::Psf1 || format == fonts::FontFormat::Psf2;
     if (version != PsfVersion::ByName && !psf)

@@ -120,7 +120,8 @@ bool Editor::writeFont(const std::string& path, const fonts::Font& font, std::st
     if (refusedTarget(path, error)) return false;
     if (!settings_.exchange) return fonts::SaveFont(path, font, error);
     std::vector<uint8_t> bytes;
-    if (!fonts::EncodeFont(font, fonts::FormatForName(path, font), bytes, error)) {
+    if (!fonts::NameFitsFont(path, font, error) ||
+        !fonts::EncodeFont(font, fonts::FormatForName(path, font), bytes, error)) {
         error = "cannot write " + path + ": " + error;
         return false;
     }

@@ -163,6 +163,12 @@ TEST_F(SaveAsTest, AFormatThatCannotHoldTheFontIsReportedAndNothingIsWritten) {
     run(Join({kSaveAs, Typed("wide.f16"), {kEnter, kSpace}, kQuit}), "wide.psf");
     EXPECT_FALSE(fs::exists("wide.f16"));
     EXPECT_NE(errors.str().find("cannot write wide.f16"), std::string::npos) << errors.str();
+    // A raw name that says a height the font has not: --rom-font14 would
+    // refuse such a file, so it is not written.
+    errors.str("");
+    run(Join({kSaveAs, Typed("rom.f14"), {kEnter, kSpace}, kQuit}), "font.psf");
+    EXPECT_FALSE(fs::exists("rom.f14"));
+    EXPECT_NE(errors.str().find("a .f14 name is a raw font of 8 x 14 glyphs"), std::string::npos) << errors.str();
 }
 
 struct ConsoleCase {
