@@ -37,6 +37,16 @@ std::string PlainWindowName(const std::string& utf8) {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
+// Xlib's own handler ends the process on any error that comes back late.
+// One about a window that is already gone (a request racing the window's
+// end, or the window manager's) is no reason to end the program; any other
+// goes on to the handler there was.
+XErrorHandler previousHandler = nullptr;
+int ForgiveGoneWindows(Display* display, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable) return 0;
+    return previousHandler ? previousHandler(display, e) : 0;
+}
+
 bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
     if (!window) return false;
     SDL_VERSION(&info.version);
@@ -102,6 +112,8 @@ void SetPlainWindowName(SDL_Window* window, const std::string& title) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     if (!X11Info(window, info)) return;
+    static const bool forgiving = (previousHandler = XSetErrorHandler(ForgiveGoneWindows), true);
+    (void)forgiving;
     const std::string plain = PlainWindowName(title);
     XStoreName(info.info.x11.display, info.info.x11.window, plain.c_str());
     XFlush(info.info.x11.display);

@@ -16,7 +16,9 @@ namespace dorven::frontend {
 // not ASCII.
 std::string PlainWindowName(const std::string& utf8);
 
-// Sets WM_NAME to PlainWindowName(title) when the window is on X11; else
+// Sets WM_NAME to PlainWindowName(title) when the window is on X11 (the
+// first call also stops a late X error about a window already gone from
+// ending the program); else
 // nothing.
 void SetPlainWindowName(SDL_Window* window, const std::string& title);
 
