@@ -47,9 +47,19 @@ void SettleAsWritten(fonts::Font& font, const std::string& path) {
     if (IsPsf(font.origin)) font.psf.version = font.origin == fonts::FontFormat::Psf1 ? 1 : 2;
 }
 
+// The same file, or the same place for one not made yet (a run's trace is
+// put in place only when the run ends).
 bool SameFile(const std::string& a, const std::string& b) {
+    if (b.empty()) return false;
     std::error_code ec;
-    return !b.empty() && std::filesystem::equivalent(a, b, ec);
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    // Absolute first: weakly_canonical leaves a relative name of no file as
+    // it is.
+    namespace fs = std::filesystem;
+    const auto ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    if (ec) return false;
+    const auto cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !ec && ca == cb;
 }
 
 }  // namespace

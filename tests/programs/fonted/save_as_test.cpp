@@ -140,17 +140,19 @@ TEST_F(SaveAsTest, TargetsThatAreNoFontFileAreRefusedBeforeAnythingIsAsked) {
         const char* name;
         const char* says;
     };
+    // The run's trace is there already, and its recording is to come.
     for (const Case& c : {Case{"folder.psf", "a folder"}, Case{"fifo.psf", "not a regular file"},
-                          Case{"trace.txt", "this run's --trace file"}}) {
+                          Case{"trace.txt", "this run's --trace file"}, Case{"run.gif", "this run's --record file"}}) {
         errors.str("");
         FontEditorSettings s = prepare(Join({kSaveAs, Typed(c.name), {kEnter, kSpace}, kQuit}), "font.psf", 12);
-        s.runOutputs = {{"--trace", (folder / "trace.txt").string()}};
+        s.runOutputs = {{"--trace", (folder / "trace.txt").string()}, {"--record", (folder / "run.gif").string()}};
         RunFontEditor(*m, s);
         EXPECT_TRUE(console.keys.empty()) << c.name << ": " << console.keys.size() << " keys left";
         EXPECT_NE(errors.str().find(c.says), std::string::npos) << c.name << ": " << errors.str();
     }
     EXPECT_TRUE(fs::is_fifo("fifo.psf"));
     EXPECT_TRUE(fs::is_directory("folder.psf"));
+    EXPECT_FALSE(fs::exists("run.gif"));
     std::ifstream in("trace.txt");
     std::string trace;
     std::getline(in, trace);
