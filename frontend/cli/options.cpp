@@ -387,8 +387,6 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
         if (po.path) o.programPathOptions.push_back(po.name);
     }
     o.programArguments.words = tail;
-    if (o.traceFile) o.programArguments.runOutputs.push_back({"--trace", *o.traceFile});
-    if (o.recordFile) o.programArguments.runOutputs.push_back({"--record", *o.recordFile});
     if (program.wordsArePaths)
         for (std::string& w : o.programArguments.words) w = Absolute(w);
     o.programName = program.name;

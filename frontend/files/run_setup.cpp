@@ -107,13 +107,6 @@ std::vector<files::NamedPath> RunInputs(const Options& options) {
     return inputs;
 }
 
-std::vector<files::NamedPath> RunOutputs(const Options& options) {
-    std::vector<files::NamedPath> outputs;
-    if (options.traceFile) outputs.push_back({"--trace", *options.traceFile});
-    if (options.recordFile) outputs.push_back({"--record", *options.recordFile});
-    return outputs;
-}
-
 // The same folder, however it is spelt.
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
@@ -139,6 +132,13 @@ bool CheckRunOutputs(const Options& options, std::string& error) {
 }
 
 }  // namespace
+
+std::vector<files::NamedPath> RunOutputs(const Options& options) {
+    std::vector<files::NamedPath> outputs;
+    if (options.traceFile) outputs.push_back({"--trace", *options.traceFile});
+    if (options.recordFile) outputs.push_back({"--record", *options.recordFile});
+    return outputs;
+}
 
 std::string LackingCharacters(const std::vector<uint8_t>& codes) {
     std::string text =

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/output_paths.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/files/gif_recorder.hpp"
@@ -19,6 +20,9 @@ namespace dorven::frontend {
 // "the font lacks N of the 255 code page 437 characters (drawn blank): 01h
 // U+263A, ...": what --rom-font warns of.
 std::string LackingCharacters(const std::vector<uint8_t>& codes);
+
+// The run's own output files (--trace, --record), as the option named them.
+std::vector<files::NamedPath> RunOutputs(const Options& options);
 
 class RunSetup {
 public:

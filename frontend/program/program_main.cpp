@@ -91,6 +91,9 @@ int RunProgramMainOn(int argc, char** argv, const Program& given, const WindowFa
         // Stopped while an output's open waited (a FIFO with no reader yet).
         return StopSignal() ? StopRequested() : kExitUsage;
     }
+    // A program that writes files must not write over the run's own.
+    for (const files::NamedPath& output : RunOutputs(options))
+        options.programArguments.runOutputs.push_back({output.what, output.path});
 
     if (!options.headless) {
         if (window) {

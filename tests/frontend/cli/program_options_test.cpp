@@ -54,12 +54,6 @@ TEST(ProgramOptions, OwnOptionsAndWordsReachTheProgram) {
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.commandTail, "font.psf");  // the DOS command tail as typed
     EXPECT_EQ(p.options.programName, "fonted");
-    // The run's outputs reach the program, which must not write over them.
-    const Parsed traced = Parse(Editor(), {"--headless", "--trace", "t.txt", "--record", "r.gif"});
-    ASSERT_EQ(traced.code, kRunProgram) << traced.err;
-    const std::vector<std::pair<std::string, std::string>> outputs = {{"--trace", Absolute("t.txt")},
-                                                                      {"--record", Absolute("r.gif")}};
-    EXPECT_EQ(traced.options.programArguments.runOutputs, outputs);
 }
 
 TEST(ProgramOptions, WordsThatAreNoPathsStayAsTyped) {

@@ -77,6 +77,14 @@ TEST_F(ProgramMain, AKeyScriptDrivesTheProgramAndTheSnapshotsNameItsScreens) {
     EXPECT_EQ(recorded_.arguments.words, std::vector<std::string>{"FILE"});
 }
 
+// The run's outputs reach the program, which must not write over them.
+TEST_F(ProgramMain, TheRunsOwnOutputsReachTheProgram) {
+    const std::string trace = (dir_ / "t.txt").string(), gif = (dir_ / "r.gif").string();
+    EXPECT_EQ(run({"--headless", "--keys", "esc", "--trace", trace, "--record", gif}), 0);
+    const std::vector<std::pair<std::string, std::string>> outputs = {{"--trace", trace}, {"--record", gif}};
+    EXPECT_EQ(recorded_.arguments.runOutputs, outputs);
+}
+
 TEST_F(ProgramMain, WithoutKeysTheProgramsOwnTourPlays) {
     program_.headlessKeys = "wait:1s x esc";
     EXPECT_EQ(run({"--headless"}), 0);
