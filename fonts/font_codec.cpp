@@ -140,7 +140,7 @@ namespace {
 // console takes an 8-bit font, blanks where the font has no glyph, and a
 // Unicode table from the codes, so that each glyph still shows the
 // character it showed. Glyphs of no code follow the 256.
-Font WithTableFromCodes(const Font& font) {
+Font AtTheirCodes(const Font& font) {
     std::vector<int> at(256, -1);
     bool placeable = true;
     for (size_t g = 0; g < font.glyphCount() && placeable; ++g) {
@@ -176,21 +176,22 @@ Font WithTableFromCodes(const Font& font) {
     return f;
 }
 
-bool CodesNeedATable(const Font& font) {
+// Whose codes, not positions, say where its glyphs go in a PSF file.
+bool LaidOutByCodes(const Font& font) {
     return !font.hasUnicodeTable && !font.codes.empty() && font.charset.kind != CharsetKind::ByCode &&
            font.charset.kind != CharsetKind::Unicode;
 }
 
 }  // namespace
 
-Font AsPsfLaysItOut(const Font& font) { return CodesNeedATable(font) ? WithTableFromCodes(font) : font; }
+Font AsPsfLaysItOut(const Font& font) { return LaidOutByCodes(font) ? AtTheirCodes(font) : font; }
 
 bool EncodeFont(const Font& font, FontFormat format, std::vector<uint8_t>& out, std::string& error) {
     switch (format) {
     case FontFormat::Psf1:
     case FontFormat::Psf2:
-        return CodesNeedATable(font) ? WritePsf(AsPsfLaysItOut(font), format, out, error)
-                                     : WritePsf(font, format, out, error);
+        return LaidOutByCodes(font) ? WritePsf(AtTheirCodes(font), format, out, error)
+                                    : WritePsf(font, format, out, error);
     case FontFormat::Raw: return WriteRaw(font, out, error);
     case FontFormat::Bdf: return WriteBdf(font, out, error);
     }

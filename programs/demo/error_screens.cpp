@@ -3,7 +3,6 @@
 // a start that failed must not report success.
 #include "programs/demo/startup.hpp"
 
-#include <filesystem>
 #include <ostream>
 
 namespace dorven::demo {
