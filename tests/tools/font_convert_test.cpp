@@ -3,6 +3,7 @@
 // an output that names its input refused.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "fonts/font_files.hpp"
 #include "tests/tools/tool_fixture.hpp"
@@ -41,6 +42,30 @@ TEST_F(FontConvert, ConsoleFontsComeThroughBdfByteForByte) {
         ASSERT_EQ(convert("'" + bdf + "' '" + psf + "'"), 0) << font;
         EXPECT_TRUE(Plain(psf) == Plain(font)) << font << ": PSF to BDF to PSF differs";
     }
+}
+
+// kbd's own reader of PSF files takes what we write: an 8-bit X font as PSF
+// has each glyph at its code and the Unicode table says so, and a console
+// font keeps its table through BDF.
+TEST_F(FontConvert, KbdsPsfgettableReadsThePsfWeWrite) {
+    const std::string psf = path("latin1.psf"), table = path("latin1.txt");
+    ASSERT_EQ(convert("/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz '" + psf + "'"), 0)
+        << "xfonts-base (./dev test installs it)";
+    ASSERT_EQ(run("psfgettable '" + psf + "' '" + table + "'"), 0) << "no psfgettable (./dev test installs kbd)";
+    const std::string text = readText(table);
+    for (const char* line : {"\n0x020\tU+0020\n", "\n0x041\tU+0041\n", "\n0x0e9\tU+00e9\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    // A console font through BDF and back: kbd reads the same table.
+    const std::string console = "/usr/share/consolefonts/Lat2-Terminus16.psf.gz";
+    ASSERT_EQ(convert("'" + console + "' " + path("lat2.bdf")), 0);
+    ASSERT_EQ(convert(path("lat2.bdf") + " " + path("back.psf")), 0);
+    const std::vector<uint8_t> plain = Plain(console);
+    std::ofstream(path("lat2.psf"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(plain.data()), std::streamsize(plain.size()));
+    ASSERT_EQ(run("psfgettable " + path("lat2.psf") + " " + path("want.txt")), 0);
+    ASSERT_EQ(run("psfgettable " + path("back.psf") + " " + path("got.txt")), 0);
+    const std::string want = readText(path("want.txt")), got = readText(path("got.txt"));
+    EXPECT_EQ(got.substr(got.find("\n0x")), want.substr(want.find("\n0x")));  // past its header, naming the file
 }
 
 TEST_F(FontConvert, WarningsGoToStandardErrorAndClashesAreRefused) {
