@@ -24,6 +24,9 @@ public:
     virtual void modeChanged(Machine& machine, int mode) = 0;
     // The program named the screen it is showing (for snapshots and titles).
     virtual void screenChanged(Machine&, const char* /*name*/) {}
+    // The program asks for a line of text (true) or has it (false): a page
+    // on a phone raises the phone's own keyboard meanwhile.
+    virtual void textEntry(Machine&, bool /*asking*/) {}
 };
 
 }  // namespace dorven::platform

@@ -22,6 +22,7 @@ std::string Host::ReadKey() {
         }
         return {};
     }
+    m_.setShiftFlags(key.shifts);
     if (key.character != 0) return std::string(1, char(key.character));
     return std::string("\0", 1) + char(key.scanCode);
 }

@@ -38,6 +38,8 @@ void Host::SetScreenMode(int mode) {
     cursorRow_ = cursorColumn_ = 0;
     background_ = 0;
     m_.screenText.clear();
+    // The driver counts a text screen in 8 x 8 cells of a 640 x 200 one.
+    m_.mouse.setLimits(640, m_.adapter.mode().text ? 200 : m_.adapter.mode().height);
     if (m_.adapter.mode().text) {
         foreground_ = 7;
         clearTextScreen(0x07);

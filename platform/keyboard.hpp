@@ -10,6 +10,10 @@ namespace dorven::platform {
 struct Key {
     uint8_t character = 0;  // 0 for extended keys (arrows, Alt+letter, F-keys)
     uint8_t scanCode = 0;
+    // The BIOS shift flags as they were when the key was typed (bits 0 and 1
+    // the Shift keys, 2 Ctrl, 3 Alt): reading the key puts them in the data
+    // area (0040:0017), where programs look for Shift with an arrow.
+    uint8_t shifts = 0;
     bool operator==(const Key&) const = default;
 };
 

@@ -268,6 +268,7 @@ int ParseOptions(const Program& program, const std::vector<std::string>& args, O
     }
     if (listKeys) {
         for (const KeyName& k : KeyNames()) out << k.word << "\n";
+        for (const char* form : kPointerStepForms) out << form << "\n";
         return Printed(program, out, err);
     }
 

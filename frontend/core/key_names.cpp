@@ -14,6 +14,8 @@ namespace {
 using platform::Key;
 
 constexpr Key K(int character, int scan) { return Key{uint8_t(character), uint8_t(scan)}; }
+// A cursor key with the left Shift held: the same codes, the Shift in the flags.
+constexpr Key S(int scan) { return Key{0, uint8_t(scan), 0x02}; }
 
 constexpr KeyName kFixed[] = {
     {"space", K(0x20, 0x39)},     {"enter", K(0x0D, 0x1C)},     {"esc", K(0x1B, 0x01)},
@@ -38,7 +40,10 @@ constexpr KeyName kFixed[] = {
     {"underscore", K('_', 0x0C)}, {"plus", K('+', 0x0D)},       {"lbrace", K('{', 0x1A)},
     {"rbrace", K('}', 0x1B)},     {"colon", K(':', 0x27)},      {"dquote", K('"', 0x28)},
     {"tilde", K('~', 0x29)},      {"pipe", K('|', 0x2B)},       {"less", K('<', 0x33)},
-    {"greater", K('>', 0x34)},    {"question", K('?', 0x35)},
+    {"greater", K('>', 0x34)},    {"question", K('?', 0x35)},   {"shift+up", S(0x48)},
+    {"shift+down", S(0x50)},      {"shift+left", S(0x4B)},      {"shift+right", S(0x4D)},
+    {"shift+home", S(0x47)},      {"shift+end", S(0x4F)},       {"shift+pgup", S(0x49)},
+    {"shift+pgdn", S(0x51)},
 };
 
 constexpr size_t kFixedCount = sizeof kFixed / sizeof kFixed[0];

@@ -1,6 +1,7 @@
 #include "frontend/core/key_script.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "frontend/core/key_names.hpp"
 
@@ -20,7 +21,94 @@ bool AllDigits(std::string_view s) {
     return true;
 }
 
+// "X,Y" with each 0 to 9999 (the mouse keeps it inside the mode).
+bool ParsePoint(std::string_view text, int& x, int& y) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    const std::string_view a = text.substr(0, comma), b = text.substr(comma + 1);
+    if (!AllDigits(a) || !AllDigits(b) || a.size() > 4 || b.size() > 4) return false;
+    x = std::stoi(std::string(a));
+    y = std::stoi(std::string(b));
+    return true;
+}
+
 }  // namespace
+
+bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions, std::string& error) {
+    using Kind = PointerAction::Kind;
+    bool shift = false;
+    std::string_view w = word;
+    if (w.substr(0, 6) == "shift+") {
+        shift = true;
+        w.remove_prefix(6);
+    }
+    const size_t colon = w.find(':');
+    if (colon == std::string_view::npos) return false;
+    const std::string_view verb = w.substr(0, colon);
+    std::string_view rest = w.substr(colon + 1);
+    if (verb != "move" && verb != "press" && verb != "release" && verb != "click" && verb != "dclick" &&
+        verb != "drag" && verb != "wheel") {
+        return false;
+    }
+    const std::string usage = "bad pointer step '" + std::string(word) +
+                              "' in the key script (use e.g. click:100,50, click:100,50:right, "
+                              "drag:10,10-90,40, move:5,5, wheel:up)";
+    actions.clear();
+    if (verb == "wheel") {
+        if (shift || (rest != "up" && rest != "down")) return error = usage, false;
+        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, false});
+        return true;
+    }
+    platform::MouseButton button = platform::MouseButton::Left;
+    if (const size_t c = rest.find(':'); c != std::string_view::npos) {
+        const std::string_view name = rest.substr(c + 1);
+        if (name == "left")
+            button = platform::MouseButton::Left;
+        else if (name == "right")
+            button = platform::MouseButton::Right;
+        else if (name == "middle")
+            button = platform::MouseButton::Middle;
+        else
+            return error = usage, false;
+        rest = rest.substr(0, c);
+    }
+    auto act = [&](Kind kind, int x, int y) { actions.push_back({kind, x, y, button, 0, shift}); };
+    int x = 0, y = 0;
+    if (verb == "drag") {
+        const size_t dash = rest.find('-');
+        int x2 = 0, y2 = 0;
+        if (dash == std::string_view::npos || !ParsePoint(rest.substr(0, dash), x, y) ||
+            !ParsePoint(rest.substr(dash + 1), x2, y2)) {
+            return error = usage, false;
+        }
+        act(Kind::Move, x, y);
+        act(Kind::Press, x, y);
+        // A pixel a poll along the longer axis, so every place on the way is seen.
+        const int steps = std::max(std::abs(x2 - x), std::abs(y2 - y));
+        for (int i = 1; i <= steps; ++i) {
+            act(Kind::Move, x + (x2 - x) * i / steps, y + (y2 - y) * i / steps);
+        }
+        act(Kind::Release, x2, y2);
+        return true;
+    }
+    if (!ParsePoint(rest, x, y)) return error = usage, false;
+    if (verb == "move") {
+        act(Kind::Move, x, y);
+    } else if (verb == "press") {
+        act(Kind::Move, x, y);
+        act(Kind::Press, x, y);
+    } else if (verb == "release") {
+        act(Kind::Move, x, y);
+        act(Kind::Release, x, y);
+    } else {
+        act(Kind::Move, x, y);
+        for (int n = verb == "dclick" ? 2 : 1; n > 0; --n) {
+            act(Kind::Press, x, y);
+            act(Kind::Release, x, y);
+        }
+    }
+    return true;
+}
 
 bool ParseDuration(std::string_view text, double& seconds) {
     double scale = 0.0;
@@ -115,6 +203,21 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
             repeat = std::stoi(std::string(count));
             name = name.substr(0, star);
         }
+        std::vector<PointerAction> pointer;
+        std::string pointerError;
+        if (ParsePointerWord(name, pointer, pointerError)) {
+            typed += (long long)repeat * (long long)pointer.size();
+            if (typed > kMaxScriptKeys) {
+                return refuse("the key script types more than the bound of " + std::to_string(kMaxScriptKeys) +
+                              " keys, repeats and pointer steps counted (at '" + std::string(word) + "')");
+            }
+            const size_t verbEnd = name.find(':');
+            script.keys.push_back(
+                {std::string(name.substr(0, verbEnd)), {}, pendingWait, typeAhead, repeat, std::move(pointer)});
+            pendingWait = 0.0;
+            continue;
+        }
+        if (!pointerError.empty()) return refuse(pointerError);
         platform::Key key;
         if (!LookUpKey(name, key)) {
             return refuse("unknown key '" + std::string(name) + "' in the key script");
@@ -124,7 +227,7 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
             return refuse("the key script types more than the bound of " + std::to_string(kMaxScriptKeys) +
                           " keys, repeats counted (at '" + std::string(word) + "')");
         }
-        script.keys.push_back({std::string(name), key, pendingWait, typeAhead, repeat});
+        script.keys.push_back({std::string(name), key, pendingWait, typeAhead, repeat, {}});
         pendingWait = 0.0;
     }
     script.trailingWaitSeconds = pendingWait;

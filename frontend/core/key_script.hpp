@@ -5,6 +5,14 @@
 //   wait:500ms  wait:2s  wait:1.5s                 pause before the next key
 //   type:KEY                                       type-ahead: pushed at once
 //   # ...                                          a comment to the end of the line
+// and the pointer's steps, at X,Y in the mode's pixels, with the left button
+// unless one is named (:right, :middle), with Shift held when shift+ leads:
+//   move:X,Y   press:X,Y   release:X,Y             the pointer, a button
+//   click:X,Y  click:X,Y:right  dclick:X,Y         a click, a double click
+//   drag:X,Y-X,Y  shift+click:X,Y                  press, move there, release
+//   wheel:up  wheel:down                           one step of the wheel
+// Each reaches the program at a poll of its own (a drag a pixel a poll),
+// at the place it names, while the program waits, as keys do.
 #pragma once
 
 #include <string>
@@ -12,8 +20,19 @@
 #include <vector>
 
 #include "platform/keyboard.hpp"
+#include "platform/mouse.hpp"
 
 namespace dorven::frontend {
+
+// One thing the pointer does at one poll.
+struct PointerAction {
+    enum class Kind { Move, Press, Release, Wheel };
+    Kind kind = Kind::Move;
+    int x = 0, y = 0;  // the place it happens (Move, Press, Release)
+    platform::MouseButton button = platform::MouseButton::Left;
+    int wheel = 0;       // Wheel: -1 up, +1 down
+    bool shift = false;  // Shift held meanwhile
+};
 
 struct ScriptKey {
     std::string word;  // the key's name, for snapshot file names
@@ -21,6 +40,8 @@ struct ScriptKey {
     double waitSeconds = 0.0;  // run-clock time since the previous key (or the start)
     bool typeAhead = false;    // type:KEY: does not wait for the program to poll an empty buffer
     int repeat = 1;            // KEY*N: typed N times, no wait between (kept as a count)
+    // A pointer step instead of a key: its actions, one a poll.
+    std::vector<PointerAction> pointer;
 };
 
 struct KeyScript {
@@ -37,6 +58,17 @@ inline constexpr double kMaxScriptWaitSeconds = 3600.0;
 // False with a message naming the bad word or the bound passed; `errorLine`
 // (when given) gets the line of the text it is on, counted from 1.
 bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, int* errorLine = nullptr);
+
+// A pointer word's actions ("click:10,20", "drag:0,0-9,9:right", ...);
+// false with a message when it is a pointer word written wrong, false and no
+// message when it is no pointer word at all.
+bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions, std::string& error);
+
+// The pointer steps' forms, as --list-keys prints them after the keys.
+inline constexpr const char* kPointerStepForms[] = {
+    "move:X,Y", "press:X,Y",  "release:X,Y",     "click:X,Y",        "dclick:X,Y",      "drag:X,Y-X,Y",
+    "wheel:up", "wheel:down", "click:X,Y:right", "click:X,Y:middle", "shift+click:X,Y",
+};
 
 // A duration word's value: "500ms", "2s", "1.5s". False when malformed.
 bool ParseDuration(std::string_view text, double& seconds);

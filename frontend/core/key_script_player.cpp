@@ -4,6 +4,22 @@
 
 namespace dorven::frontend {
 
+namespace {
+
+void Act(platform::Machine& machine, const PointerAction& a) {
+    using Kind = PointerAction::Kind;
+    platform::Mouse& mouse = machine.mouse;
+    machine.setShiftFlags(a.shift ? 0x02 : 0x00);
+    switch (a.kind) {
+    case Kind::Move: mouse.moveTo(a.x, a.y); break;
+    case Kind::Press: mouse.moveTo(a.x, a.y), mouse.press(a.button); break;
+    case Kind::Release: mouse.moveTo(a.x, a.y), mouse.release(a.button); break;
+    case Kind::Wheel: mouse.turnWheel(a.wheel); break;
+    }
+}
+
+}  // namespace
+
 KeyScriptPlayer::KeyScriptPlayer(KeyScript script, double startSeconds)
     : script_(std::move(script)), lastKeyTime_(startSeconds) {}
 
@@ -18,6 +34,22 @@ void KeyScriptPlayer::deliver(platform::Machine& machine, platform::Keyboard& ke
         if (!k.typeAhead && !(sawEmpty_ && keyboard.empty())) return;
         // The wait is before the first of the repeats only.
         if (typedOfNext_ == 0 && nowSeconds - lastKeyTime_ < k.waitSeconds) return;
+        if (!k.pointer.empty()) {
+            // One action a poll: the program sees each place on the way.
+            if (actionOfNext_ == 0) recorder.point(machine, k.word);
+            Act(machine, k.pointer[actionOfNext_]);
+            lastKeyTime_ = nowSeconds;
+            ++delivered_;
+            if (++actionOfNext_ >= k.pointer.size()) {
+                actionOfNext_ = 0;
+                if (++typedOfNext_ >= k.repeat) {
+                    typedOfNext_ = 0;
+                    ++next_;
+                }
+            }
+            pointerActed_ = true;
+            return;
+        }
         recorder.point(machine, k.word);
         keyboard.push(k.key);  // a full buffer drops it, as the BIOS did
         lastKeyTime_ = nowSeconds;
@@ -32,7 +64,14 @@ void KeyScriptPlayer::deliver(platform::Machine& machine, platform::Keyboard& ke
 
 bool KeyScriptPlayer::poll(platform::Machine& machine, platform::Keyboard& keyboard, Recorder& recorder,
                            double nowSeconds) {
+    pointerActed_ = false;
     deliver(machine, keyboard, recorder, nowSeconds);
+    // The program has yet to see what the pointer just did: the run goes on
+    // at least to its next poll.
+    if (pointerActed_) {
+        sawEmpty_ = keyboard.empty();
+        return true;
+    }
     if (!keyboard.empty()) {
         sawEmpty_ = false;
         return true;

@@ -32,8 +32,10 @@ private:
     void deliver(platform::Machine& machine, platform::Keyboard& keyboard, Recorder& recorder, double nowSeconds);
 
     KeyScript script_;
-    size_t next_ = 0;      // the next key of the script
-    int typedOfNext_ = 0;  // its repeats typed so far
+    size_t next_ = 0;            // the next key of the script
+    int typedOfNext_ = 0;        // its repeats typed so far
+    size_t actionOfNext_ = 0;    // of a pointer step: its actions done so far
+    bool pointerActed_ = false;  // this poll moved the pointer
     size_t delivered_ = 0;
     double lastKeyTime_;     // run clock when the last key went in (or the start)
     bool sawEmpty_ = false;  // the previous poll left the program an empty buffer

@@ -10,6 +10,31 @@ int PollKey(platform::Machine& machine) { return platform::KeyNumber(machine.hos
 
 int WaitForKey(platform::Machine& machine) { return platform::WaitForKeyNumber(machine.host); }
 
+int WaitForInput(platform::Machine& machine) {
+    for (;;) {
+        if (const int key = PollKey(machine)) return key;
+        if (machine.mouse.takeNews()) return kKeyNone;
+    }
+}
+
+bool ShiftHeld(const platform::Machine& machine) { return machine.shiftFlags() & platform::Machine::kShiftBits; }
+
+bool UsePointer(platform::Machine& machine) { return machine.mouse.reset(); }
+
+MouseState ReadPointer(const platform::Machine& machine) { return machine.mouse.state(); }
+
+MouseClicks PointerPresses(platform::Machine& machine, MouseButton button) { return machine.mouse.takePresses(button); }
+
+MouseClicks PointerReleases(platform::Machine& machine, MouseButton button) {
+    return machine.mouse.takeReleases(button);
+}
+
+int PointerWheel(platform::Machine& machine) { return machine.mouse.takeWheel(); }
+
+void AskingForText(platform::Machine& machine, bool asking) {
+    if (platform::Console* console = machine.console()) console->textEntry(machine, asking);
+}
+
 void DropTypedKeys(platform::Machine& machine) {
     while (!machine.host.ReadKey().empty()) {
     }

@@ -23,6 +23,7 @@
 
 #include "platform/key_codes.hpp"
 #include "platform/machine.hpp"
+#include "platform/mouse.hpp"
 
 namespace dorven::frontend {
 
@@ -49,6 +50,67 @@ int WaitForKey(platform::Machine& machine);
 /// @param machine the program's machine
 /// @return the key, or kKeyNone
 int PollKey(platform::Machine& machine);
+
+/// Waits for a key or for something the pointer did (a press, a release,
+/// motion or the wheel) and returns the key, or kKeyNone for the pointer:
+/// then read it with ReadPointer and the others below.
+/// @param machine the program's machine
+/// @return the key (KeyCode, or a character's code), kKeyNone for the pointer
+int WaitForInput(platform::Machine& machine);
+
+/// Whether Shift was held when the key last read was typed, or at the
+/// pointer's last press (the BIOS shift flags).
+/// @param machine the program's machine
+bool ShiftHeld(const platform::Machine& machine);
+
+/// @name The pointer
+/// The mouse as the period's driver gave it: its position in the mode's
+/// pixels (0 to 639 across, 0 to the mode's last line down), its buttons,
+/// the presses and releases of each button since the last look with where
+/// the last happened, and the wheel. The pointer moves at the program's key
+/// polls, as keys arrive: poll keys (PollKey, WaitForInput) in the loop that
+/// reads it. Nothing is drawn on the screen for it: the window and the page
+/// show their own pointer. Headless, a key script moves it (click:X,Y,
+/// drag:X,Y-X,Y, move:X,Y, wheel:up, ...; see --list-keys).
+/// @{
+
+using platform::MouseButton;
+using platform::MouseClicks;
+using platform::MouseState;
+
+/// Resets the driver and says whether there is a pointer. A program that
+/// calls it uses the pointer: on the page a tap is then a click where it
+/// lands (without it a tap is the space bar).
+/// @param machine the program's machine
+/// @return true when a pointer is there
+bool UsePointer(platform::Machine& machine);
+
+/// Where the pointer is and which buttons are held.
+/// @param machine the program's machine
+MouseState ReadPointer(const platform::Machine& machine);
+
+/// The presses of a button since the last call, and where the last was.
+/// @param machine the program's machine
+/// @param button the button (MouseButton::Left, ...)
+MouseClicks PointerPresses(platform::Machine& machine, MouseButton button = MouseButton::Left);
+
+/// The releases of a button since the last call, and where the last was.
+/// @param machine the program's machine
+/// @param button the button
+MouseClicks PointerReleases(platform::Machine& machine, MouseButton button = MouseButton::Left);
+
+/// The wheel's steps since the last call: negative up (away from the
+/// user), positive down.
+/// @param machine the program's machine
+int PointerWheel(platform::Machine& machine);
+
+/// Tells the front end that the program now asks for a line of text (true)
+/// or is done with it (false): the page raises a phone's own keyboard
+/// meanwhile. The keys still arrive as keys.
+/// @param machine the program's machine
+/// @param asking true while the program reads a line
+void AskingForText(platform::Machine& machine, bool asking);
+/// @}
 
 /// Throws away the keys typed so far (before a question that must not be
 /// answered by keys typed ahead).

@@ -13,6 +13,7 @@ namespace dorven::frontend {
 HeadlessConsole::HeadlessConsole(platform::Machine& machine, KeyScript script, Recorder& recorder, bool paced)
     : recorder_(recorder), player_(std::move(script), runSeconds(machine)), pacer_(paced) {
     pacer_.start(MachineNs(machine));
+    machine.mouse.setPresent(true);  // a key script may move it
 }
 
 // Time since the run began, on the run's clock, without the time of day's

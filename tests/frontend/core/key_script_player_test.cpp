@@ -92,4 +92,54 @@ TEST_F(KeyScriptPlayerTest, TheEndComesAfterTheTrailingWaitWithTheBufferEmpty) {
 }
 
 }  // namespace
+
+// The pointer's steps: one action a poll, so the program sees every place of
+// a drag, and the run does not end before it has seen the last one.
+TEST_F(KeyScriptPlayerTest, PointerStepsActOneAPollAndTheRunSeesTheLast) {
+    machine->mouse.setLimits(640, 480);
+    KeyScriptPlayer player = play("click:10,20 drag:0,0-3,0:right");
+    poll(player, 0.0);  // the program's first poll finds nothing waiting
+    poll(player, 0.0);  // the move to 10,20
+    EXPECT_EQ(machine->mouse.state().x, 10);
+    EXPECT_EQ(machine->mouse.state().buttons, 0);
+    poll(player, 0.0);  // the press
+    EXPECT_TRUE(machine->mouse.state().held(platform::MouseButton::Left));
+    poll(player, 0.0);  // the release
+    const platform::MouseClicks presses = machine->mouse.takePresses(platform::MouseButton::Left);
+    EXPECT_EQ(presses.count, 1);
+    EXPECT_EQ(presses.y, 20);
+    EXPECT_EQ(machine->mouse.takeReleases(platform::MouseButton::Left).count, 1);
+    std::vector<int> xs;
+    bool more = true;
+    for (int i = 0; i < 6; ++i) {
+        poll(player, 0.0, &more);
+        EXPECT_TRUE(more);
+        xs.push_back(machine->mouse.state().x * 10 + machine->mouse.state().buttons);
+    }
+    // Move to 0, press the right button (2), a pixel a poll to 3, release there.
+    EXPECT_EQ(xs, (std::vector<int>{0, 2, 12, 22, 32, 30}));
+    poll(player, 0.0, &more);
+    EXPECT_FALSE(more);
+    EXPECT_EQ(names.names, (std::vector<std::string>{"001-start-click", "002-start-drag"}));
+}
+
+TEST_F(KeyScriptPlayerTest, ShiftWithAPointerStepOrAKeyReachesTheFlags) {
+    KeyScriptPlayer player = play("shift+click:5,5 shift+down down");
+    poll(player, 0.0);
+    poll(player, 0.0);
+    EXPECT_EQ(machine->shiftFlags() & 3, 2);
+    poll(player, 0.0);
+    poll(player, 0.0);  // the click is done; the shifted key goes in next
+    EXPECT_TRUE(player.poll(*machine, machine->keyboard, recorder, 0.0));
+    machine->setShiftFlags(0);
+    // Reading the key gives the flags as they were when it was typed.
+    EXPECT_EQ(machine->host.ReadKey(), std::string("\0\x50", 2));
+    EXPECT_EQ(machine->shiftFlags() & 3, 2);
+    EXPECT_TRUE(machine->host.ReadKey().empty());
+    EXPECT_TRUE(player.poll(*machine, machine->keyboard, recorder, 0.0));  // finds it empty
+    EXPECT_TRUE(player.poll(*machine, machine->keyboard, recorder, 0.0));
+    EXPECT_EQ(machine->host.ReadKey(), std::string("\0\x50", 2));
+    EXPECT_EQ(machine->shiftFlags() & 3, 0);
+}
+
 }  // namespace dorven::frontend

@@ -186,4 +186,54 @@ TEST(KeyScript, BuiltInTourParses) {
 }
 
 }  // namespace
+// Pointer words: each gives its actions, one a poll; a pointer word written
+// wrong is refused with the usage, and counts against the script's bound.
+TEST(KeyScriptPointer, WordsGiveTheirActions) {
+    using Kind = PointerAction::Kind;
+    struct Case {
+        const char* word;
+        std::vector<Kind> kinds;
+    };
+    const Case cases[] = {
+        {"move:1,2", {Kind::Move}},
+        {"click:1,2", {Kind::Move, Kind::Press, Kind::Release}},
+        {"dclick:1,2", {Kind::Move, Kind::Press, Kind::Release, Kind::Press, Kind::Release}},
+        {"press:1,2:right", {Kind::Move, Kind::Press}},
+        {"release:1,2:middle", {Kind::Move, Kind::Release}},
+        {"drag:0,0-0,2", {Kind::Move, Kind::Press, Kind::Move, Kind::Move, Kind::Release}},
+        {"wheel:down", {Kind::Wheel}},
+    };
+    for (const Case& c : cases) {
+        KeyScript script;
+        std::string error;
+        ASSERT_TRUE(ParseKeyScript(c.word, script, error)) << c.word << ": " << error;
+        ASSERT_EQ(script.keys.size(), 1u);
+        std::vector<Kind> kinds;
+        for (const PointerAction& a : script.keys[0].pointer) kinds.push_back(a.kind);
+        EXPECT_EQ(kinds, c.kinds) << c.word;
+    }
+    KeyScript script;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript("shift+click:7,8:right", script, error)) << error;
+    EXPECT_TRUE(script.keys[0].pointer[1].shift);
+    EXPECT_EQ(script.keys[0].pointer[1].button, platform::MouseButton::Right);
+    EXPECT_EQ(script.keys[0].pointer[1].x, 7);
+    EXPECT_EQ(script.keys[0].word, "shift+click");
+}
+
+TEST(KeyScriptPointer, BadWordsAreRefused) {
+    for (const char* word : {"click:1", "click:a,b", "click:1,2:thumb", "drag:1,2", "drag:1,2-3", "wheel:left",
+                             "move:-1,5", "click:12345,1", "shift+wheel:up"}) {
+        KeyScript script;
+        std::string error;
+        EXPECT_FALSE(ParseKeyScript(word, script, error)) << word;
+        EXPECT_NE(error.find("bad pointer step"), std::string::npos) << word << ": " << error;
+    }
+    // A drag's every pixel counts against the bound of the keys typed.
+    KeyScript script;
+    std::string error;
+    EXPECT_FALSE(ParseKeyScript("drag:0,0-9999,0*3", script, error));
+    EXPECT_NE(error.find("bound"), std::string::npos) << error;
+}
+
 }  // namespace dorven::frontend
