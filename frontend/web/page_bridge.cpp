@@ -22,6 +22,8 @@ EM_JS(void, dorven_page_note_mode, (int mode), { Module.page.noteMode(mode); });
 EM_JS(void, dorven_page_note_key, (int character, int scan), { Module.page.noteKey(character, scan); });
 EM_JS(void, dorven_page_note_waiting, (int waiting), { Module.page.noteWaiting(waiting != 0); });
 EM_JS(void, dorven_page_note_frame, (), { Module.page.noteFrame(); });
+EM_JS(void, dorven_page_note_pointer, (int asked), { Module.page.notePointer(asked != 0); });
+EM_JS(void, dorven_page_note_text_entry, (int asking), { Module.page.noteTextEntry(asking != 0); });
 EM_JS(void, dorven_page_note_snapshot, (const char* name), { Module.page.noteSnapshot(UTF8ToString(name)); });
 EM_JS(void, dorven_page_note_script_ended, (), { Module.page.noteScriptEnded(); });
 EM_JS(void, dorven_page_note_ended, (int code), { Module.page.noteEnded(code); });
@@ -49,6 +51,8 @@ void NoteMode(int mode) { dorven_page_note_mode(mode); }
 void NoteKey(int character, int scanCode) { dorven_page_note_key(character, scanCode); }
 void NoteWaiting(bool waiting) { dorven_page_note_waiting(waiting ? 1 : 0); }
 void NoteFrame() { dorven_page_note_frame(); }
+void NotePointer(bool asked) { dorven_page_note_pointer(asked ? 1 : 0); }
+void NoteTextEntry(bool asking) { dorven_page_note_text_entry(asking ? 1 : 0); }
 void NoteSnapshot(const char* name) { dorven_page_note_snapshot(name); }
 void NoteScriptEnded() { dorven_page_note_script_ended(); }
 void NoteEnded(int exitCode) { dorven_page_note_ended(exitCode); }

@@ -37,6 +37,12 @@ void NoteMode(int mode);
 void NoteKey(int character, int scanCode);
 void NoteWaiting(bool waiting);
 void NoteFrame();
+// Whether the program uses the pointer (Mouse::asked): a tap is then a
+// click, and the canvas keeps its strokes from the browser.
+void NotePointer(bool asked);
+// The program asks for a line of text (true) or has it: the page's text
+// field takes the keys meanwhile, a phone's own keyboard with it.
+void NoteTextEntry(bool asking);
 // A key of the page's key script went in: NNN-SCREEN-KEY as the headless
 // runner names its snapshots; the canvas shows the frame of that moment.
 void NoteSnapshot(const char* name);

@@ -1,11 +1,15 @@
 #include "frontend/web/web_console.hpp"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "frontend/core/machine_time.hpp"
 #include "frontend/web/dom_keys.hpp"
 #include "frontend/web/page_bridge.hpp"
+#include "frontend/web/page_pointer.hpp"
 #include "platform/address_space.hpp"
 
 namespace dorven::frontend {
@@ -38,6 +42,13 @@ WebConsole::WebConsole(Machine& machine, bool paced, Recorder& recorder, std::op
         recorder_.setSink(this);
     }
     if (virtualClock_) pacer_.start(pacedNs(machine));
+    machine.mouse.setPresent(true);  // the browser's mouse, or a finger
+    running_ = this;
+}
+
+WebConsole::~WebConsole() {
+    if (running_ == this) running_ = nullptr;
+    if (askingForText_) page::NoteTextEntry(false);
 }
 
 uint64_t WebConsole::pacedNs(const Machine& machine) const {
@@ -62,6 +73,7 @@ void WebConsole::pollKeys(Machine& machine, platform::Keyboard& keyboard) {
     takeKeys(machine, keyboard);
     yieldIfDue(machine);
     takeKeys(machine, keyboard);
+    takePointer(machine, keyboard);
     if (player_ && !scriptEnded_) {
         const size_t before = player_->keysDelivered();
         if (!player_->poll(machine, keyboard, recorder_, runSeconds(machine))) {
@@ -84,7 +96,30 @@ void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
     }
 }
 
+// One event a poll: a stroke's every place reaches the program. Whether a
+// tap is a click or the space bar is the program's at this moment, not the
+// page's guess of it.
+void WebConsole::takePointer(Machine& machine, platform::Keyboard& keyboard) {
+    if (machine.mouse.asked() != pointerAsked_) {
+        pointerAsked_ = machine.mouse.asked();
+        page::NotePointer(pointerAsked_);
+    }
+    switch (pointer_.act(machine, keyboard)) {
+    case PagePointer::Outcome::Pointer:
+        pointerActed_ = true;
+        setWaiting(false);
+        break;
+    case PagePointer::Outcome::Space:
+        page::NoteKey(' ', 0x39);
+        setWaiting(false);
+        break;
+    case PagePointer::Outcome::Nothing: break;
+    }
+}
+
 void WebConsole::idle(Machine& machine) {
+    // The program has pointer news to look at, or more waiting: no wait.
+    if (std::exchange(pointerActed_, false) || pointer_.waiting()) return yieldIfDue(machine);
     if (virtualClock_) return idleOnVirtualClock(machine);
     const uint64_t bus = machine.busNs();
     // Finish the stretch drawn before the wait; the wait itself is not owed.
@@ -129,6 +164,12 @@ void WebConsole::modeChanged(Machine&, int mode) {
 }
 
 void WebConsole::screenChanged(Machine&, const char* name) { page::NoteScreen(name); }
+
+void WebConsole::textEntry(Machine&, bool asking) {
+    if (asking == askingForText_) return;
+    askingForText_ = asking;
+    page::NoteTextEntry(asking);
+}
 
 void WebConsole::yieldIfDue(Machine& machine) {
     const double now = page::NowMs();
@@ -201,3 +242,19 @@ void WebConsole::drawFrame(Machine& machine) {
 }
 
 }  // namespace dorven::frontend
+
+// What the page's script calls in the program (Module._dorven_page_pointer):
+// a mouse or touch event on the canvas, with PagePointerEventOf's numbers,
+// the place in CSS pixels from the content box's top left and the box's
+// size. It only queues: the program sees it at its next key poll. Here, not
+// in a file of its own, so that the link keeps it with the console.
+extern "C" EMSCRIPTEN_KEEPALIVE void dorven_page_pointer(int kind, double x, double y, double boxWidth,
+                                                         double boxHeight, int button, int flags, double wheelDelta,
+                                                         int wheelMode) {
+    using namespace dorven::frontend;
+    WebConsole* console = WebConsole::running();
+    if (!console) return;
+    if (const std::optional<PagePointerEvent> e =
+            PagePointerEventOf(kind, {x, y, boxWidth, boxHeight}, button, flags, wheelDelta, wheelMode))
+        console->pointerEvent(*e);
+}

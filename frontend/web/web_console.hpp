@@ -22,6 +22,7 @@
 #include "frontend/core/pacer.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/screen_watch.hpp"
+#include "frontend/web/page_pointer.hpp"
 #include "platform/console.hpp"
 #include "platform/frame_convert.hpp"
 #include "platform/machine.hpp"
@@ -33,6 +34,9 @@ public:
     // `paced`: hold bus time to the browser's clock (false: speed=max).
     // `script`: keys typed for the visitor, beside the keys they type.
     WebConsole(platform::Machine& machine, bool paced, Recorder& recorder, std::optional<KeyScript> script);
+    ~WebConsole() override;
+    WebConsole(const WebConsole&) = delete;
+    WebConsole& operator=(const WebConsole&) = delete;
 
     void present(platform::Machine& machine) override;
     void pollKeys(platform::Machine& machine, platform::Keyboard& keyboard) override;
@@ -40,12 +44,19 @@ public:
     void tick(platform::Machine& machine) override;
     void modeChanged(platform::Machine& machine, int mode) override;
     void screenChanged(platform::Machine& machine, const char* name) override;
+    void textEntry(platform::Machine& machine, bool asking) override;
+
+    // The console the page's calls reach (dorven_page_pointer), while one runs.
+    static WebConsole* running() { return running_; }
+    // A mouse or touch event from the page: it acts at a key poll.
+    void pointerEvent(const PagePointerEvent& event) { pointer_.push(event); }
 
     // Draws the screen as it is now, due or not.
     void drawFrame(platform::Machine& machine);
 
 private:
     void takeKeys(platform::Machine& machine, platform::Keyboard& keyboard);
+    void takePointer(platform::Machine& machine, platform::Keyboard& keyboard);
     void yieldIfDue(platform::Machine& machine);
     void presentIfDue(platform::Machine& machine);
     void setWaiting(bool waiting);
@@ -76,6 +87,12 @@ private:
     bool waiting_ = false;
     uint64_t textSerial_ = 0;
     bool virtualClock_ = false;
+
+    PagePointer pointer_;
+    bool pointerActed_ = false;  // the last poll moved the pointer: the program has yet to look
+    bool pointerAsked_ = false;  // what the page was told of Mouse::asked
+    bool askingForText_ = false;
+    static inline WebConsole* running_ = nullptr;
 
     // What the last frame showed, to tell whether the screen changed since.
     ScreenWatch screen_;
