@@ -8,10 +8,13 @@
 // the demo's page and the font editor's (fonted/).
 //
 // With --program-site, a program's own page (made by dorven_add_web_page)
-// against the same program run natively (program_check.mjs).
+// against the same program run natively (program_check.mjs). With
+// --pointer-site, the pointer probe's page (pointer_probe/): taps, clicks,
+// strokes and the wheel reach a program that uses the pointer where they
+// land (pointer_check.mjs).
 //
 //   node browser_test.mjs --site BUILD-WEB/site --native BUILD [--screenshot FILE]
-//        [--program-site NAME-site --program-native PROGRAM]
+//        [--program-site NAME-site --program-native PROGRAM] [--pointer-site pointer-probe-site]
 //   node browser_test.mjs --site BUILD-WEB/site --measure [--viewport 1400x1000]
 //
 // --screenshot writes a picture of the page (for the README); --measure
@@ -28,6 +31,7 @@ import { checkScreenText } from "./screen_text_check.mjs";
 import { checkSharp } from "./sharp_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
          checkTouch } from "./page_checks.mjs";
+import { checkPointer } from "./pointer_check.mjs";
 import { checkProgram, nativeProgramRun } from "./program_check.mjs";
 import { checkTour, nativeTour } from "./tour_check.mjs";
 import { serve } from "./serve.mjs";
@@ -43,6 +47,7 @@ const measuring = process.argv.includes("--measure");
 const [viewWidth, viewHeight] = option("--viewport", "1400x1000").split("x").map(Number);
 const programSite = option("--program-site", null);
 const programNative = option("--program-native", null);
+const pointerSite = option("--pointer-site", null);
 
 const MODES = [9, 12];
 const tours = measuring ? [] : MODES.map((mode) => ({ mode, ...nativeTour(native, mode) }));
@@ -58,6 +63,7 @@ for (const f of readdirSync(site, { withFileTypes: true }))
 const roots = { "/": site, "/bare/": bare };
 for (const t of tours) roots[`/native-${t.mode}/`] = t.dir;
 if (programShots) Object.assign(roots, { "/program/": resolve(programSite), "/program-native/": programShots });
+if (pointerSite) roots["/pointer/"] = resolve(pointerSite);
 const { server, url } = await serve(roots);
 const compressing = measuring ? await serve({ "/": site }, { gzip: true }) : null;
 const browser = await launchBrowser();
@@ -81,6 +87,7 @@ try {
     await checkBare(browser, url);
     await checkPrograms(browser, url);
     if (programShots) await checkProgram(browser, url, "program/", "program-native/");
+    if (pointerSite) await checkPointer(browser, url, "pointer/");
   }
   // The README's picture: the page as a visitor gets it.
   if (screenshot) {

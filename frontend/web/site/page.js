@@ -45,6 +45,7 @@
   const state = {
     screen: "", text: "", mode: -1, frameWidth: 640, frameHeight: 350, waiting: false, frames: 0, keys: [], keysTyped: 0, ended: null,
     firstFrameMs: null, titleFrameMs: null, snapshots: [], scriptEnded: false,
+    pointerAsked: false, pointerEvents: 0, askingForText: false,
   };
   window.dorven = state;
   // The frame at the mode's own pixels, for a test to hold against a
@@ -126,7 +127,11 @@
     if (at === canvas) return true;
     return (!at || at === document.body || at === document.documentElement) && e.code !== "Tab";
   }
-  function givePictureKeys() { canvas.focus({ preventScroll: true }); }
+  // While the program asks for text its field has them (and a phone's
+  // keyboard stays up).
+  function givePictureKeys() {
+    (state.askingForText ? document.getElementById("text-field") : canvas).focus({ preventScroll: true });
+  }
 
   // A chooser opened by the pointer gives the keyboard back once its list
   // closes (a choice or Esc): the next key is the program's, not a new
@@ -170,20 +175,126 @@
     if (e.detail !== 0) givePictureKeys();
   }
 
-  // A tap (or a pen) on the picture is the space bar; a mouse click only
-  // gives it the keyboard.
-  const SPACE = { code: "Space", key: " " };
-  canvas.addEventListener("click", (e) => {
-    if (e.pointerType === "touch" || e.pointerType === "pen") queueKey(SPACE);
-    givePictureKeys();
-  });
+  // A click on the picture gives it the keyboard; what the pointer did
+  // there is the program's (below).
+  canvas.addEventListener("click", () => givePictureKeys());
   stage.addEventListener("click", (e) => { if (e.target === stage) givePictureKeys(); });
+
+  // --- The pointer: the canvas's mouse and touch, for the program ----------
+  // Every press, move and release on the canvas goes to the program, which
+  // keeps them for its key polls (frontend/web/page_pointer.hpp): one that
+  // uses the pointer gets them where they land, a finger as the left
+  // button; for one that does not, a tap is the space bar. Places are CSS
+  // pixels from the top left of the canvas's content box, which is the
+  // picture (page_start.js gives it the picture's shape); the program maps
+  // them to the mode's pixels. A stroke is held by the canvas (pointer
+  // capture), so its end beside the picture still reaches the program.
+  const POINTER = { down: 0, move: 1, up: 2, cancel: 3, wheel: 4 };
+  function contentBox() {
+    const r = canvas.getBoundingClientRect();
+    const s = getComputedStyle(canvas);
+    const px = (v) => parseFloat(v) || 0;
+    const left = r.left + px(s.borderLeftWidth) + px(s.paddingLeft);
+    const top = r.top + px(s.borderTopWidth) + px(s.paddingTop);
+    return { left, top, width: r.right - px(s.borderRightWidth) - px(s.paddingRight) - left,
+             height: r.bottom - px(s.borderBottomWidth) - px(s.paddingBottom) - top };
+  }
+  function sendPointer(kind, e, wheelDelta = 0, wheelMode = 0) {
+    const call = window.Module && Module._dorven_page_pointer;
+    if (state.ended !== null || typeof call !== "function") return;
+    const box = contentBox();
+    const touch = e.pointerType === "touch" || e.pointerType === "pen";
+    const flags = (touch ? 1 : 0) | (e.shiftKey ? 2 : 0) | (e.ctrlKey ? 4 : 0) | (e.altKey ? 8 : 0);
+    call(kind, e.clientX - box.left, e.clientY - box.top, box.width, box.height, e.button || 0, flags, wheelDelta,
+         wheelMode);
+    ++state.pointerEvents;
+    wakeForKey();
+  }
+  canvas.addEventListener("pointerdown", (e) => {
+    if (!e.isPrimary) return;   // a second finger is no second pointer
+    try { canvas.setPointerCapture(e.pointerId); } catch {}
+    // The program's buttons: no text selection, no middle-button paste.
+    if (state.pointerAsked && e.pointerType === "mouse") {
+      e.preventDefault();
+      givePictureKeys();
+    }
+    sendPointer(POINTER.down, e);
+  });
+  canvas.addEventListener("pointermove", (e) => {
+    if (!e.isPrimary) return;
+    // Each place the browser saw, not only the last of this frame: a stroke
+    // paints every pixel it crossed.
+    const all = state.pointerAsked && e.getCoalescedEvents ? e.getCoalescedEvents() : [];
+    for (const each of all.length ? all : [e]) sendPointer(POINTER.move, each);
+  });
+  canvas.addEventListener("pointerup", (e) => { if (e.isPrimary) sendPointer(POINTER.up, e); });
+  canvas.addEventListener("pointercancel", (e) => { if (e.isPrimary) sendPointer(POINTER.cancel, e); });
+  canvas.addEventListener("wheel", (e) => {
+    if (!state.pointerAsked) return;   // the page's to scroll
+    e.preventDefault();
+    sendPointer(POINTER.wheel, e, e.deltaY, e.deltaMode);
+  }, { passive: false });
+  canvas.addEventListener("contextmenu", (e) => { if (state.pointerAsked) e.preventDefault(); });
+  const screenLabel = canvas.getAttribute("aria-label");
+  function notePointer(asked) {
+    state.pointerAsked = asked;
+    // A finger's strokes are the program's then, not the page's scrolling.
+    canvas.classList.toggle("pointing", asked);
+    canvas.setAttribute("aria-label", asked ? screenLabel.replace("a tap is the space bar", "a tap is a click")
+                                            : screenLabel);
+  }
+
+  // --- The text field: a line of text by a phone's own keyboard --------------
+  // While the program asks for a line (a file name) the field has the
+  // focus, which raises a phone's keyboard. What the field's text becomes
+  // goes to the program as the keys that make it so: Backspaces back to
+  // where the two part, then what is new (its line editor's cursor stays at
+  // the end, as this does). Enter, Esc, Tab and the keys up and down are
+  // the program's as they are; Backspace too in an empty field, for the
+  // text the program put there itself.
+  const textEntry = document.getElementById("text-entry");
+  const textField = document.getElementById("text-field");
+  let fieldText = [];   // the field's text the program has, in characters
+  function typeCharacter(ch) {
+    const upper = /^[A-Z]$/.test(ch);
+    const code = /^[a-z]$/i.test(ch) ? "Key" + ch.toUpperCase() : /^[0-9]$/.test(ch) ? "Digit" + ch
+               : ch === " " ? "Space" : "";
+    queueKey({ code, key: ch, shift: upper });
+  }
+  textField.addEventListener("input", () => {
+    const now = [...textField.value];
+    let same = 0;
+    while (same < now.length && same < fieldText.length && now[same] === fieldText[same]) ++same;
+    for (let i = fieldText.length; i > same; --i) queueKey({ code: "Backspace", key: "Backspace" });
+    for (const ch of now.slice(same)) typeCharacter(ch);
+    fieldText = now;
+  });
+  const FIELD_KEYS = ["Enter", "NumpadEnter", "Escape", "Tab", "ArrowUp", "ArrowDown", "PageUp", "PageDown"];
+  textField.addEventListener("keydown", (e) => {
+    if (e.isComposing) return;
+    const own = FIELD_KEYS.includes(e.code) || FIELD_KEYS.includes(e.key) ||
+                (e.key === "Backspace" && textField.value === "");
+    if (!own) return;
+    e.preventDefault();
+    e.stopPropagation();
+    queueKey({ code: e.code || e.key, key: e.key, alt: e.altKey, ctrl: e.ctrlKey, shift: e.shiftKey });
+  });
+  function noteTextEntry(asking) {
+    state.askingForText = asking;
+    textField.value = "";
+    fieldText = [];
+    textEntry.hidden = !asking;
+    fit();
+    if (asking) textField.focus({ preventScroll: true });
+    else if (document.activeElement === textField) givePictureKeys();
+  }
 
   // The on-screen keys: hidden or shown by the Keys button (the choice is
   // kept; page_start.js made the first).
   for (const button of touchKeys.querySelectorAll("button[data-code]")) {
     button.addEventListener("click", () => {
-      queueKey({ code: button.dataset.code, key: button.dataset.key, alt: "alt" in button.dataset });
+      queueKey({ code: button.dataset.code, key: button.dataset.key, alt: "alt" in button.dataset,
+                 ctrl: "ctrl" in button.dataset });
       givePictureKeys();
     });
   }
@@ -273,6 +384,8 @@
       if (state.keys.length > 100) state.keys.shift();
     },
     noteWaiting(waiting) { state.waiting = waiting; },
+    notePointer,
+    noteTextEntry,
     noteFrame() {
       ++state.frames;
       if (state.firstFrameMs === null) {
@@ -286,6 +399,7 @@
     },
     noteScriptEnded() { state.scriptEnded = true; },
     noteEnded(code) {
+      if (state.askingForText) noteTextEntry(false);
       state.ended = code;
       loading.hidden = true;
       if (code !== 0) output.hidden = false;

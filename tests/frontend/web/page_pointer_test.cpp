@@ -33,21 +33,21 @@ TEST_P(PagePixel, IsTheModesPixelUnderThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, PagePixel,
-    ::testing::Values(
-        MapCase{"the top left corner", {0, 0, 960, 720}, 640, 350, ModePixel{0, 0}},
-        MapCase{"the middle of a 960 x 720 canvas", {480, 360, 960, 720}, 640, 350, ModePixel{320, 175}},
-        // 1.5 CSS pixels a mode pixel across, 720 / 350 down.
-        MapCase{"inside the second pixel", {2.9, 2.1, 960, 720}, 640, 350, ModePixel{1, 1}},
-        MapCase{"the last CSS pixel", {959.9, 719.9, 960, 720}, 640, 350, ModePixel{639, 349}},
-        MapCase{"the right edge itself is beside the picture", {960, 10, 960, 720}, 640, 350, std::nullopt},
-        MapCase{"above the picture", {10, -0.5, 960, 720}, 640, 350, std::nullopt},
-        MapCase{"left of it", {-3, 10, 960, 720}, 640, 350, std::nullopt},
-        MapCase{"mode 12's lines", {300, 599, 800, 600}, 640, 480, ModePixel{240, 479}},
-        // A text mode's pointer is on the driver's 640 x 200 grid, whatever
-        // the frame's pixels.
-        MapCase{"a text mode", {399, 299, 400, 300}, 640, 200, ModePixel{638, 199}},
-        MapCase{"a canvas not laid out yet", {0, 0, 0, 0}, 640, 350, std::nullopt},
-        MapCase{"NaN from a broken event", {std::nan(""), 5, 960, 720}, 640, 350, std::nullopt}),
+    ::testing::Values(MapCase{"the top left corner", {0, 0, 960, 720}, 640, 350, ModePixel{0, 0}},
+                      MapCase{"the middle of a 960 x 720 canvas", {480, 360, 960, 720}, 640, 350, ModePixel{320, 175}},
+                      // 1.5 CSS pixels a mode pixel across, 720 / 350 down.
+                      MapCase{"inside the second pixel", {2.9, 2.1, 960, 720}, 640, 350, ModePixel{1, 1}},
+                      MapCase{"the last CSS pixel", {959.9, 719.9, 960, 720}, 640, 350, ModePixel{639, 349}},
+                      MapCase{
+                          "the right edge itself is beside the picture", {960, 10, 960, 720}, 640, 350, std::nullopt},
+                      MapCase{"above the picture", {10, -0.5, 960, 720}, 640, 350, std::nullopt},
+                      MapCase{"left of it", {-3, 10, 960, 720}, 640, 350, std::nullopt},
+                      MapCase{"mode 12's lines", {300, 599, 800, 600}, 640, 480, ModePixel{240, 479}},
+                      // A text mode's pointer is on the driver's 640 x 200 grid, whatever
+                      // the frame's pixels.
+                      MapCase{"a text mode", {399, 299, 400, 300}, 640, 200, ModePixel{638, 199}},
+                      MapCase{"a canvas not laid out yet", {0, 0, 0, 0}, 640, 350, std::nullopt},
+                      MapCase{"NaN from a broken event", {std::nan(""), 5, 960, 720}, 640, 350, std::nullopt}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(PagePixel, BesideThePictureTheNearestIsOnItsEdge) {
