@@ -27,6 +27,7 @@ import { measure } from "./measure.mjs";
 import { checkPrograms } from "./chooser_check.mjs";
 import { checkKeyboardUse } from "./keyboard_check.mjs";
 import { checkFirstPaint } from "./first_paint_check.mjs";
+import { checkFullScreenKeys } from "./full_screen_check.mjs";
 import { checkScreenText } from "./screen_text_check.mjs";
 import { checkSharp } from "./sharp_check.mjs";
 import { checkBare, checkKeys, checkLoading, checkQuery, checkReach, checkScreenshots, checkSize,
@@ -75,6 +76,7 @@ try {
     for (const t of tours) await checkTour(browser, url, `native-${t.mode}/`, t.mode, t.files);
     await checkKeys(browser, url);
     await checkTouch(browser, url);
+    await checkFullScreenKeys(browser, url);
     await checkKeyboardUse(browser, url);
     await checkReach(browser, url);
     await checkSize(browser, url);

@@ -144,6 +144,42 @@ try {
     rmSync(scratch, { recursive: true, force: true });
   }
 
+  // A touch visitor names a file: while the editor asks, a text field has
+  // the focus (a phone raises its keyboard for it), and what the phone's
+  // keyboard leaves in it reaches the prompt: a word, a word taken back, a
+  // few letters more. The on-screen Enter gives the editor the line.
+  const phone = await browser.newPage({ acceptDownloads: true, viewport: { width: 390, height: 844 }, hasTouch: true,
+                                        isMobile: true, deviceScaleFactor: 3 });
+  phone.on("pageerror", (e) => check(false, "no error on the page: " + e.message));
+  await phone.goto(url);
+  const phoneAt = (screen) =>
+    phone.waitForFunction((s) => window.dorven.screen === s && window.dorven.waiting, screen, { timeout: 20000 });
+  await phoneAt("menu");
+  check(!(await phone.isVisible("#text-entry")), "no text field while the editor asks for no text");
+  for (let i = 0; i < 4; ++i) await phone.tap('#touch-keys button[aria-label="Right"]');  // Edit to Save As
+  await phone.tap('#touch-keys button:text-is("Enter")');
+  await phoneAt("prompt");
+  const field = await phone.evaluate(() => ({ shown: !document.getElementById("text-entry").hidden,
+    focused: document.activeElement && document.activeElement.id }));
+  check(field.shown && field.focused === "text-field",
+        `while the editor asks for a file name the text field is there and has the focus (${JSON.stringify(field)})`);
+  await phone.fill("#text-field", "editedX");
+  await phone.fill("#text-field", "edited");
+  await phone.type("#text-field", ".bdf");
+  await phone.waitForFunction(() => window.dorven.text.includes("> edited.bdf_"), null, { timeout: 5000 }).catch(() => {});
+  const prompt = await phone.evaluate(() => window.dorven.text.split("\n").find((l) => l.startsWith("> ")));
+  check(prompt === "> edited.bdf_", `what is typed in the text field reaches the editor's prompt (${prompt})`);
+  const named = phone.waitForEvent("download", { timeout: 20000 });
+  await phone.tap('#touch-keys button:text-is("Enter")');
+  check((await named).suggestedFilename() === "edited.bdf",
+        `the on-screen Enter gives the editor the line: the download is edited.bdf (${(await named).suggestedFilename()})`);
+  await phoneAt("notice");
+  const after = await phone.evaluate(() => ({ shown: !document.getElementById("text-entry").hidden,
+    focused: document.activeElement && document.activeElement.id }));
+  check(!after.shown && after.focused === "screen",
+        `once the line is given the field goes and the picture has the keys again (${JSON.stringify(after)})`);
+  await phone.close();
+
   // keys=tour plays the editor's own built-in script, as its headless runs
   // do: it edits a glyph, quits, answers N and ends (the demo's tour would
   // never end the editor).
