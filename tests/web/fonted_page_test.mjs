@@ -4,14 +4,17 @@
 // the chosen font, Save As downloads it under a new name in the format of
 // that name, after which Save goes under that name too, Quit ends the program.
 // A gzip file of two members padded with zeros, as tapes leave them, opens
-// as the font it holds.
+// as the font it holds. By touch alone, a file name goes in by the text
+// field; with --editor-pointer, the editor's glyphs, grid and answers by
+// tap too (fonted_pointer_check.mjs).
 //
-//   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz
+//   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz [--editor-pointer]
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gunzipSync, gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { checkEditorPointer } from "./fonted_pointer_check.mjs";
 import { serve } from "./serve.mjs";
 
 function option(name, fallback) {
@@ -20,6 +23,7 @@ function option(name, fallback) {
 }
 const site = resolve(option("--site", "build-web/site/fonted"));
 const font = resolve(option("--font", "tests/data/fonts/Uni2-VGA16-doubled.psf.gz"));
+const editorPointer = process.argv.includes("--editor-pointer");
 
 let failures = 0;
 function check(ok, what) {
@@ -179,6 +183,9 @@ try {
   check(!after.shown && after.focused === "screen",
         `once the line is given the field goes and the picture has the keys again (${JSON.stringify(after)})`);
   await phone.close();
+
+  if (editorPointer) await checkEditorPointer(browser, url, check);
+  else console.log("skip the editor's glyphs, grid and answers by tap (--editor-pointer runs them)");
 
   // keys=tour plays the editor's own built-in script, as its headless runs
   // do: it edits a glyph, quits, answers N and ends (the demo's tour would
