@@ -3,23 +3,31 @@
 // pixel tapped, and a tap on an answer of the message box answers it.
 //
 // The places are where the editor draws for the ROM's 8 x 16 font in mode
-// 9, the page's first screen (programs/fonted/editor_layout.cpp, LayoutFor):
+// 12, the page's first screen (programs/fonted/editor_layout.cpp, LayoutFor):
 // the table's glyph k at (112 + 16 * (k % 32), 64 + 21 * (k / 32)), the
-// grid's cells 8 x 12 from (16, 64), the message box's text lines 14
-// pixels apart from (112, 291). A move of any of them shows here first.
+// grid's cells 8 x 14 from (16, 64), the message box's text lines 14
+// pixels apart from (112, 421). A move of any of them shows here first.
 import { pointOf } from "./pointer_check.mjs";
 
 const TABLE = { x: 112, y: 64, pitchX: 16, pitchY: 21, columns: 32 };
-const GRID = { x: 16, y: 64, cellWidth: 8, cellHeight: 12 };
-const MESSAGE = { x: 112, y: 291, lineHeight: 14 };
+const GRID = { x: 16, y: 64, cellWidth: 8, cellHeight: 14 };
+const MESSAGE = { x: 112, y: 421, lineHeight: 14 };
 
-// The mode's pixel (x, y) of the frame the page shows, as "r,g,b".
-function colourAt(page, x, y) {
-  return page.evaluate(([x, y]) => {
-    const p = window.dorven.framePixels(), i = (y * window.dorven.frameWidth + x) * 4;
-    return `${p[i]},${p[i + 1]},${p[i + 2]}`;
-  }, [x, y]);
+// The pixels of the grid's cell (row, column) as the page shows them: a
+// cell set is a full block, one clear a small square (in the cursor's
+// colour where the cursor is).
+function cellPixels(page, row, column) {
+  return page.evaluate(([x0, y0, w, h]) => {
+    const p = window.dorven.framePixels(), out = [];
+    for (let y = y0; y < y0 + h; ++y)
+      for (let x = x0; x < x0 + w; ++x) {
+        const i = (y * window.dorven.frameWidth + x) * 4;
+        out.push(p[i] + p[i + 1] + p[i + 2] > 0 ? 1 : 0);
+      }
+    return out.join("");
+  }, [GRID.x + GRID.cellWidth * column, GRID.y + GRID.cellHeight * row, GRID.cellWidth, GRID.cellHeight]);
 }
+const lit = (pixels) => [...pixels].filter((c) => c === "1").length;
 
 async function tapPixel(page, x, y) {
   const at = await pointOf(page, x, y);
@@ -46,6 +54,8 @@ export async function checkEditorPointer(browser, url, check) {
   await at("menu");
   await page.waitForFunction(() => window.dorven.pointerAsked, null, { timeout: 5000 }).catch(() => {});
   check(await page.evaluate(() => window.dorven.pointerAsked), "the font editor uses the pointer: a tap is a click");
+  const size = await page.evaluate(() => `${window.dorven.frameWidth} x ${window.dorven.frameHeight}`);
+  check(size === "640 x 480", `the editor's page starts in mode 12, where the places below are (${size})`);
   await page.tap('#touch-keys button:text-is("Enter")');  // Edit
   await at("table");
 
@@ -64,18 +74,19 @@ export async function checkEditorPointer(browser, url, check) {
   await at("grid").catch(() => {});
   check(await page.evaluate(() => window.dorven.screen) === "grid", "a second tap on it edits it");
 
-  // A tap on the grid's top left cell flips that pixel, and only it.
-  const cell = (row, column) => [GRID.x + GRID.cellWidth * column + GRID.cellWidth / 2,
-                                 GRID.y + GRID.cellHeight * row + GRID.cellHeight / 2];
-  const [x0, y0] = cell(0, 0), [x1, y1] = cell(0, 1);
-  const before = [await colourAt(page, x0, y0), await colourAt(page, x1, y1)];
+  // A tap on the grid's top left cell (clear in "A") sets that pixel, and
+  // only it; a second tap clears it again.
+  const cellMiddle = (row, column) => [GRID.x + GRID.cellWidth * column + GRID.cellWidth / 2,
+                                       GRID.y + GRID.cellHeight * row + GRID.cellHeight / 2];
+  const [x0, y0] = cellMiddle(0, 0);
+  const before = [await cellPixels(page, 0, 0), await cellPixels(page, 0, 1)];
   await drawnSince(page, await tapPixel(page, x0, y0));
-  const after = [await colourAt(page, x0, y0), await colourAt(page, x1, y1)];
-  check(after[0] !== before[0] && after[1] === before[1],
-        `a tap on the grid flips the pixel tapped and no other (${before.join(" ")} -> ${after.join(" ")})`);
-  // And the same tap flips it back: the stroke takes the pixel's new value.
+  const after = [await cellPixels(page, 0, 0), await cellPixels(page, 0, 1)];
+  check(lit(after[0]) > lit(before[0]) && after[1] === before[1],
+        `a tap on the grid flips the pixel tapped and no other (${lit(before[0])} lit of the cell's ` +
+        `${before[0].length} -> ${lit(after[0])}; its neighbour ${after[1] === before[1] ? "the same" : "changed"})`);
   await drawnSince(page, await tapPixel(page, x0, y0));
-  check(await colourAt(page, x0, y0) === before[0], "a second tap on it flips it back");
+  check(await cellPixels(page, 0, 0) === before[0], "a second tap on it flips it back");
   await drawnSince(page, await tapPixel(page, x0, y0));  // changed again, for the question below
 
   // Quit with the change not saved: the question's "N = Drop Them" by tap.
