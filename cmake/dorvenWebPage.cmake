@@ -33,7 +33,9 @@ if(DEFINED DORVEN_WEB_PAGE_FILES)   # the source tree's own copy
 endif()
 
 function(dorven_add_web_page)
-  cmake_parse_arguments(W "MODES" "TARGET;SITE;TITLE;HELP;ENDED;ABOUT;README;REFERENCE;SOURCE_URL" "DATA;DEPENDS;PROGRAMS" ${ARGN})
+  # PARSE_ARGV keeps a semicolon inside a text (the HELP line has some).
+  cmake_parse_arguments(PARSE_ARGV 0 W "MODES" "TARGET;SITE;TITLE;HELP;ENDED;ABOUT;README;REFERENCE;SOURCE_URL"
+                        "DATA;DEPENDS;PROGRAMS")
   if(NOT W_TARGET)
     message(FATAL_ERROR "dorven_add_web_page: TARGET is needed")
   endif()

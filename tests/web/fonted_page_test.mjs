@@ -48,6 +48,10 @@ try {
 
   const downloadOf = () => page.waitForEvent("download", { timeout: 20000 });
 
+  // The help line under the picture is whole: its semicolons cut nothing.
+  const help = await page.textContent("#help");
+  check(help.includes("; Ctrl+Z undoes."), `the editor's help line is all there (${help})`);
+
   // Save the ROM font under a typed name, as PSF2: the browser downloads it.
   await waitFor("menu");
   await press("ArrowRight", "ArrowRight", "ArrowRight", "Enter");
