@@ -5,6 +5,7 @@
 // the table and the sample show it at its real size) and is one step of the
 // undo history. Copy, paste, undo and redo work in both.
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "fonts/font_baseline.hpp"
@@ -57,7 +58,8 @@ void Editor::selectCharacter() {
     auto instructions = [&] {
         message("Arrows Select, ENTER Edits, Type a Character to Jump, Esc Menu",
                 "Ctrl+C Copy   Ctrl+V Paste   Ctrl+Z Undo   Ctrl+Y Redo",
-                font_.glyphCount() > 256 ? "PgUp PgDn Turn the Pages of 256 Glyphs" : "");
+                std::string(font_.glyphCount() > 256 ? "PgUp PgDn Turn the Pages of 256 Glyphs   " : "") +
+                    "Tab Sample Line");
     };
     instructions();
     for (;;) {
@@ -65,6 +67,12 @@ void Editor::selectCharacter() {
         if (k == platform::kKeyEscape) break;
         if (k == platform::kKeyEnter) {
             editCharacter();
+            m_.host.setScreenName("table");
+            instructions();
+            continue;
+        }
+        if (k == platform::kKeyTab) {
+            sampleLine();
             m_.host.setScreenName("table");
             instructions();
             continue;
