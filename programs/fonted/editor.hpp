@@ -100,6 +100,7 @@ private:
     void drawSampleLine(std::string_view text, bool framed, bool typing);
     void sampleLine();  // the selection on the sample line, until it goes back to the table
     void typeSample();  // Enter keeps what is typed, Esc drops it
+    void drawBaseline();
 
     platform::Machine& m_;
     FontEditorSettings settings_;

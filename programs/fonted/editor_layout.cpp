@@ -56,6 +56,7 @@ EditorColours ColoursForMode(int mode) {
         c.editingFg = 0;
         c.editingBg = 15;
         c.hostBright = platform::HighestColour(mode);
+        c.baseline = 15;
     }
     return c;
 }

@@ -41,6 +41,7 @@ struct EditorColours {
     bool monochrome = false;
     int text = 15, title = 14, menu = 15, frame = 2, message = 10, cellOn = 2, cellOff = 15, cursor = 4, box = 3,
         glyph = 7, editingFg = 14, editingBg = 0, warning = 12;
+    int baseline = 14;  // the marks beside the grid
     // The host's number for one of the colours above (mode 11 knows 0 and 1).
     int hostColour(int colour) const { return monochrome ? (colour ? hostBright : 0) : colour; }
     int hostBright = 15;

@@ -1,11 +1,13 @@
-// The preview: the sample line under the table, in the font being edited.
-// It is the user's to type: Tab in the table puts the selection on it, Enter
-// types it (in place, each character shown by the glyph the font's charset
-// gives it), Enter keeps it and Esc drops the change. What is typed stays for the session, whatever
+// The preview: the sample line under the table, in the font being edited,
+// and the baseline marked beside the grid. The sample line is the user's to
+// type: Tab in the table puts the selection on it, Enter types it (in place,
+// each character shown by the glyph the font's charset gives it), Enter keeps
+// it and Esc drops the change. What is typed stays for the session, whatever
 // font is opened; an emptied line shows the pangram again.
 #include <algorithm>
 #include <string>
 
+#include "fonts/font_baseline.hpp"
 #include "frontend/core/program_input.hpp"
 #include "programs/fonted/editor.hpp"
 #include "programs/fonted/typed_character.hpp"
@@ -16,6 +18,7 @@ namespace {
 
 const char kPangram[] = "The quick brown fox jumps over the lazy dog. 0123456789 (!?)";
 constexpr size_t kMaxSample = 255;  // far more than any font shows on the line
+constexpr int kMarkLength = 7;      // each baseline mark, in pixels
 
 }  // namespace
 
@@ -80,6 +83,17 @@ void Editor::typeSample() {
     frontend::AskingForText(m_, false);
     drawSampleLine(sample_.empty() ? kPangram : sample_, true, false);
     clearMessageBox();
+}
+
+// Marks on both sides of the grid at the row boundary the glyphs stand on,
+// for the fonts whose files place them on a baseline (BDF).
+void Editor::drawBaseline() {
+    const int row = fonts::BaselineRow(font_);
+    if (row < 0) return;
+    const int y = layout_.gridY + row * layout_.cellHeight;
+    const int left = layout_.gridX - 5, right = layout_.gridX + font_.width * layout_.cellWidth + 4;
+    fillBox(left - kMarkLength + 1, y - 1, left, y, colours_.baseline);
+    fillBox(right, y - 1, right + kMarkLength - 1, y, colours_.baseline);
 }
 
 }  // namespace dorven::fonted

@@ -1,7 +1,8 @@
 // The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
 // ROM fonts, with a font of 16 x 32 glyphs and with a Latin-1 BDF font whose
-// glyphs are out of code order and two without a code, and the sample line
-// typed, every screen the user saw when a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
+// glyphs are out of code order and two without a code (its baseline marked
+// beside the grid), and the sample line typed, every screen the user saw when
+// a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
 // frame's size and palette indices, as the demo's golden frames have it;
 // frames/<crc32>.png is the picture). A changed frame fails with a picture
 // of expected, actual and the difference in build/golden/differences/fonted/.
