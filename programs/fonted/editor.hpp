@@ -98,7 +98,9 @@ private:
     // `text` (code page 437 codes) in the font: framed where the selection is
     // on the line; while typed, its end with the cursor after it.
     void drawSampleLine(std::string_view text, bool framed, bool typing);
-    void sampleLine();  // the selection on the sample line, until it goes back to the table
+    // The selection on the sample line, until it goes back to the table;
+    // `typing`: typing it at once (a click on it).
+    void sampleLine(bool typing = false);
     void typeSample();  // Enter keeps what is typed, Esc drops it
     void drawBaseline();
 

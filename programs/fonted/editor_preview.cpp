@@ -45,13 +45,14 @@ void Editor::drawSampleLine(std::string_view text, bool framed, bool typing) {
     }
 }
 
-void Editor::sampleLine() {
+void Editor::sampleLine(bool typing) {
     auto instructions = [&] {
         m_.host.setScreenName("sample");
         message("ENTER Types the Sample Line in the Font", "Tab, Up or Esc Go Back to the Table");
     };
     drawCellBox(current_, false);
     drawSampleLine(sample_.empty() ? kPangram : sample_, true, false);
+    if (typing) typeSample();
     instructions();
     for (;;) {
         const int k = getKey();
