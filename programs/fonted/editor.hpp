@@ -1,8 +1,9 @@
 // The font editor's state and routines, shared by its files: the screen's
 // parts (editor_screen.cpp), the menu and the file commands
 // (editor_menu.cpp), saving (editor_save.cpp), the message box's questions
-// (editor_prompts.cpp) and the table and the grid (editor_table.cpp). The pixel operations and the
-// history are the editing model's (editor/).
+// (editor_prompts.cpp), the table and the grid (editor_table.cpp) and the
+// preview (editor_preview.cpp). The pixel operations and the history are the
+// editing model's (editor/).
 #pragma once
 
 #include <cstddef>
@@ -35,7 +36,6 @@ private:
     void drawTableGlyph(size_t glyph);
     void drawCellBox(size_t glyph, bool on);
     void drawInfo();
-    void drawSample();
     void drawGridFrame();
     void drawGrid();
     void drawGridCell(int r, int c, bool marked);
@@ -93,6 +93,17 @@ private:
     void pageStep(int step);
     void relayout();
 
+    // editor_preview.cpp
+    void drawSample();
+    // `text` (code page 437 codes) in the font: framed where the selection is
+    // on the line; while typed, its end with the cursor after it.
+    void drawSampleLine(std::string_view text, bool framed, bool typing);
+    // The selection on the sample line, until it goes back to the table;
+    // `typing`: typing it at once (a click on it).
+    void sampleLine(bool typing = false);
+    void typeSample();  // Enter keeps what is typed, Esc drops it
+    void drawBaseline();
+
     platform::Machine& m_;
     FontEditorSettings settings_;
     EditorLayout layout_;
@@ -116,6 +127,7 @@ private:
     glyph_editing::CharacterRows rows_;  // the glyph in the grid
     glyph_editing::GridCursor cursor_;
     bool gridShown_ = false;
+    std::string sample_;  // the sample line as typed (code page 437); "" for the pangram
 };
 
 }  // namespace dorven::fonted

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kRightEdge = 632;  // the last 8-pixel cell a glyph may start at
 constexpr int kGridWidthMax = 128;
+constexpr int kSampleRight = 637;  // the sample line's last pixel, inside the frame
 
 }  // namespace
 
@@ -20,6 +21,8 @@ EditorLayout LayoutFor(int screenHeight, int glyphWidth, int glyphHeight, int pa
     l.boxY = screenHeight - 60;
     l.boxY2 = l.boxY + 43;
     l.sampleY = l.boxY - 8 - h;
+    l.sampleHeight = h;
+    l.sampleGlyphs = (kSampleRight + 1 - (w > 8 ? 16 : 8) - l.sampleX) / w + 1;
 
     const int bottom = l.sampleY - 8;  // the grid and the table end above the sample
     l.cellHeight = std::clamp((bottom - l.gridY) / h, 2, 14);
@@ -38,6 +41,10 @@ EditorLayout LayoutFor(int screenHeight, int glyphWidth, int glyphHeight, int pa
     return l;
 }
 
+bool OnSampleLine(const EditorLayout& l, int x, int y) {
+    return x >= 2 && x <= kSampleRight && y >= l.sampleY - 2 && y <= l.sampleY + l.sampleHeight + 1;
+}
+
 EditorColours ColoursForMode(int mode) {
     EditorColours c;
     platform::DisplayMode shown;
@@ -49,6 +56,7 @@ EditorColours ColoursForMode(int mode) {
         c.editingFg = 0;
         c.editingBg = 15;
         c.hostBright = platform::HighestColour(mode);
+        c.baseline = 15;
     }
     return c;
 }

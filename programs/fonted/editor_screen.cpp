@@ -18,7 +18,6 @@ namespace {
 constexpr uint8_t kFullBlock = 219, kSmallSquare = 254, kLightShade = 0xB1, kDarkShade = 0xB2;
 const char kMenuBar[] = "[  Edit  ]  [  Load  ]  [ System ]  [  Save  ]  [ Save As ]  [  Quit  ]";
 constexpr int kMenuX = 36;  // the bar in the middle of the line
-const char kSampleText[] = "The quick brown fox jumps over the lazy dog. 0123456789 (!?)";
 
 std::string Clip(std::string_view text, size_t chars) { return std::string(text.substr(0, chars)); }
 
@@ -142,22 +141,11 @@ void Editor::drawInfo() {
     printAt(Clip(text, 78), 16, layout_.infoY, colours_.message, 0);
 }
 
-void Editor::drawSample() {
-    const int y = layout_.sampleY;
-    fillBox(2, y, 637, y + font_.height - 1, 0);
-    int x = layout_.sampleX;
-    const int last = font_.width > 8 ? 622 : 630;  // the last cell ends inside the frame
-    for (const char* p = kSampleText; *p && x <= last; ++p, x += font_.width) {
-        const long glyph = fonts::GlyphForCharacter(font_, char32_t(uint8_t(*p)));
-        if (glyph >= 0 && size_t(glyph) < font_.glyphCount())
-            painter_->draw(font_, size_t(glyph), x, y, colours_.text, 0);
-    }
-}
-
 void Editor::drawGridFrame() {
     const int x2 = layout_.gridX + font_.width * layout_.cellWidth + 2;
     const int y2 = layout_.gridY + font_.height * layout_.cellHeight + 2;
     fillBox(layout_.gridX - 3, layout_.gridY - 3, x2, y2, colours_.frame, false);
+    drawBaseline();
     gridShown_ = true;
 }
 

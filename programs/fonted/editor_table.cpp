@@ -5,13 +5,13 @@
 // the table and the sample show it at its real size) and is one step of the
 // undo history. Copy, paste, undo and redo work in both.
 #include <algorithm>
+#include <string>
 #include <utility>
 
-#include "codepage/cp437.hpp"
-#include "fonts/charset.hpp"
 #include "fonts/font_baseline.hpp"
 #include "programs/editor_keys/editor_keys.hpp"
 #include "programs/fonted/editor.hpp"
+#include "programs/fonted/typed_character.hpp"
 
 namespace dorven::fonted {
 
@@ -58,7 +58,8 @@ void Editor::selectCharacter() {
     auto instructions = [&] {
         message("Arrows Select, ENTER Edits, Type a Character to Jump, Esc Menu",
                 "Ctrl+C Copy   Ctrl+V Paste   Ctrl+Z Undo   Ctrl+Y Redo",
-                font_.glyphCount() > 256 ? "PgUp PgDn Turn the Pages of 256 Glyphs" : "");
+                std::string(font_.glyphCount() > 256 ? "PgUp PgDn Turn the Pages of 256 Glyphs   " : "") +
+                    "Tab Sample Line");
     };
     instructions();
     for (;;) {
@@ -66,6 +67,12 @@ void Editor::selectCharacter() {
         if (k == platform::kKeyEscape) break;
         if (k == platform::kKeyEnter) {
             editCharacter();
+            m_.host.setScreenName("table");
+            instructions();
+            continue;
+        }
+        if (k == platform::kKeyTab) {
+            sampleLine();
             m_.host.setScreenName("table");
             instructions();
             continue;
@@ -117,20 +124,10 @@ void Editor::pageStep(int step) {
     moveSelection(glyphAt(std::min(page * 256 + slotOf(current_) % 256, font_.glyphCount() - 1)));
 }
 
-// A typed character (a code page 437 code, as the keyboard gives it) selects
-// the glyph that shows it: by the Unicode table, or by its code in the font's
-// charset. A font of neither (raw, PSF without a table) is taken to be in
-// the code page's order, as the ROM fonts are.
+// A typed character selects the glyph that shows it.
 bool Editor::jumpToCharacter(int k) {
-    if (k < 32 || k > 255) return false;
-    long glyph = -1;
-    if (!font_.hasUnicodeTable && font_.codes.empty()) {
-        glyph = long(k);
-    } else {
-        for (char32_t u : codepage::Cp437Unicode(uint8_t(k)))
-            if ((glyph = fonts::GlyphForCharacter(font_, u)) >= 0) break;
-    }
-    if (glyph < 0 || size_t(glyph) >= font_.glyphCount()) return false;
+    const long glyph = GlyphOfTypedKey(font_, k);
+    if (glyph < 0) return false;
     moveSelection(size_t(glyph));
     return true;
 }

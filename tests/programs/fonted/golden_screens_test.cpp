@@ -1,6 +1,7 @@
 // The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
 // ROM fonts, with a font of 16 x 32 glyphs and with a Latin-1 BDF font whose
-// glyphs are out of code order and two without a code, every screen the user saw when
+// glyphs are out of code order and two without a code (its baseline marked
+// beside the grid), and the sample line typed, every screen the user saw when
 // a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
 // frame's size and palette indices, as the demo's golden frames have it;
 // frames/<crc32>.png is the picture). A changed frame fails with a picture
@@ -64,10 +65,24 @@ std::vector<GoldenRun> Runs() {
     // selected ("no code"), then e found by its Latin-1 code.
     const Keys latin1 = Join({kEdit, {kLeft, Ch('e'), kEsc}, kQuit});
     const std::vector<size_t> latin1Shots = {3, 4, 5};
+    // The sample line typed in the 16 x 32 font, Unicode's letters and
+    // symbols by their code page 437 keys (ü, ß, ö, £, ½, ä, box lines,
+    // shades, Greek), more than fit: selected, typed with the cursor at the
+    // end, kept (its start), back in the table, and kept in System's 8 x 14.
+    const std::string typed = std::string("Gr\x81") + "\xE1" + "e aus K\x94ln: \x9C" + "5, \xAB kg K\x84se " +
+                              "\xC4\xCE\xB0\xB2 \xE4\xE3\xEC and the end is cut";
+    const Keys preview =
+        Join({kEdit, {kTab, kEnter}, Typed(typed), {kEnter, kEsc, kEsc}, kSystem, {Ch('2')}, kEdit, {kEsc}, kQuit});
+    const size_t n = typed.size();
+    const std::vector<size_t> previewShots = {4, 5 + n, 6 + n, 7 + n, 15 + n};
     using F = GoldenRun::Font;
-    return {{"m9-rom", 9, F::Rom, rom, romShots},        {"m11-rom", 11, F::Rom, rom, romShots},
-            {"m12-rom", 12, F::Rom, rom, romShots},      {"m9-16x32", 9, F::Wide, wide, wideShots},
-            {"m12-16x32", 12, F::Wide, wide, wideShots}, {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots}};
+    return {{"m9-rom", 9, F::Rom, rom, romShots},
+            {"m11-rom", 11, F::Rom, rom, romShots},
+            {"m12-rom", 12, F::Rom, rom, romShots},
+            {"m9-16x32", 9, F::Wide, wide, wideShots},
+            {"m12-16x32", 12, F::Wide, wide, wideShots},
+            {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
+            {"m12-16x32-preview", 12, F::Wide, preview, previewShots}};
 }
 
 // The ROM 8 x 16 font's printable ASCII as an ISO 8859-1 BDF font, from ~
