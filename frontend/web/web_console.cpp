@@ -118,9 +118,10 @@ void WebConsole::takePointer(Machine& machine, platform::Keyboard& keyboard) {
 }
 
 void WebConsole::idle(Machine& machine) {
-    // The program has pointer news to look at, or more waiting: no wait.
-    if (std::exchange(pointerActed_, false) || pointer_.waiting()) return yieldIfDue(machine);
-    if (virtualClock_) return idleOnVirtualClock(machine);
+    // The poll gave the program pointer news to look at: it goes on at once
+    // (its next poll takes the next event), only paced.
+    const bool pointerNews = std::exchange(pointerActed_, false);
+    if (virtualClock_) return pointerNews ? yieldIfDue(machine) : idleOnVirtualClock(machine);
     const uint64_t bus = machine.busNs();
     // Finish the stretch drawn before the wait; the wait itself is not owed.
     if (const int64_t owed = pacer_.owedNs(bus); owed > 0) {
@@ -128,6 +129,11 @@ void WebConsole::idle(Machine& machine) {
         page::Sleep(double(owed) / 1e6);
     }
     pacer_.stop(bus);
+    if (pointerNews) {
+        yieldIfDue(machine);
+        pacer_.start(bus);
+        return;
+    }
     if (screen_.changed(machine)) drawFrame(machine);
     setWaiting(true);
     page::WaitForKey(kFrameMs);

@@ -38,7 +38,8 @@ void Probe(platform::Machine& m, const frontend::ProgramArguments&) {
                 std::cout << "press " << b.name << " " << pressed.x << "," << pressed.y
                           << (frontend::ShiftHeld(m) ? " shift" : "") << std::endl;
             const frontend::MouseClicks released = frontend::PointerReleases(m, b.button);
-            if (released.count) std::cout << "release " << b.name << " " << released.x << "," << released.y << std::endl;
+            if (released.count)
+                std::cout << "release " << b.name << " " << released.x << "," << released.y << std::endl;
         }
         if (const int steps = frontend::PointerWheel(m)) std::cout << "wheel " << steps << std::endl;
     }
