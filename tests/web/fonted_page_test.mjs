@@ -188,6 +188,61 @@ try {
         `once the line is given the field goes and the picture has the keys again (${JSON.stringify(after)})`);
   await phone.close();
 
+  // The sample line by touch: Tab in the table goes to it, Enter types it.
+  // What the field's text becomes reaches the line: "H", then "Hi", taken
+  // back to nothing. Kept, and typed again, the line starts as "Hi" with
+  // the field empty: Backspace there takes the editor's own "i".
+  const sample = await browser.newPage({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true,
+                                         deviceScaleFactor: 3 });
+  sample.on("pageerror", (e) => check(false, "no error on the page: " + e.message));
+  await sample.goto(url);
+  const sampleAt = (screen) =>
+    sample.waitForFunction((s) => window.dorven.screen === s && window.dorven.waiting, screen, { timeout: 20000 });
+  const keysNow = () => sample.evaluate(() => window.dorven.keysTyped);
+  // The picture once `count` more keys have gone in and the editor waits again.
+  const pictureAfter = async (keys, count) => {
+    await sample.waitForFunction(([n, c]) => window.dorven.keysTyped >= n + c && window.dorven.waiting, [keys, count],
+                                 { timeout: 5000 }).catch(() => {});
+    await sample.waitForTimeout(100);
+    return sample.evaluate(() => window.dorven.framePixels().join(","));
+  };
+  const onScreen = (label) => sample.tap(`#touch-keys button:text-is("${label}")`);
+  await sampleAt("menu");
+  await onScreen("Enter");  // Edit
+  await sampleAt("table");
+  await onScreen("Tab");
+  await sampleAt("sample");
+  await onScreen("Enter");
+  await sampleAt("sample-typing");
+  const typing = await sample.evaluate(() => document.activeElement && document.activeElement.id);
+  check(typing === "text-field", `while the sample line is typed the text field has the focus (${typing})`);
+  const empty = await pictureAfter(await keysNow(), 0);
+  let keys = await keysNow();
+  await sample.fill("#text-field", "H");
+  const h = await pictureAfter(keys, 1);
+  keys = await keysNow();
+  await sample.fill("#text-field", "Hi");
+  const hi = await pictureAfter(keys, 1);
+  keys = await keysNow();
+  await sample.fill("#text-field", "");
+  const none = await pictureAfter(keys, 2);
+  check(h !== empty && hi !== h && none === empty,
+        `what the text field's text becomes reaches the sample line (H ${h !== empty ? "shows" : "does not show"}, ` +
+        `Hi ${hi !== h ? "shows" : "does not show"}, taken back ${none === empty ? "gone" : "not gone"})`);
+  keys = await keysNow();
+  await sample.fill("#text-field", "Hi");
+  await pictureAfter(keys, 2);
+  await onScreen("Enter");  // kept
+  await sampleAt("sample");
+  check(!(await sample.isVisible("#text-entry")), "once the line is kept the text field goes");
+  await onScreen("Enter");
+  await sampleAt("sample-typing");
+  keys = await keysNow();
+  await sample.press("#text-field", "Backspace");
+  const back = await pictureAfter(keys, 1);
+  check(back === h, "Backspace in the empty field takes the last character of the line the editor started from");
+  await sample.close();
+
   if (editorPointer) await checkEditorPointer(browser, url, check);
   else console.log("skip the editor's glyphs, grid and answers by tap (--editor-pointer runs them)");
 
