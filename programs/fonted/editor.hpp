@@ -23,6 +23,10 @@
 
 namespace dorven::fonted {
 
+// The box of the menu bar's item `name` ("Save", "Quit", ...) on the bar
+// drawn at line `menuY`: where a press runs it.
+HitBox MenuBarItemBox(int menuY, std::string_view name);
+
 class Editor {
 public:
     Editor(platform::Machine& m, const FontEditorSettings& settings);

@@ -56,6 +56,18 @@ int MenuItemAt(std::string_view bar, int barX, int barY, int x, int y) {
     return open != std::string_view::npos && close != std::string_view::npos && at <= close ? item : 0;
 }
 
+HitBox MenuItemBox(std::string_view bar, int barX, int barY, std::string_view name) {
+    for (size_t open = bar.find('['); open != std::string_view::npos; open = bar.find('[', open + 1)) {
+        const size_t close = bar.find(']', open);
+        if (close == std::string_view::npos) break;
+        std::string_view inside = bar.substr(open + 1, close - open - 1);
+        while (!inside.empty() && inside.front() == ' ') inside.remove_prefix(1);
+        while (!inside.empty() && inside.back() == ' ') inside.remove_suffix(1);
+        if (inside == name) return {barX + 8 * int(open), barY, barX + 8 * int(close) + 7, barY + 13};
+    }
+    return {};
+}
+
 int TableSlotAt(const EditorLayout& l, int glyphWidth, int glyphHeight, int firstRow, int pageGlyphs, int x, int y) {
     // The box reaches 4 pixels left of the glyph and 2 above it.
     const int column = FloorDiv(x - l.tableX + 4, l.pitchX), row = FloorDiv(y - l.tableY + 2, l.pitchY);

@@ -40,6 +40,9 @@ struct HitBox {
 // The item (from 1) of a menu bar of "[ Name ]" items drawn from barX on
 // line barY at (x, y), 0 for none.
 int MenuItemAt(std::string_view bar, int barX, int barY, int x, int y);
+// The box of the item of that bar named `name` (its text between the
+// brackets, blanks aside); none when there is no such item.
+HitBox MenuItemBox(std::string_view bar, int barX, int barY, std::string_view name);
 
 // The place in the page shown (0 to 255, slot % 256) of the table's glyph
 // at (x, y), with `firstRow` the row shown at the top, or -1: every glyph

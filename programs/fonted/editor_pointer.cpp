@@ -171,9 +171,8 @@ void Editor::paintTo(int row, int column) {
     for (;;) {
         if (r >= 0 && r < font_.height && c >= 0 && c < font_.width) {
             if (glyph_editing::PixelOn(rows_, r, c) != strokeOn_) {
-                glyph_editing::ChangeBlock(rows_, strokeOn_ ? glyph_editing::BlockChange::On
-                                                            : glyph_editing::BlockChange::Off,
-                                           r, c);
+                glyph_editing::ChangeBlock(
+                    rows_, strokeOn_ ? glyph_editing::BlockChange::On : glyph_editing::BlockChange::Off, r, c);
                 changed = true;
             }
             // The cursor follows, so the keys go on from where the pointer is.

@@ -92,6 +92,8 @@ void Editor::drawMenuBar(int marked) {
 
 int Editor::menuItemAt(int x, int y) const { return MenuItemAt(kMenuBar, kMenuX, layout_.menuY, x, y); }
 
+HitBox MenuBarItemBox(int menuY, std::string_view name) { return MenuItemBox(kMenuBar, kMenuX, menuY, name); }
+
 int Editor::tableX(size_t glyph) const {
     return layout_.tableX + layout_.pitchX * int(slotOf(glyph) % 256 % size_t(layout_.columns));
 }

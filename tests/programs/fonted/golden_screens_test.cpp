@@ -73,14 +73,10 @@ std::vector<GoldenRun> Runs() {
         Join({kEdit, {kRight, kRight}, Times(5, shiftRight), {shiftDown, Alt('b'), kCtrlZ, kEsc, kEsc}, kQuit});
     const std::vector<size_t> rangeShots = {11, 12, 13, 14};
     using F = GoldenRun::Font;
-    return {{"m9-rom", 9, F::Rom, rom, romShots},
-            {"m11-rom", 11, F::Rom, rom, romShots},
-            {"m12-rom", 12, F::Rom, rom, romShots},
-            {"m9-16x32", 9, F::Wide, wide, wideShots},
-            {"m12-16x32", 12, F::Wide, wide, wideShots},
-            {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
-            {"m12-range", 12, F::Rom, range, rangeShots},
-            {"m11-range", 11, F::Rom, range, rangeShots}};
+    return {{"m9-rom", 9, F::Rom, rom, romShots},         {"m11-rom", 11, F::Rom, rom, romShots},
+            {"m12-rom", 12, F::Rom, rom, romShots},       {"m9-16x32", 9, F::Wide, wide, wideShots},
+            {"m12-16x32", 12, F::Wide, wide, wideShots},  {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
+            {"m12-range", 12, F::Rom, range, rangeShots}, {"m11-range", 11, F::Rom, range, rangeShots}};
 }
 
 // The ROM 8 x 16 font's printable ASCII as an ISO 8859-1 BDF font, from ~
