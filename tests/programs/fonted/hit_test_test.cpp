@@ -17,8 +17,8 @@ TEST(HitTest, MenuItemsFromTheirOpeningToTheirClosingBracket) {
     struct Case {
         int x, y, item;
     };
-    const Case cases[] = {{10, 5, 1},  {65, 5, 1}, {66, 5, 0},   {81, 5, 0}, {82, 5, 2}, {153, 5, 2},
-                          {154, 5, 0}, {9, 5, 0},  {30, 4, 0},   {30, 18, 1}, {30, 19, 0}};
+    const Case cases[] = {{10, 5, 1},  {65, 5, 1}, {66, 5, 0}, {81, 5, 0},  {82, 5, 2}, {153, 5, 2},
+                          {154, 5, 0}, {9, 5, 0},  {30, 4, 0}, {30, 18, 1}, {30, 19, 0}};
     for (const Case& c : cases) EXPECT_EQ(MenuItemAt(kBar, 10, 5, c.x, c.y), c.item) << c.x << "," << c.y;
     const HitBox two = MenuItemBox(kBar, 10, 5, "Two");
     EXPECT_EQ(MenuItemAt(kBar, 10, 5, two.x1, two.y1), 2);

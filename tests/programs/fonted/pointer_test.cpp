@@ -62,8 +62,8 @@ protected:
     }
     // Runs the program headless on `file` with the key script; its exit code.
     int program(const std::string& keys, const std::string& file = "font.psf", int mode = 12) {
-        const std::string command = std::string(DORVEN_FONTED_PROGRAM) + " --headless --mode " +
-                                    std::to_string(mode) + " --keys '" + keys + "' " + file + " >out.txt 2>&1";
+        const std::string command = std::string(DORVEN_FONTED_PROGRAM) + " --headless --mode " + std::to_string(mode) +
+                                    " --keys '" + keys + "' " + file + " >out.txt 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in("out.txt");
         std::stringstream text;
@@ -115,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"the_first_press_only_selects", "click:" + Glyph(0) + " enter alt+i enter", {0}},
         // A press outside the grid keeps the glyph (as Enter) and selects
         // the glyph pressed; Alt+I in the table without a run is nothing.
-        SelectCase{"a_press_outside_keeps_and_selects",
-                   "click:" + Glyph(65) + " click:" + Glyph(65) + " alt+i click:" + Glyph(80) + " alt+i enter alt+i enter",
-                   {65, 80}},
+        SelectCase{
+            "a_press_outside_keeps_and_selects",
+            "click:" + Glyph(65) + " click:" + Glyph(65) + " alt+i click:" + Glyph(80) + " alt+i enter alt+i enter",
+            {65, 80}},
         // The menu bar pressed on the grid keeps the glyph and runs the item.
         SelectCase{"the_menu_bar_from_the_grid",
                    "click:" + Glyph(7) + " click:" + Glyph(7) + " alt+i click:" + Item("Save") + " space enter",
@@ -132,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PointerTest, ADragPaintsEveryCellOnTheWayWithTheFirstCellsNewValue) {
     Save("blank.psf", fonts::MakeBlankFont(8, 16, 256, fonts::FontFormat::Psf2));
     const fonts::Font blank = Load("blank.psf");
-    const std::string outside = std::to_string(kLayout.tableX + 200) + "," +
-                                std::to_string(kLayout.gridY + kLayout.cellHeight * 7 + 3);
+    const std::string outside =
+        std::to_string(kLayout.tableX + 200) + "," + std::to_string(kLayout.gridY + kLayout.cellHeight * 7 + 3);
     const std::string keys = "enter press:" + Cell(0, 0) + " move:" + Cell(0, 7) + " move:" + Cell(5, 7) +
                              " release:" + Cell(5, 7) + " press:" + Cell(0, 2) + " move:" + Cell(0, 5) +
                              " release:" + Cell(0, 5) + " press:" + Cell(7, 0) + " release:" + outside +
@@ -162,25 +163,25 @@ TEST_P(PointerAnswerTest, TheQuestionsAnswersArePressed) {
     EXPECT_EQ(Load("font.psf") == original, !GetParam().saved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, PointerAnswerTest,
-    ::testing::Values(AnswerCase{"Y_saves", "click:" + Answer(1, kQuitQuestion, "Y = ") + " space", true},
-                      AnswerCase{"N_drops", "click:" + Answer(1, kQuitQuestion, "N = "), false},
-                      // Esc goes back to the menu; a press beside the answers is none.
-                      AnswerCase{"Esc_goes_back",
-                                 "click:" + Answer(1, kQuitQuestion, "    N") + " click:" +
-                                     Answer(1, kQuitQuestion, "Esc = ") + " end enter n",
-                                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, PointerAnswerTest,
+                         ::testing::Values(AnswerCase{"Y_saves", "click:" + Answer(1, kQuitQuestion, "Y = ") + " space",
+                                                      true},
+                                           AnswerCase{"N_drops", "click:" + Answer(1, kQuitQuestion, "N = "), false},
+                                           // Esc goes back to the menu; a press beside the answers is none.
+                                           AnswerCase{"Esc_goes_back",
+                                                      "click:" + Answer(1, kQuitQuestion, "    N") + " click:" +
+                                                          Answer(1, kQuitQuestion, "Esc = ") + " end enter n",
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // System's 1 / 2 / 3 and Save As's PSF1 / PSF2 pressed: the 8 x 8 ROM font
 // saved under the name offered for it, as PSF2, by Enter and presses only.
 TEST_F(PointerTest, TheRomChoiceAndThePsfVersionArePressed) {
     const std::string system = "1 = 8 x 8    2 = 8 x 14    3 = 8 x 16    Esc = Back";
     const std::string version = "1 = PSF1    2 = PSF2    Esc = Back";
-    const std::string keys = "click:" + Item("System") + " click:" + Answer(1, system, "1 = ") + " click:" +
-                             Item("Save") + " enter click:" + Answer(1, version, "2 = ") + " space click:" +
-                             Item("Quit");
+    const std::string keys = "click:" + Item("System") + " click:" + Answer(1, system, "1 = ") +
+                             " click:" + Item("Save") + " enter click:" + Answer(1, version, "2 = ") +
+                             " space click:" + Item("Quit");
     ASSERT_EQ(program(keys, ""), 0) << output;
     const fonts::Font saved = Load("rom8x8.psf");
     EXPECT_EQ(saved.origin, fonts::FontFormat::Psf2);
@@ -202,16 +203,17 @@ TEST_P(PointerPageTest, TheWheelAndTheArrowsGoAcrossPages) {
     EXPECT_TRUE(Load("font.psf") == changed({GetParam().glyph}, Invert())) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PointerPageTest,
-    ::testing::Values(PageCase{"wheel_down", "wheel:down", 256}, PageCase{"wheel_down_twice", "wheel:down wheel:down", 0},
-                      PageCase{"wheel_up_from_the_second", "pgdn right wheel:up", 1},
-                      PageCase{"right_from_255", "down*7 right*31 right", 256},
-                      PageCase{"down_from_the_last_row", "down*8", 256}, PageCase{"left_from_256", "pgdn left", 255},
-                      // Past the font's ends the arrows wrap, as they did on one page.
-                      PageCase{"right_from_511", "pgdn down*7 right*31 right", 0},
-                      PageCase{"left_from_0", "left", 511}, PageCase{"up_from_0", "up", 480}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PointerPageTest,
+                         ::testing::Values(PageCase{"wheel_down", "wheel:down", 256},
+                                           PageCase{"wheel_down_twice", "wheel:down wheel:down", 0},
+                                           PageCase{"wheel_up_from_the_second", "pgdn right wheel:up", 1},
+                                           PageCase{"right_from_255", "down*7 right*31 right", 256},
+                                           PageCase{"down_from_the_last_row", "down*8", 256},
+                                           PageCase{"left_from_256", "pgdn left", 255},
+                                           // Past the font's ends the arrows wrap, as they did on one page.
+                                           PageCase{"right_from_511", "pgdn down*7 right*31 right", 0},
+                                           PageCase{"left_from_0", "left", 511}, PageCase{"up_from_0", "up", 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RomNameCase {
     const char* name;
@@ -228,9 +230,9 @@ class RomNameTest : public PointerTest, public ::testing::WithParamInterface<Rom
 TEST_P(RomNameTest, SaveOfARomFontOffersANameOfItsSize) {
     const RomNameCase& c = GetParam();
     const bool psf = c.file.ends_with(".psf");
-    ASSERT_EQ(program("right right right enter " + c.typed + " enter " + (psf ? "1 " : "") + "space end enter", "",
-                      c.mode),
-              0)
+    ASSERT_EQ(
+        program("right right right enter " + c.typed + " enter " + (psf ? "1 " : "") + "space end enter", "", c.mode),
+        0)
         << output;
     platform::Machine machine;
     const codepage::RomFont& rom = machine.bios.romFont(c.height);
@@ -278,13 +280,13 @@ TEST_P(RangeTest, AWholeGlyphKeyChangesTheRunAndOneUndoTakesItBack) {
 
 editor_keys::EditCommand Whole(char letter) { return editor_keys::WholeGlyphCommandForKey(platform::AltKey(letter)); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, RangeTest,
-    ::testing::Values(RangeCase{"alt+u", Whole('u')}, RangeCase{"alt+d", Whole('d')}, RangeCase{"alt+l", Whole('l')},
-                      RangeCase{"alt+r", Whole('r')}, RangeCase{"alt+f", Whole('f')}, RangeCase{"alt+m", Whole('m')},
-                      RangeCase{"alt+i", Whole('i')}, RangeCase{"alt+c", Whole('c')}, RangeCase{"alt+s", Whole('s')},
-                      RangeCase{"alt+b", Whole('b')}),
-    [](const auto& info) { return std::string(info.param.key).substr(4); });
+INSTANTIATE_TEST_SUITE_P(Keys, RangeTest,
+                         ::testing::Values(RangeCase{"alt+u", Whole('u')}, RangeCase{"alt+d", Whole('d')},
+                                           RangeCase{"alt+l", Whole('l')}, RangeCase{"alt+r", Whole('r')},
+                                           RangeCase{"alt+f", Whole('f')}, RangeCase{"alt+m", Whole('m')},
+                                           RangeCase{"alt+i", Whole('i')}, RangeCase{"alt+c", Whole('c')},
+                                           RangeCase{"alt+s", Whole('s')}, RangeCase{"alt+b", Whole('b')}),
+                         [](const auto& info) { return std::string(info.param.key).substr(4); });
 
 // Other ways to a run: a press and a Shift+press, Shift+Right across the
 // page's end; and what ends one: a move without Shift, Esc.
@@ -297,9 +299,9 @@ TEST_F(PointerTest, RunsByShiftPressAcrossPagesAndTheirEnds) {
         {"click:" + Glyph(3) + " shift+click:" + Glyph(40) + " alt+i", 3, 40},
         {"click:" + Glyph(40) + " shift+click:" + Glyph(3) + " alt+i", 3, 40},
         {"down*7 right*26 shift+right*10 alt+i", 250, 260},
-        {"shift+right*3 right alt+i", 1, 0},          // the run ended: nothing inverted
+        {"shift+right*3 right alt+i", 1, 0},                  // the run ended: nothing inverted
         {"shift+right*3 esc alt+i enter alt+i enter", 3, 3},  // Esc ended it; Enter edits glyph 3
-        {"alt+i", 1, 0},                              // no run: Alt+I in the table is nothing
+        {"alt+i", 1, 0},                                      // no run: Alt+I in the table is nothing
     };
     for (const Case& c : cases) {
         Save("font.psf", original);
