@@ -1,7 +1,8 @@
 // The font editor's state and routines, shared by its files: the screen's
 // parts (editor_screen.cpp), the menu and the file commands
 // (editor_menu.cpp), saving (editor_save.cpp), the message box's questions
-// (editor_prompts.cpp) and the table and the grid (editor_table.cpp). The pixel operations and the
+// (editor_prompts.cpp), the table and the grid (editor_table.cpp), the
+// pointer (editor_pointer.cpp) and runs of glyphs (editor_range.cpp). The pixel operations and the
 // history are the editing model's (editor/).
 #pragma once
 

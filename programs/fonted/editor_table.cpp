@@ -1,9 +1,10 @@
-// The table and the grid: the arrow keys walk the page shown, typing a
+// The table and the grid: the arrow keys walk the table across its pages, typing a
 // character jumps to the glyph the font's charset shows it with, glyphs
 // without a code come after the others, Enter edits the glyph in the grid, where
 // every key that changes a pixel writes the glyph into the font at once (so
 // the table and the sample show it at its real size) and is one step of the
-// undo history. Copy, paste, undo and redo work in both.
+// undo history. Copy, paste, undo and redo work in both. The pointer's part
+// is in editor_pointer.cpp, runs of glyphs in editor_range.cpp.
 #include <algorithm>
 #include <string>
 #include <utility>
