@@ -98,14 +98,14 @@ int Editor::menuSelect(int from) {
     for (;;) {
         const int k = getKey();
         if (k == platform::kKeyNone) {
-            // A press on an item runs it; one on the table goes to Edit and
-            // selects there.
+            // A press on an item runs it; one on the table (or its sample
+            // line) goes to Edit and selects (or types) there.
             if (!pressed()) continue;
             if (const int hit = menuItemAt(pointer_.x, pointer_.y)) {
                 item = hit;
                 break;
             }
-            if (tableSlotAt(pointer_.x, pointer_.y) < 0) continue;
+            if (tableSlotAt(pointer_.x, pointer_.y) < 0 && !OnSampleLine(layout_, pointer_.x, pointer_.y)) continue;
             handOver(true);
             item = kEdit;
             break;
