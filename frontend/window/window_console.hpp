@@ -188,6 +188,7 @@ private:
     enum class TextState { Open, Pending, Consumed };
     TextState textState_ = TextState::Open;
     uint8_t pendingScan_ = 0;
+    uint8_t pendingShifts_ = 0;
 
     int mode_ = -1;  // as the program set it; -1 before the first mode set
     std::string shownTitle_;
