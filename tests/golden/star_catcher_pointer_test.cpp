@@ -75,8 +75,7 @@ TEST_F(StarCatcherPointer, TheBasketGoesUnderThePointerAsTheArrowsTakeIt) {
     const int edgeByKeys = basketAtEsc("right-keys", "wait:1s enter wait:500ms right*30 wait:1s esc");
     EXPECT_EQ(basketAtEsc("pointer-right", "wait:1s enter wait:500ms move:639,40 wait:1s esc"), edgeByKeys);
     // A drag is a pointer that moves too: the basket ends under its end.
-    EXPECT_EQ(basketAtEsc("pointer-drag", "wait:1s enter wait:500ms drag:300,300-228,300 wait:1s esc"),
-              228 - 28);
+    EXPECT_EQ(basketAtEsc("pointer-drag", "wait:1s enter wait:500ms drag:300,300-228,300 wait:1s esc"), 228 - 28);
 }
 
 // After the pointer, a key takes the steering back (the basket stays where
@@ -93,9 +92,8 @@ TEST_F(StarCatcherPointer, KeysStillSteerAfterThePointer) {
 TEST_F(StarCatcherPointer, AClickStartsAndPlaysAgain) {
     GameRun run;
     std::string error;
-    ASSERT_TRUE(RunStarCatcher("clicks",
-                               "wait:1s click:320,300 wait:500ms move:639,10 wait:12s click:10,10 wait:1s esc", run,
-                               error))
+    ASSERT_TRUE(RunStarCatcher(
+        "clicks", "wait:1s click:320,300 wait:500ms move:639,10 wait:12s click:10,10 wait:1s esc", run, error))
         << error;
     EXPECT_EQ(run.snapshots,
               (std::vector<std::string>{"001-title-click.png", "002-play-move.png", "003-game-over-click.png",
