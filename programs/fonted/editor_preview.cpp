@@ -57,6 +57,15 @@ void Editor::sampleLine(bool typing) {
     for (;;) {
         const int k = getKey();
         if (k == platform::kKeyTab || k == platform::kKeyUp || k == platform::kKeyEscape) break;
+        // A press on the line types it; one elsewhere is the table's.
+        if (k == platform::kKeyNone && pressed()) {
+            if (!OnSampleLine(layout_, pointer_.x, pointer_.y)) {
+                handOver(false);
+                break;
+            }
+            typeSample();
+            instructions();
+        }
         if (k == platform::kKeyEnter) {
             typeSample();
             instructions();
@@ -74,7 +83,13 @@ void Editor::typeSample() {
     std::string text = sample_;
     for (;;) {
         drawSampleLine(text, true, true);
-        const int k = getKey();
+        int k = getKey();
+        // A press away from the line keeps what is typed, as Enter does, and
+        // is the next screen's.
+        if (k == platform::kKeyNone && pressed() && !OnSampleLine(layout_, pointer_.x, pointer_.y)) {
+            handOver(false);
+            k = platform::kKeyEnter;
+        }
         if (k == platform::kKeyEnter) sample_ = text;
         if (k == platform::kKeyEnter || k == platform::kKeyEscape) break;
         if (k == platform::kKeyBackspace && !text.empty()) text.pop_back();

@@ -47,7 +47,9 @@ frontend::Program MakeFontEditorProgram() {
         "bar comes back on the item last chosen. Edit: the arrow keys select a glyph,\n"
         "typing a character jumps to the glyph that shows it (by the font's Unicode\n"
         "table or its charset: BDF's CHARSET_REGISTRY, ISO 10646, ISO 8859, KOI8-R,\n"
-        "CP437; else by its code), PgUp and PgDn turn pages of 256, Enter edits.\n"
+        "CP437; else by its code), PgUp and PgDn turn pages of 256 (the arrows go on\n"
+        "across them), Enter edits. Shift with the arrows, PgUp or PgDn selects a run\n"
+        "of glyphs, which the Alt keys below change all at once (Esc ends it).\n"
         "Tab goes to the sample line under the table, drawn in the font: Enter types\n"
         "it (each character shown by the glyph the font's charset gives it, as many\n"
         "whole glyphs as fit; Backspace deletes; Enter keeps it, Esc drops the change;\n"
@@ -58,8 +60,13 @@ frontend::Program MakeFontEditorProgram() {
         "Glyphs without a code (BDF ENCODING -1) come after the others and keep none.\n"
         "On the grid: the arrow keys, Home and End move; Insert, Delete and Space turn\n"
         "a pixel on, off or over; Alt+U, Alt+D, Alt+L, Alt+R roll the glyph; Alt+C\n"
-        "clears, Alt+S sets, Alt+F flips, Alt+I inverts, Alt+M mirrors it; Enter keeps\n"
-        "the glyph, Esc restores it. Ctrl+Z and Ctrl+Y undo and redo. Ctrl+C copies a\n"
+        "clears, Alt+S sets, Alt+F flips, Alt+I inverts, Alt+M mirrors it, Alt+B makes\n"
+        "it bold; Enter keeps the glyph, Esc restores it. With a mouse: a press\n"
+        "selects a glyph, a second press (or a double click) edits it, Shift+press\n"
+        "selects a run; on the grid a drag paints with the first pixel's new value; a\n"
+        "press outside the grid keeps the glyph; the menu items and the message box's\n"
+        "answers are pressed; the wheel turns pages. Ctrl+Z and Ctrl+Y undo and\n"
+        "redo (a stroke, or a run's change, is one step of them). Ctrl+C copies a\n"
         "glyph and Ctrl+V pastes it, in this font or another of any size: the paste\n"
         "is the whole new glyph, the copy at its left, on the baseline where both\n"
         "fonts have one (BDF) and at the top where not, the rest blank, cut where the\n"
@@ -76,7 +83,9 @@ frontend::Program MakeFontEditorProgram() {
         "offers Save As. A PSF save says what the text console would complain of (a\n"
         "glyph 32 that is not blank, more than 512 glyphs, PSF1 asked for a font it\n"
         "cannot hold, which is written as PSF2), on the screen and on standard error,\n"
-        "and writes the file all the same. Unsaved changes are marked * in the title.";
+        "and writes the file all the same. Unsaved changes are marked * in the title.\n"
+        "Save As offers a ROM font the name romWxH.psf (W x H its size), which the\n"
+        "first character typed replaces.";
     p.usage = "[FILE]";
     p.wordsHelp =
         "FILE is the font to open (PSF, BDF, PCF or raw; .gz too); without it the ROM font of the mode's "

@@ -56,8 +56,9 @@ std::vector<GoldenRun> Runs() {
     const Keys wide =
         Join({kEdit, {Ch('g'), kEnter, kDown, kRight, kIns, Alt('m'), kEnter, kPgDn, kEsc}, kQuit, {Ch('n')}});
     // The menu, the table, the grid after the edits, the table after them,
-    // the name typed, the saved notice, the System choice, the 8 x 8 font.
-    const std::vector<size_t> romShots = {1, 5, 11, 13, 22, 23, 28, 29};
+    // the name offered, the name typed, the saved notice, the System choice,
+    // the 8 x 8 font.
+    const std::vector<size_t> romShots = {1, 5, 11, 13, 19, 22, 23, 28, 29};
     // The menu, the table, the glyph found, the grid after the edits, the
     // table, the second page, the question on quitting.
     const std::vector<size_t> wideShots = {1, 3, 4, 9, 10, 11, 19};
@@ -75,6 +76,13 @@ std::vector<GoldenRun> Runs() {
         Join({kEdit, {kTab, kEnter}, Typed(typed), {kEnter, kEsc, kEsc}, kSystem, {Ch('2')}, kEdit, {kEsc}, kQuit});
     const size_t n = typed.size();
     const std::vector<size_t> previewShots = {4, 5 + n, 6 + n, 7 + n, 15 + n};
+    // A run of glyphs from 2 to 39 by Shift with the arrows, made bold,
+    // undone, and ended by Esc: the run as a band across two rows (inverted
+    // in one colour), its glyphs bold, back as they were, the band gone.
+    const Key shiftRight{0, 0x4D, 0x02}, shiftDown{0, 0x50, 0x02};
+    const Keys range =
+        Join({kEdit, {kRight, kRight}, Times(5, shiftRight), {shiftDown, Alt('b'), kCtrlZ, kEsc, kEsc}, kQuit});
+    const std::vector<size_t> rangeShots = {11, 12, 13, 14};
     using F = GoldenRun::Font;
     return {{"m9-rom", 9, F::Rom, rom, romShots},
             {"m11-rom", 11, F::Rom, rom, romShots},
@@ -82,7 +90,9 @@ std::vector<GoldenRun> Runs() {
             {"m9-16x32", 9, F::Wide, wide, wideShots},
             {"m12-16x32", 12, F::Wide, wide, wideShots},
             {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
-            {"m12-16x32-preview", 12, F::Wide, preview, previewShots}};
+            {"m12-16x32-preview", 12, F::Wide, preview, previewShots},
+            {"m12-range", 12, F::Rom, range, rangeShots},
+            {"m11-range", 11, F::Rom, range, rangeShots}};
 }
 
 // The ROM 8 x 16 font's printable ASCII as an ISO 8859-1 BDF font, from ~

@@ -116,7 +116,7 @@ TEST_F(ProgramTest, ASampleLineTypedByKeyScriptStaysOnTheScreen) {
 TEST_F(ProgramTest, HelpNamesTheKeysAndTheFile) {
     ASSERT_EQ(program("--help"), 0);
     for (const char* text : {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open",
-                             "Save As", "baseline", "glyph 32", "sample line"})
+                             "Save As", "baseline", "glyph 32", "sample line", "Alt+B", "Shift+press", "romWxH.psf"})
         EXPECT_NE(output.find(text), std::string::npos) << text << " in\n" << output;
 }
 
