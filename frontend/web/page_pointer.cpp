@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dorven::frontend {
 
@@ -28,8 +29,6 @@ std::optional<MouseButton> ButtonOf(const PagePointerEvent& e) {
     default: return std::nullopt;  // back, forward: the browser's
     }
 }
-
-int BitOf(MouseButton b) { return 1 << int(b); }
 
 }  // namespace
 
@@ -70,120 +69,64 @@ std::optional<PagePointerEvent> PagePointerEventOf(int kind, const PagePoint& at
     return e;
 }
 
-void PagePointer::push(const PagePointerEvent& e) {
+bool PagePointer::anyHeld() const {
+    for (int b = 0; b < platform::Mouse::kButtons; ++b)
+        if (queue_.held(MouseButton(b))) return true;
+    return false;
+}
+
+void PagePointer::push(const PagePointerEvent& e, int width, int height) {
     const std::optional<MouseButton> button = ButtonOf(e);
-    const bool full = queue_.size() >= kMostWaiting;
+    std::optional<ModePixel> at = PixelUnder(e.at, width, height);
     switch (e.kind) {
-    case Kind::Move:
-        // Of a hover only the last place matters; of a stroke each, until
-        // the queue is full.
-        if (!queue_.empty() && queue_.back().kind == Kind::Move && (heldAtBack_ == 0 || full)) {
-            queue_.back() = e;
-            return;
-        }
-        if (full) return;
-        break;
     case Kind::Down:
-        if (!button || full) return;
-        heldAtBack_ |= BitOf(*button);
+        if (e.touch) tapping_ = at.has_value();
+        if (!button || !at) return;
+        queue_.press(*button, at->x, at->y, e.shifts);
+        break;
+    case Kind::Move:
+        if (!at && anyHeld()) at = NearestPixel(e.at, width, height);
+        if (!at) return;  // the pointer is off the screen: the program hears nothing
+        queue_.move(at->x, at->y);
         break;
     case Kind::Up:
+        if (e.touch && std::exchange(tapping_, false)) taps_ = std::min(taps_ + 1, kMostTaps);
+        if (!button) return;
+        at = NearestPixel(e.at, width, height);
+        queue_.release(*button, at->x, at->y, e.shifts);
+        break;
     case Kind::Cancel:
-        // A release whose press never came (pressed beside the canvas, or
-        // dropped) is nobody's.
-        if (!button || !(heldAtBack_ & BitOf(*button))) return;
-        heldAtBack_ &= ~BitOf(*button);
-        break;
-    case Kind::Wheel:
-        if (!queue_.empty() && queue_.back().kind == Kind::Wheel) {
-            queue_.back().notches = std::clamp(queue_.back().notches + e.notches, -1000.0, 1000.0);
-            return;
-        }
-        if (full) return;
-        break;
-    default: return;
-    }
-    queue_.push_back(e);
-}
-
-PagePointer::Outcome PagePointer::act(platform::Machine& machine, platform::Keyboard& keyboard) {
-    const bool asked = machine.mouse.asked();
-    while (!queue_.empty()) {
-        const PagePointerEvent e = queue_.front();
-        queue_.pop_front();
-        if (asked) {
-            if (actOnMouse(machine, e)) return Outcome::Pointer;
-        } else if (actAsTap(e)) {
-            keyboard.push({' ', 0x39, 0});  // a full buffer drops it, as the BIOS did
-            return Outcome::Space;
-        }
-    }
-    return Outcome::Nothing;
-}
-
-bool PagePointer::actOnMouse(platform::Machine& machine, const PagePointerEvent& e) {
-    platform::Mouse& mouse = machine.mouse;
-    const int width = mouse.width(), height = mouse.height();
-    const std::optional<MouseButton> button = ButtonOf(e);
-    const platform::MouseState now = mouse.state();
-    switch (e.kind) {
-    case Kind::Down: {
-        // A press beside the picture is not on the screen.
-        const std::optional<ModePixel> p = PixelUnder(e.at, width, height);
-        if (!button || !p || now.held(*button)) return false;
-        machine.setShiftFlags(e.shifts);
-        mouse.moveTo(p->x, p->y);
-        mouse.press(*button);
-        return true;
-    }
-    case Kind::Move: {
-        // Held, the pointer stays at the edge; free, it leaves the screen
-        // and the program hears nothing of it.
-        std::optional<ModePixel> p = PixelUnder(e.at, width, height);
-        if (!p && now.buttons != 0) p = NearestPixel(e.at, width, height);
-        if (!p || (p->x == now.x && p->y == now.y)) return false;
-        mouse.moveTo(p->x, p->y);
-        return true;
-    }
-    case Kind::Up:
-    case Kind::Cancel: {
-        if (!button || !now.held(*button)) return false;
-        machine.setShiftFlags(e.shifts);
-        // A cancelled touch was taken by the browser: it ends where it was.
-        if (e.kind == Kind::Up) {
-            const ModePixel p = NearestPixel(e.at, width, height);
-            mouse.moveTo(p.x, p.y);
-        }
-        mouse.release(*button);
-        return true;
-    }
+        // The browser took the touch for a scroll: it ends where it was.
+        tapping_ = false;
+        if (button) queue_.release(*button, last_.x, last_.y, e.shifts);
+        return;
     case Kind::Wheel: {
         if ((notches_ < 0) != (e.notches < 0)) notches_ = 0;  // a turn back starts afresh
         notches_ += e.notches;
         const int steps = int(std::trunc(notches_));
         notches_ -= steps;
-        if (steps == 0) return false;
-        mouse.turnWheel(steps);
-        return true;
+        queue_.turnWheel(steps);
+        return;
     }
     }
-    return false;
+    last_ = *at;
 }
 
-// A tap: a finger (or a pen) down on the picture and up again without the
-// browser taking it for a scroll.
-bool PagePointer::actAsTap(const PagePointerEvent& e) {
-    if (!e.touch) return false;
-    switch (e.kind) {
-    case Kind::Down: tapping_ = PixelUnder(e.at, 1, 1).has_value(); return false;
-    case Kind::Up: {
-        const bool tap = tapping_;
-        tapping_ = false;
-        return tap;
+bool PagePointer::deliver(platform::Machine& machine) {
+    if (queue_.empty()) return false;
+    queue_.deliver(machine);
+    return true;
+}
+
+bool PagePointer::typeTap(platform::Machine& machine, platform::Keyboard& keyboard) {
+    if (taps_ == 0) return false;
+    if (machine.mouse.asked()) {
+        taps_ = 0;  // they were clicks
+        return false;
     }
-    case Kind::Cancel: tapping_ = false; return false;
-    default: return false;
-    }
+    --taps_;
+    keyboard.push({' ', 0x39, 0});  // a full buffer drops it, as the BIOS did
+    return true;
 }
 
 }  // namespace dorven::frontend

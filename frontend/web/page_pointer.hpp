@@ -1,19 +1,19 @@
 // The browser's mouse and touch on the canvas, as the program's mouse. The
-// page hands each event over as it happens (CSS pixels on the canvas); they
-// wait here and act at the program's key polls, as keys do, so the program
-// sees them between its own steps and a run stays the same however the
-// browser's turns fall.
+// page hands each event over as it happens (CSS pixels on the canvas); it is
+// mapped to the mode's pixels then and waits in a PointerQueue, as the
+// window's events do, for the program's key polls, so the program sees them
+// between its own steps and a run stays the same however the browser's
+// turns fall. A finger or a pen is the left button.
 //
-// A program that asked for the pointer (Mouse::reset) gets presses, moves,
-// releases and the wheel where they land; a finger or a pen is the left
-// button. For one that did not, a tap on the picture is the space bar and
-// the rest is the browser's.
+// A tap is the space bar for a program that has not asked for the pointer
+// (Mouse::reset), decided at the poll it reaches: a program that asks
+// meanwhile gets it as a click only.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 
+#include "frontend/core/pointer_queue.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/machine.hpp"
 
@@ -64,30 +64,30 @@ std::optional<PagePointerEvent> PagePointerEventOf(int kind, const PagePoint& at
 
 class PagePointer {
 public:
-    // Events that have yet to act are kept up to this many; beyond it
-    // motion is merged and new presses are dropped (a program that polls
-    // no more loses the least), while releases of held buttons still go in.
-    static constexpr size_t kMostWaiting = 512;
+    // Taps kept for a program that does not poll, as the keyboard keeps keys.
+    static constexpr int kMostTaps = platform::Keyboard::kCapacity;
 
-    enum class Outcome { Nothing, Pointer, Space };
+    // An event on a picture of the mode's `width` x `height` pixels (the
+    // mouse's limits). A press beside the picture is none; a held button's
+    // motion beside it holds at the edge, and its release is never lost.
+    void push(const PagePointerEvent& event, int width, int height);
+    bool waiting() const { return !queue_.empty() || taps_ > 0; }
 
-    void push(const PagePointerEvent& event);
-    bool waiting() const { return !queue_.empty(); }
-
-    // At a key poll. A program that asked for the pointer: the first event
-    // that does something moves the mouse (one a poll, so a stroke's every
-    // place is seen) and the result is Pointer. One that did not: a tap
-    // types the space bar into `keyboard` (Space); the rest is dropped.
-    Outcome act(platform::Machine& machine, platform::Keyboard& keyboard);
+    // At a key poll: what the queue hands over goes to the mouse; true when
+    // something did. For a program that has not asked for the pointer, a
+    // waiting tap types the space bar into `keyboard` (one a poll): true
+    // when one did.
+    bool deliver(platform::Machine& machine);
+    bool typeTap(platform::Machine& machine, platform::Keyboard& keyboard);
 
 private:
-    bool actOnMouse(platform::Machine& machine, const PagePointerEvent& e);
-    bool actAsTap(const PagePointerEvent& e);
+    bool anyHeld() const;
 
-    std::deque<PagePointerEvent> queue_;
-    int heldAtBack_ = 0;  // the buttons held once the waiting events act (bits as MouseState's)
-    bool tapping_ = false;
+    PointerQueue queue_;
+    ModePixel last_;      // where the queue has the pointer last
     double notches_ = 0;  // the wheel's part notch, kept for the next turn
+    bool tapping_ = false;
+    int taps_ = 0;
 };
 
 }  // namespace dorven::frontend

@@ -96,24 +96,20 @@ void WebConsole::takeKeys(Machine&, platform::Keyboard& keyboard) {
     }
 }
 
-// One event a poll: a stroke's every place reaches the program. Whether a
-// tap is a click or the space bar is the program's at this moment, not the
-// page's guess of it.
+// Whether a tap is a click or the space bar is the program's at this
+// moment, not the page's guess of it.
 void WebConsole::takePointer(Machine& machine, platform::Keyboard& keyboard) {
     if (machine.mouse.asked() != pointerAsked_) {
         pointerAsked_ = machine.mouse.asked();
         page::NotePointer(pointerAsked_);
     }
-    switch (pointer_.act(machine, keyboard)) {
-    case PagePointer::Outcome::Pointer:
+    if (pointer_.deliver(machine) && pointerAsked_) {
         pointerActed_ = true;
         setWaiting(false);
-        break;
-    case PagePointer::Outcome::Space:
+    }
+    if (pointer_.typeTap(machine, keyboard)) {
         page::NoteKey(' ', 0x39);
         setWaiting(false);
-        break;
-    case PagePointer::Outcome::Nothing: break;
     }
 }
 

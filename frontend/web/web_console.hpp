@@ -48,8 +48,10 @@ public:
 
     // The console the page's calls reach (dorven_page_pointer), while one runs.
     static WebConsole* running() { return running_; }
-    // A mouse or touch event from the page: it acts at a key poll.
-    void pointerEvent(const PagePointerEvent& event) { pointer_.push(event); }
+    // A mouse or touch event from the page: it reaches the program at a key poll.
+    void pointerEvent(const PagePointerEvent& event) {
+        pointer_.push(event, machine_.mouse.width(), machine_.mouse.height());
+    }
 
     // Draws the screen as it is now, due or not.
     void drawFrame(platform::Machine& machine);
@@ -89,7 +91,7 @@ private:
     bool virtualClock_ = false;
 
     PagePointer pointer_;
-    bool pointerActed_ = false;  // the last poll moved the pointer: the program has yet to look
+    bool pointerActed_ = false;  // the last poll gave the program pointer news: it has yet to look
     bool pointerAsked_ = false;  // what the page was told of Mouse::asked
     bool askingForText_ = false;
     static inline WebConsole* running_ = nullptr;

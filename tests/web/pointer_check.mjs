@@ -69,19 +69,22 @@ export async function checkPointer(browser, url, probeUrl) {
   check(JSON.stringify(lines) === JSON.stringify(["press right 600,300", "release right 600,300"]),
         `the right button is the program's right button, at its pixel (${lines.join("; ")})`);
 
-  // A stroke: each pixel on its way, then the release where it ended.
+  // A stroke: pressed where it starts, moved with the button held (the
+  // places between two polls are one), released where it ended.
   from = (await linesOf(desk)).length;
   const start = await pointOf(desk, 10, 20), end = await pointOf(desk, 20, 20);
   await mouse.move(start.x, start.y);
   await mouse.down();
   await mouse.move(end.x, end.y, { steps: 10 });
   await mouse.up();
-  lines = await linesAfter(desk, from, 13);
+  lines = await linesAfter(desk, from, 4);
+  await desk.waitForTimeout(300);
+  lines = (await linesOf(desk)).slice(from);
   const held = lines.filter((l) => / held 1$/.test(l)).map((l) => l.split(" ")[1]);
-  const expectedWay = Array.from({ length: 10 }, (_, i) => `${11 + i},20`);
-  check(JSON.stringify(held) === JSON.stringify(expectedWay) && lines.includes("press left 10,20") &&
-        lines[lines.length - 1] === "release left 20,20",
-        `a stroke reaches the program a pixel at a time, pressed at 10,20 and released at 20,20 (${lines.join("; ")})`);
+  const pressedAt = lines.indexOf("press left 10,20");
+  check(pressedAt >= 0 && held.length > 0 && held[held.length - 1] === "20,20" &&
+        lines.indexOf(`move ${held[0]} held 1`) > pressedAt && lines[lines.length - 1] === "release left 20,20",
+        `a stroke is pressed at 10,20, moves held to 20,20 and is released there (${lines.join("; ")})`);
 
   // Out of the picture and let go there: released at the edge, nothing held.
   from = (await linesOf(desk)).length;

@@ -182,9 +182,10 @@
 
   // --- The pointer: the canvas's mouse and touch, for the program ----------
   // Every press, move and release on the canvas goes to the program, which
-  // keeps them for its key polls (frontend/web/page_pointer.hpp): one that
-  // uses the pointer gets them where they land, a finger as the left
-  // button; for one that does not, a tap is the space bar. Places are CSS
+  // keeps them for its key polls as the window does (frontend/web/
+  // page_pointer.hpp): one that uses the pointer gets them where they land,
+  // a finger as the left button; for one that does not, a tap is the space
+  // bar. Places are CSS
   // pixels from the top left of the canvas's content box, which is the
   // picture (page_start.js gives it the picture's shape); the program maps
   // them to the mode's pixels. A stroke is held by the canvas (pointer
@@ -220,13 +221,7 @@
     }
     sendPointer(POINTER.down, e);
   });
-  canvas.addEventListener("pointermove", (e) => {
-    if (!e.isPrimary) return;
-    // Each place the browser saw, not only the last of this frame: a stroke
-    // paints every pixel it crossed.
-    const all = state.pointerAsked && e.getCoalescedEvents ? e.getCoalescedEvents() : [];
-    for (const each of all.length ? all : [e]) sendPointer(POINTER.move, each);
-  });
+  canvas.addEventListener("pointermove", (e) => { if (e.isPrimary) sendPointer(POINTER.move, e); });
   canvas.addEventListener("pointerup", (e) => { if (e.isPrimary) sendPointer(POINTER.up, e); });
   canvas.addEventListener("pointercancel", (e) => { if (e.isPrimary) sendPointer(POINTER.cancel, e); });
   canvas.addEventListener("wheel", (e) => {

@@ -106,27 +106,26 @@ protected:
         machine->mouse.setLimits(640, 350);
     }
     void usePointer() { ASSERT_TRUE(machine->mouse.reset()); }
-    // The polls until nothing acts: what each one gave.
-    std::vector<PagePointer::Outcome> pollAll() {
-        std::vector<PagePointer::Outcome> outcomes;
-        for (;;) {
-            const PagePointer::Outcome o = pointer.act(*machine, machine->keyboard);
-            if (o == PagePointer::Outcome::Nothing) return outcomes;
-            outcomes.push_back(o);
-        }
+    void push(const PagePointerEvent& e) { pointer.push(e, 640, 350); }
+    // A key poll as the page's console makes it: the pointer, then a tap.
+    void poll() {
+        pointer.deliver(*machine);
+        pointer.typeTap(*machine, machine->keyboard);
     }
-
+    void pollAll() {
+        for (int i = 0; i < 100 && pointer.waiting(); ++i) poll();
+    }
     std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>();
     PagePointer pointer;
 };
 
 TEST_F(PagePointerPolls, AClickIsAPressAndAReleaseWhereItLanded) {
     usePointer();
-    pointer.push(At(Kind::Down, 100, 50));
-    pointer.push(At(Kind::Up, 100, 50));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Pointer);
+    push(At(Kind::Down, 100, 50));
+    push(At(Kind::Up, 100, 50));
+    EXPECT_TRUE(pointer.deliver(*machine));
     EXPECT_TRUE(machine->mouse.state().held(MouseButton::Left));  // the program sees it held first
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Pointer);
+    EXPECT_TRUE(pointer.deliver(*machine));
     EXPECT_FALSE(pointer.waiting());
     const platform::MouseClicks presses = machine->mouse.takePresses(MouseButton::Left);
     const platform::MouseClicks releases = machine->mouse.takeReleases(MouseButton::Left);
@@ -140,14 +139,14 @@ TEST_F(PagePointerPolls, AClickIsAPressAndAReleaseWhereItLanded) {
 
 TEST_F(PagePointerPolls, TheButtonsAndATouchAreTheirs) {
     usePointer();
-    pointer.push(At(Kind::Down, 10, 10, 2));
-    pointer.push(At(Kind::Down, 10, 10, 1));
-    pointer.push(At(Kind::Down, 20, 20, 4));  // Forward: the browser's
+    push(At(Kind::Down, 10, 10, 2));
+    push(At(Kind::Down, 10, 10, 1));
+    push(At(Kind::Down, 20, 20, 4));  // Forward: the browser's
     pollAll();
     EXPECT_EQ(machine->mouse.state().buttons, 0b110);
-    pointer.push(At(Kind::Up, 10, 10, 2));
-    pointer.push(At(Kind::Up, 10, 10, 1));
-    pointer.push(At(Kind::Down, 30, 40, 0, true));
+    push(At(Kind::Up, 10, 10, 2));
+    push(At(Kind::Up, 10, 10, 1));
+    push(At(Kind::Down, 30, 40, 0, true));
     pollAll();
     EXPECT_EQ(machine->mouse.state().buttons, 0b001);
     const platform::MouseClicks touch = machine->mouse.takePresses(MouseButton::Left);
@@ -156,155 +155,125 @@ TEST_F(PagePointerPolls, TheButtonsAndATouchAreTheirs) {
     EXPECT_EQ(touch.y, 40);
 }
 
-TEST_F(PagePointerPolls, AStrokeIsSeenAPlaceAPollAndAHoverOnlyWhereItEnds) {
-    usePointer();
-    for (int x = 0; x < 5; ++x) pointer.push(At(Kind::Move, 10 + x, 10));  // no button: merged
-    pointer.push(At(Kind::Down, 20, 20));
-    for (int x = 1; x <= 5; ++x) pointer.push(At(Kind::Move, 20 + x, 20));
-    pointer.push(At(Kind::Up, 25, 20));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Pointer);
-    EXPECT_EQ(machine->mouse.state().x, 14);
-    pointer.act(*machine, machine->keyboard);  // the press
-    for (int x = 1; x <= 5; ++x) {
-        EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Pointer);
-        EXPECT_EQ(machine->mouse.state().x, 20 + x);
-        EXPECT_TRUE(machine->mouse.state().held(MouseButton::Left));
-    }
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Pointer);
-    EXPECT_FALSE(machine->mouse.state().held(MouseButton::Left));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Nothing);
-}
-
-TEST_F(PagePointerPolls, MotionWithinOnePixelIsNoNews) {
-    usePointer();
-    pointer.push(At(Kind::Down, 50, 50));
-    PagePointerEvent e = At(Kind::Move, 50, 50);
-    e.at.x += 0.5;  // still pixel 50
-    pointer.push(e);
-    pointer.push(At(Kind::Up, 50, 50));
-    EXPECT_EQ(pollAll().size(), 2u);  // the press and the release
-}
-
 TEST_F(PagePointerPolls, BesideThePictureIsOutsideButAStrokeHoldsAtTheEdge) {
     usePointer();
     PagePointerEvent outside = At(Kind::Down, 0, 0);
     outside.at.x = -5;
-    pointer.push(outside);
+    push(outside);
     outside.kind = Kind::Up;
-    pointer.push(outside);
+    push(outside);
     PagePointerEvent hover = At(Kind::Move, 0, 0);
     hover.at.y = 900;
-    pointer.push(hover);
-    EXPECT_TRUE(pollAll().empty());
-    EXPECT_EQ(machine->mouse.takePresses(MouseButton::Left).count, 0);
+    push(hover);
+    EXPECT_FALSE(pointer.waiting());
 
-    pointer.push(At(Kind::Down, 600, 300));
+    push(At(Kind::Down, 600, 300));
     PagePointerEvent out = At(Kind::Move, 0, 0);
     out.at = {1500, 800, 1280, 700};
-    pointer.push(out);
+    push(out);
+    pollAll();
+    EXPECT_EQ(machine->mouse.state().x, 639);
+    EXPECT_EQ(machine->mouse.state().y, 349);
     out.kind = Kind::Up;
     out.at = {1400, -20, 1280, 700};
-    pointer.push(out);
+    push(out);
     pollAll();
     EXPECT_EQ(machine->mouse.state().buttons, 0);  // no button stays down
     const platform::MouseClicks released = machine->mouse.takeReleases(MouseButton::Left);
     EXPECT_EQ(released.count, 1);
     EXPECT_EQ(released.x, 639);
     EXPECT_EQ(released.y, 0);
+    EXPECT_EQ(machine->mouse.takePresses(MouseButton::Left).count, 1);  // the one on the picture
 }
 
-TEST_F(PagePointerPolls, AReleaseWithoutItsPressIsNobodys) {
+TEST_F(PagePointerPolls, ATouchTheBrowserTookEndsWhereItWas) {
     usePointer();
-    pointer.push(At(Kind::Up, 10, 10));
-    pointer.push(At(Kind::Cancel, 10, 10, 0, true));
+    push(At(Kind::Cancel, 10, 10, 0, true));  // nothing held: nothing
     EXPECT_FALSE(pointer.waiting());
-    // A cancelled touch ends where it was: the browser took it for a scroll.
-    pointer.push(At(Kind::Down, 10, 10, 0, true));
-    pointer.push(At(Kind::Cancel, 300, 300, 0, true));
+    push(At(Kind::Down, 10, 10, 0, true));
+    push(At(Kind::Move, 12, 10, 0, true));
+    push(At(Kind::Cancel, 300, 300, 0, true));
     pollAll();
+    EXPECT_EQ(machine->mouse.state().buttons, 0);
     const platform::MouseClicks released = machine->mouse.takeReleases(MouseButton::Left);
     EXPECT_EQ(released.count, 1);
-    EXPECT_EQ(released.x, 10);
+    EXPECT_EQ(released.x, 12);
+    EXPECT_TRUE(machine->keyboard.empty());
 }
 
 TEST_F(PagePointerPolls, ShiftAtThePressIsTheProgramsToSee) {
     usePointer();
     PagePointerEvent e = At(Kind::Down, 5, 5);
     e.shifts = 0x02;
-    pointer.push(e);
-    pointer.act(*machine, machine->keyboard);
+    push(e);
+    poll();
     EXPECT_EQ(machine->shiftFlags() & 0x0F, 0x02);
-    pointer.push(At(Kind::Up, 5, 5));
-    pointer.act(*machine, machine->keyboard);
+    push(At(Kind::Up, 5, 5));
+    poll();
     EXPECT_EQ(machine->shiftFlags() & 0x0F, 0x00);
 }
 
 TEST_F(PagePointerPolls, TheWheelTurnsByWholeNotchesAndKeepsTheRest) {
     usePointer();
-    pointer.push(Wheel(0.4));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Nothing);
-    pointer.push(Wheel(0.4));
-    pointer.push(Wheel(0.4));  // merged with the one before
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Pointer);
+    push(Wheel(0.4));
+    EXPECT_FALSE(pointer.waiting());
+    push(Wheel(0.4));
+    push(Wheel(0.4));
+    pollAll();
     EXPECT_EQ(machine->mouse.takeWheel(), 1);
     // Turned back, the part notch down is no part notch up.
-    pointer.push(Wheel(-0.9));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Nothing);
-    pointer.push(Wheel(-2.2));
-    pointer.act(*machine, machine->keyboard);
+    push(Wheel(-0.9));
+    EXPECT_FALSE(pointer.waiting());
+    push(Wheel(-2.2));
+    pollAll();
     EXPECT_EQ(machine->mouse.takeWheel(), -3);
 }
 
-TEST_F(PagePointerPolls, WithoutThePointerATapIsTheSpaceBarAndTheMouseNothing) {
-    pointer.push(At(Kind::Down, 100, 100));
-    pointer.push(At(Kind::Up, 100, 100));
-    pointer.push(Wheel(3));
-    pointer.push(At(Kind::Down, 100, 100, 0, true));
-    pointer.push(At(Kind::Move, 120, 100, 0, true));
-    pointer.push(At(Kind::Up, 120, 100, 0, true));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Space);
+TEST_F(PagePointerPolls, WithoutThePointerATapIsTheSpaceBarAndAClickNoKey) {
+    push(At(Kind::Down, 100, 100));
+    push(At(Kind::Up, 100, 100));
+    pollAll();
+    EXPECT_TRUE(machine->keyboard.empty());
+    push(At(Kind::Down, 100, 100, 0, true));
+    push(At(Kind::Move, 120, 100, 0, true));
+    push(At(Kind::Up, 120, 100, 0, true));
+    EXPECT_TRUE(pointer.typeTap(*machine, machine->keyboard));
     platform::Key key;
     ASSERT_TRUE(machine->keyboard.pop(key));
     EXPECT_EQ(key, (platform::Key{' ', 0x39, 0}));
-    EXPECT_FALSE(pointer.waiting());
-    EXPECT_FALSE(machine->mouse.takeNews());
-    EXPECT_EQ(machine->mouse.takePresses(MouseButton::Left).count, 0);
-    EXPECT_EQ(machine->mouse.takeWheel(), 0);
-    // A touch the browser took for a scroll is no tap.
-    pointer.push(At(Kind::Down, 100, 100, 0, true));
-    pointer.push(At(Kind::Cancel, 100, 100, 0, true));
-    EXPECT_EQ(pointer.act(*machine, machine->keyboard), PagePointer::Outcome::Nothing);
+    EXPECT_FALSE(pointer.typeTap(*machine, machine->keyboard));  // one tap, one space
+    // A touch the browser took for a scroll is no tap, nor one beside the picture.
+    push(At(Kind::Down, 100, 100, 0, true));
+    push(At(Kind::Cancel, 100, 100, 0, true));
+    PagePointerEvent beside = At(Kind::Down, 0, 0, 0, true);
+    beside.at.x = -1;
+    push(beside);
+    beside.kind = Kind::Up;
+    push(beside);
+    pollAll();
     EXPECT_TRUE(machine->keyboard.empty());
 }
 
-// Whether a tap is a click is the program's at the poll where it acts, not
-// when it was tapped: a program that asks for the pointer meanwhile gets it.
+TEST_F(PagePointerPolls, TapsTheProgramDidNotTakeAreKeptAsKeysAre) {
+    for (int i = 0; i < PagePointer::kMostTaps + 5; ++i) {
+        push(At(Kind::Down, 7, 8, 0, true));
+        push(At(Kind::Up, 7, 8, 0, true));
+    }
+    int spaces = 0;
+    while (pointer.typeTap(*machine, machine->keyboard)) ++spaces;
+    EXPECT_EQ(spaces, PagePointer::kMostTaps);
+}
+
+// Whether a tap is a click is the program's at the poll where it arrives,
+// not when it was tapped: a program that asks for the pointer meanwhile
+// gets a click only.
 TEST_F(PagePointerPolls, TheProgramAtThePollDecidesWhatATapIs) {
-    pointer.push(At(Kind::Down, 7, 8, 0, true));
-    pointer.push(At(Kind::Up, 7, 8, 0, true));
+    push(At(Kind::Down, 7, 8, 0, true));
+    push(At(Kind::Up, 7, 8, 0, true));
     usePointer();
-    EXPECT_EQ(pollAll().size(), 2u);
+    pollAll();
     EXPECT_TRUE(machine->keyboard.empty());
     EXPECT_EQ(machine->mouse.takeReleases(MouseButton::Left).x, 7);
-}
-
-TEST_F(PagePointerPolls, AProgramThatPollsNoMoreLosesMotionAndPressesNotReleases) {
-    usePointer();
-    pointer.push(At(Kind::Down, 0, 0));
-    for (size_t i = 0; i < PagePointer::kMostWaiting * 4; ++i)
-        pointer.push(At(Kind::Move, double(i % 640), double(i % 350)));
-    pointer.push(At(Kind::Down, 1, 1, 2));  // no room: dropped, and so its release
-    pointer.push(At(Kind::Up, 1, 1, 2));
-    pointer.push(At(Kind::Up, 300, 200));  // the held button's: kept
-    pointer.push(Wheel(5));                // no room
-    const std::vector<PagePointer::Outcome> outcomes = pollAll();
-    EXPECT_LE(outcomes.size(), PagePointer::kMostWaiting + 1);
-    EXPECT_EQ(machine->mouse.state().buttons, 0);
-    EXPECT_EQ(machine->mouse.takePresses(MouseButton::Right).count, 0);
-    const platform::MouseClicks released = machine->mouse.takeReleases(MouseButton::Left);
-    EXPECT_EQ(released.count, 1);
-    EXPECT_EQ(released.x, 300);
-    EXPECT_EQ(machine->mouse.takeWheel(), 0);
 }
 
 }  // namespace
