@@ -4,11 +4,11 @@
 // the chosen font, Save As downloads it under a new name in the format of
 // that name, after which Save goes under that name too, Quit ends the program.
 // A gzip file of two members padded with zeros, as tapes leave them, opens
-// as the font it holds. By touch alone, a file name goes in by the text
-// field; with --editor-pointer, the editor's glyphs, grid and answers by
-// tap too (fonted_pointer_check.mjs).
+// as the font it holds. By touch alone: a file name and the sample line go
+// in by the text field, and the editor's glyphs, grid and answers answer
+// taps (fonted_pointer_check.mjs).
 //
-//   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz [--editor-pointer]
+//   node fonted_page_test.mjs --site BUILD-WEB/site/fonted --font FONT.psf.gz
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -23,7 +23,6 @@ function option(name, fallback) {
 }
 const site = resolve(option("--site", "build-web/site/fonted"));
 const font = resolve(option("--font", "tests/data/fonts/Uni2-VGA16-doubled.psf.gz"));
-const editorPointer = process.argv.includes("--editor-pointer");
 
 let failures = 0;
 function check(ok, what) {
@@ -243,8 +242,7 @@ try {
   check(back === h, "Backspace in the empty field takes the last character of the line the editor started from");
   await sample.close();
 
-  if (editorPointer) await checkEditorPointer(browser, url, check);
-  else console.log("skip the editor's glyphs, grid and answers by tap (--editor-pointer runs them)");
+  await checkEditorPointer(browser, url, check);
 
   // keys=tour plays the editor's own built-in script, as its headless runs
   // do: it edits a glyph, quits, answers N and ends (the demo's tour would
