@@ -151,8 +151,11 @@ bool Editor::commonKey(int k) {
         return true;
     }
     if (k == platform::CtrlKey('z') || k == platform::CtrlKey('y')) {
-        const glyph_editing::GlyphChange* change = k == platform::CtrlKey('z') ? history_.undo() : history_.redo();
-        if (change) {
+        const bool undo = k == platform::CtrlKey('z');
+        const glyph_editing::GlyphChange* change = undo ? history_.undo() : history_.redo();
+        if (change && change->glyph == glyph_editing::kWholeFont) {
+            if (!restoreFontStep(*change, undo)) undo ? history_.redo() : history_.undo();
+        } else if (change) {
             const auto& bytes = k == platform::CtrlKey('z') ? change->before : change->after;
             std::copy(bytes.begin(), bytes.end(), font_.glyph(change->glyph).begin());
             // Outside the grid the selection follows the change taken back.

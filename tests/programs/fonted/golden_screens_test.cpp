@@ -1,6 +1,7 @@
 // The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
 // ROM fonts, with a font of 16 x 32 glyphs and with a Latin-1 BDF font whose
-// glyphs are out of code order and two without a code, every screen the user saw when
+// glyphs are out of code order and two without a code (and that font's cell
+// made larger from the Font menu), every screen the user saw when
 // a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
 // frame's size and palette indices, as the demo's golden frames have it;
 // frames/<crc32>.png is the picture). A changed frame fails with a picture
@@ -64,10 +65,20 @@ std::vector<GoldenRun> Runs() {
     // selected ("no code"), then e found by its Latin-1 code.
     const Keys latin1 = Join({kEdit, {kLeft, Ch('e'), kEsc}, kQuit});
     const std::vector<size_t> latin1Shots = {3, 4, 5};
+    // Its cell made 12 x 20 on the baseline from the Font menu: the menu's
+    // choices, the size typed, the anchor asked, the screen laid out again
+    // for the new cell, the table, A's grid; then quit without saving.
+    const Keys resized = Join(
+        {kFont, {Ch('3')}, Typed("12x20"), {kEnter, Ch('l')}, kEdit, {Ch('A'), kEnter, kEsc, kEsc}, kQuit, {Ch('n')}});
+    const std::vector<size_t> resizedShots = {8, 14, 15, 16, 18, 20};
     using F = GoldenRun::Font;
-    return {{"m9-rom", 9, F::Rom, rom, romShots},        {"m11-rom", 11, F::Rom, rom, romShots},
-            {"m12-rom", 12, F::Rom, rom, romShots},      {"m9-16x32", 9, F::Wide, wide, wideShots},
-            {"m12-16x32", 12, F::Wide, wide, wideShots}, {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots}};
+    return {{"m9-rom", 9, F::Rom, rom, romShots},
+            {"m11-rom", 11, F::Rom, rom, romShots},
+            {"m12-rom", 12, F::Rom, rom, romShots},
+            {"m9-16x32", 9, F::Wide, wide, wideShots},
+            {"m12-16x32", 12, F::Wide, wide, wideShots},
+            {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
+            {"m12-latin1-resized", 12, F::Latin1, resized, resizedShots}};
 }
 
 // The ROM 8 x 16 font's printable ASCII as an ISO 8859-1 BDF font, from ~

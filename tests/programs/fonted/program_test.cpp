@@ -40,7 +40,7 @@ TEST_F(ProgramTest, EditsByKeyScriptSaveTheFontChangedByHand) {
     const std::string keys =
         "enter right enter alt+i enter right enter down*3 ins right ins right ins right ins right ins right ins "
         "right ins right ins enter right enter alt+m enter ctrl+z A ctrl+c B ctrl+v esc right right right enter "
-        "space right right enter";  // the bar stays on Save: Save As, then Quit
+        "space end enter";  // the bar stays on Save; End is Quit
     ASSERT_EQ(program("--headless --keys '" + keys + "' font.psf"), 0) << output;
 
     fonts::Font want = font;
