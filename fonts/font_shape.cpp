@@ -30,17 +30,17 @@ void EraseRange(std::vector<T>& v, size_t first, size_t count) {
     v.erase(v.begin() + long(first), v.begin() + long(std::min(v.size(), first + count)));
 }
 
-// The lines of a glyph's text, each with its newline.
+// The lines of a glyph's text, without their newlines.
 std::vector<std::string> TextLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line + "\n");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
-    for (const std::string& l : lines) s += l;
+    for (const std::string& l : lines) s += l + "\n";
     return s;
 }
 
@@ -83,11 +83,11 @@ void ResizeBdfText(Font& f, const int64_t old[4], const int64_t cell[4], int adv
             if (k == "BITMAP") break;
             if (k == "BBX" && bdf::ParseNumbers(rest, 4, v) && v[0] == old[0] && v[1] == old[1] && v[2] == old[2] &&
                 v[3] == old[3])
-                line = Numbers("BBX", {cell[0], cell[1], cell[2], cell[3]}) + "\n";
+                line = Numbers("BBX", {cell[0], cell[1], cell[2], cell[3]});
             else if (k == "DWIDTH" && bdf::ParseNumbers(rest, 2, v))
-                line = Numbers("DWIDTH", {advance, v[1]}) + "\n";
+                line = Numbers("DWIDTH", {advance, v[1]});
             else if (k == "SWIDTH" && bdf::ParseNumbers(rest, 2, v) && oldAdvance > 0)
-                line = Numbers("SWIDTH", {v[0] * advance / oldAdvance, v[1]}) + "\n";
+                line = Numbers("SWIDTH", {v[0] * advance / oldAdvance, v[1]});
         }
         text = Joined(lines);
     }
@@ -113,7 +113,7 @@ void SyncUnicodeComment(Font& f, size_t g) {
                                [](const std::string& l) { return l.rfind(bdf::kUnicodeComment, 0) == 0; }),
                 lines.end());
     if (!CodeSaysAll(f, g))
-        lines.insert(lines.begin() + 1, std::string(bdf::kUnicodeComment) + bdf::FormatUnicode(f.unicode[g]) + "\n");
+        lines.insert(lines.begin() + 1, std::string(bdf::kUnicodeComment) + bdf::FormatUnicode(f.unicode[g]));
     f.bdf.glyphText[g] = Joined(lines);
 }
 
@@ -194,9 +194,12 @@ bool RemoveGlyphs(Font& font, size_t first, size_t count, std::string& error) {
     EraseRange(b.glyphBefore, first, count);
     EraseRange(b.codesAsRead, first, count);
     if (b.bitsAsRead.size() == n * bytes)
-        b.bitsAsRead.erase(b.bitsAsRead.begin() + long(first * bytes), b.bitsAsRead.begin() + long((first + count) * bytes));
+        b.bitsAsRead.erase(b.bitsAsRead.begin() + long(first * bytes),
+                           b.bitsAsRead.begin() + long((first + count) * bytes));
     else
         b.bitsAsRead.clear();
+    // The writer keeps the CHARS line while the count is the one read.
+    if (!b.charsLine.empty()) b.charsLine = "CHARS " + std::to_string(font.glyphCount());
     return true;
 }
 
@@ -213,8 +216,7 @@ bool ResizeCell(Font& font, int width, int height, CellAnchor anchor, std::strin
     // Rows added above the glyphs (fewer than none: cropped from the top).
     int addedTop = 0;
     if (anchor == CellAnchor::Bottom) addedTop = height - font.height;
-    if (anchor == CellAnchor::Baseline)
-        addedTop = int(std::lround(double(height) * baseline / font.height)) - baseline;
+    if (anchor == CellAnchor::Baseline) addedTop = int(std::lround(double(height) * baseline / font.height)) - baseline;
 
     Font resized = font;
     resized.width = width;
@@ -270,7 +272,7 @@ bool ParseUnicodeValues(std::string_view text, std::vector<char32_t>& values, st
         while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
         const std::string_view word = text.substr(at, end - at);
         std::vector<char32_t> found;
-        if (word.size() > 2 && (word[0] == 'U' || word[0] == 'u') && word[1] == '+') {
+        if (word.size() >= 2 && (word[0] == 'U' || word[0] == 'u') && word[1] == '+') {
             char32_t c = 0;
             if (!ParseCodeWord(word, c))
                 return Fail(error, "\"" + std::string(word.substr(0, 12)) + "\" is not U+ and 1 to 6 hex digits");
@@ -307,8 +309,8 @@ bool SetUnicodeValues(Font& font, size_t glyph, const std::vector<char32_t>& val
     if (font.origin == FontFormat::Psf1)
         for (char32_t c : values)
             if (c > 0xFFFD)
-                return Fail(error, "a PSF1 font holds values up to U+FFFD, not " + CodeText(c) +
-                                       ": Save As PSF2 (.psf) first");
+                return Fail(
+                    error, "a PSF1 font holds values up to U+FFFD, not " + CodeText(c) + ": Save As PSF2 (.psf) first");
     GlyphUnicode u = font.unicode[glyph];
     u.values = values;
     if (values.empty()) u.sequences.clear();
@@ -325,13 +327,13 @@ bool SetUnicodeValues(Font& font, size_t glyph, const std::vector<char32_t>& val
     const bool bdfCodes = font.origin == FontFormat::Bdf && !font.codes.empty();
     if (bdfCodes && font.charset.kind != CharsetKind::Unicode) {
         if (font.charset.kind == CharsetKind::ByCode)
-            return Fail(error, "this BDF font's codes stand for no character set, so its glyphs have no Unicode "
-                               "values: Save As PSF (.psf) first to give it a table");
+            return Fail(error,
+                        "this BDF font's codes stand for no character set, so its glyphs have no Unicode "
+                        "values: Save As PSF (.psf) first to give it a table");
         if (values.size() > 1 || !u.sequences.empty())
             return Fail(error, "a glyph of an 8-bit BDF font shows one character, its code's");
         const int32_t code = values.empty() ? -1 : CodeOfUnicode(font.charset, values[0]);
-        if (!values.empty() && code < 0)
-            return Fail(error, "the font's character set has no " + CodeText(values[0]));
+        if (!values.empty() && code < 0) return Fail(error, "the font's character set has no " + CodeText(values[0]));
         font.codes[glyph] = code;
         return true;
     }

@@ -119,9 +119,9 @@ void Editor::addGlyphs() {
     const size_t first = font_.glyphCount(), last = changed.glyphCount() - 1;
     std::string codes;
     if (!changed.codes.empty())
-        codes = changed.codes[first] < 0 ? ", with no code (ENCODING -1) till they get a Unicode value"
-                                         : ", codes " + std::to_string(changed.codes[first]) + " to " +
-                                               std::to_string(changed.codes[last]);
+        codes = changed.codes[first] < 0
+                    ? ", with no code (ENCODING -1) till they get a Unicode value"
+                    : ", codes " + std::to_string(changed.codes[first]) + " to " + std::to_string(changed.codes[last]);
     changeFont(std::move(changed));
     current_ = first;
     showFontChanged();
@@ -169,8 +169,7 @@ void Editor::resizeCell() {
     }
     fonts::Font changed = font_;
     std::string error;
-    if (!fonts::ResizeCell(changed, int(std::min<size_t>(width, 99)), int(std::min<size_t>(height, 99)), anchor,
-                           error))
+    if (!fonts::ResizeCell(changed, int(std::min<size_t>(width, 99)), int(std::min<size_t>(height, 99)), anchor, error))
         return report(error);
     const size_t cropped = GlyphsCropped(font_, changed);
     changeFont(std::move(changed));
@@ -208,7 +207,8 @@ void Editor::setUnicodeValues() {
     showFontChanged();
     const std::string set = values.empty() ? "Glyph " + std::to_string(current_) + " has no Unicode value now."
                                            : "Glyph " + std::to_string(current_) + ": " + ValuesText(values) + ".";
-    message(set, gained && font_.hasUnicodeTable ? "The font has a Unicode table now; its other glyphs no values." : "");
+    message(set,
+            gained && font_.hasUnicodeTable ? "The font has a Unicode table now; its other glyphs no values." : "");
 }
 
 void Editor::changeFont(fonts::Font changed) {
