@@ -50,30 +50,77 @@ std::string Numbers(const char* keyword, std::initializer_list<int64_t> values) 
     return s;
 }
 
+// An XLFD name "-FOUNDRY-FAMILY-...-PIXEL_SIZE-POINT_SIZE-...-AVERAGE_WIDTH-
+// REGISTRY-ENCODING" with its pixel size, point size and average width
+// changed as the properties of the same names are; any other name as it is.
+std::string RenamedXlfd(const std::string& name, int64_t oldPixels, int64_t pixels, int64_t oldWidth, int64_t width) {
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (size_t dash; (dash = name.find('-', at)) != std::string::npos; at = dash + 1)
+        fields.push_back(name.substr(at, dash - at));
+    fields.push_back(name.substr(at));
+    if (fields.size() != 15 || !fields[0].empty()) return name;
+    int64_t v[1];
+    if (bdf::ParseNumbers(fields[7], 1, v) && v[0] == oldPixels && bdf::ParseNumbers(fields[8], 1, v)) {
+        fields[7] = std::to_string(pixels);
+        fields[8] = std::to_string(v[0] * pixels / std::max<int64_t>(1, oldPixels));
+    }
+    if (bdf::ParseNumbers(fields[12], 1, v) && v[0] == oldWidth) fields[12] = std::to_string(width);
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "-" : "") + fields[i];
+    return out;
+}
+
 // The BDF metrics of a cell moved and resized: the header's bounding box,
-// ascent, descent and average width, each glyph's box (a glyph of the whole
-// cell stays one), advance and scalable width. Every glyph is written anew.
+// ascent, descent and average width, the pixel size where it was the
+// cell's height (in SIZE, the properties and the name, which readers check
+// against each other), each glyph's box (a glyph of the whole cell stays
+// one), advance and scalable width. Every glyph is written anew.
 void ResizeBdfText(Font& f, const int64_t old[4], const int64_t cell[4], int advance) {
     const int oldAdvance = f.bdf.advance > 0 ? f.bdf.advance : int(old[0]);
     const int64_t ascentStep = (cell[1] + cell[3]) - (old[1] + old[3]), descentStep = old[3] - cell[3];
+    // The font's pixel size as its ascent and descent say it.
+    int64_t ascent = old[1] + old[3], descent = -old[3], pixelSize = -1;
+    for (const std::string& line : f.bdf.lines) {
+        std::string k, rest;
+        bdf::SplitLine(line, k, rest);
+        int64_t v[1];
+        if (k == "FONT_ASCENT" && bdf::ParseNumbers(rest, 1, v)) ascent = v[0];
+        if (k == "FONT_DESCENT" && bdf::ParseNumbers(rest, 1, v)) descent = v[0];
+        if (k == "PIXEL_SIZE" && bdf::ParseNumbers(rest, 1, v)) pixelSize = v[0];
+    }
+    const int64_t oldPixels = ascent + descent;
+    const int64_t pixels = std::max<int64_t>(0, ascent + ascentStep) + std::max<int64_t>(0, descent + descentStep);
+    const bool pointsFollow = pixelSize == oldPixels && oldPixels > 0;
     bool inProperties = false;
     for (std::string& line : f.bdf.lines) {
         std::string k, rest;
         bdf::SplitLine(line, k, rest);
-        int64_t v[1];
+        int64_t v[3];
         if (k == "STARTPROPERTIES")
             inProperties = true;
         else if (k == "ENDPROPERTIES")
             inProperties = false;
         else if (!inProperties && k == "FONTBOUNDINGBOX")
             line = Numbers("FONTBOUNDINGBOX", {cell[0], cell[1], cell[2], cell[3]});
+        else if (!inProperties && k == "SIZE" && bdf::ParseNumbers(rest, 3, v) && v[0] == oldPixels)
+            line = Numbers("SIZE", {pixels, v[1], v[2]});
+        else if (!inProperties && k == "FONT" &&
+                 RenamedXlfd(rest, oldPixels, pixels, oldAdvance * 10, int64_t(advance) * 10) != rest)
+            line = "FONT " + RenamedXlfd(rest, oldPixels, pixels, oldAdvance * 10, int64_t(advance) * 10);
         else if (inProperties && k == "FONT_ASCENT" && bdf::ParseNumbers(rest, 1, v))
             line = Numbers("FONT_ASCENT", {std::max<int64_t>(0, v[0] + ascentStep)});
         else if (inProperties && k == "FONT_DESCENT" && bdf::ParseNumbers(rest, 1, v))
             line = Numbers("FONT_DESCENT", {std::max<int64_t>(0, v[0] + descentStep)});
         else if (inProperties && k == "AVERAGE_WIDTH" && bdf::ParseNumbers(rest, 1, v) && v[0] == oldAdvance * 10)
             line = Numbers("AVERAGE_WIDTH", {int64_t(advance) * 10});
+        else if (inProperties && k == "PIXEL_SIZE" && pointsFollow)
+            line = Numbers("PIXEL_SIZE", {pixels});
+        // The point size follows the pixel size at the same resolution.
+        else if (inProperties && k == "POINT_SIZE" && pointsFollow && bdf::ParseNumbers(rest, 1, v))
+            line = Numbers("POINT_SIZE", {v[0] * pixels / oldPixels});
     }
+
     for (std::string& text : f.bdf.glyphText) {
         std::vector<std::string> lines = TextLines(text);
         for (std::string& line : lines) {

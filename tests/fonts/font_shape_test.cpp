@@ -98,33 +98,37 @@ TEST_P(ResizeTest, PadsOrCropsEveryGlyphOnItsAnchor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ResizeTest,
-    ::testing::Values(
-        ResizeCase{"taller_top", 4, 6, CellAnchor::Top, {"####", "#..#", "#.##", "#...", "....", "...."}},
-        ResizeCase{"taller_bottom", 4, 6, CellAnchor::Bottom, {"....", "....", "####", "#..#", "#.##", "#..."}},
-        // Three rows above the baseline to one below: of four more rows,
-        // three go above.
-        ResizeCase{"taller_baseline", 4, 8, CellAnchor::Baseline,
-                   {"....", "....", "....", "####", "#..#", "#.##", "#...", "...."}},
-        ResizeCase{"shorter_top", 4, 2, CellAnchor::Top, {"####", "#..#"}},
-        ResizeCase{"shorter_bottom", 4, 2, CellAnchor::Bottom, {"#.##", "#..."}},
-        ResizeCase{"shorter_baseline", 4, 2, CellAnchor::Baseline, {"#..#", "#.##"}},
-        ResizeCase{"wider", 6, 4, CellAnchor::Top, {"####..", "#..#..", "#.##..", "#....."}},
-        ResizeCase{"narrower", 2, 4, CellAnchor::Top, {"##", "#.", "#.", "#."}},
-        ResizeCase{"one_pixel", 1, 1, CellAnchor::Top, {"#"}},
-        ResizeCase{"largest", 16, 32, CellAnchor::Top,
-                   [] {
-                       Picture p(32, std::string(16, '.'));
-                       p[0].replace(0, 4, "####");
-                       p[1].replace(0, 4, "#..#");
-                       p[2].replace(0, 4, "#.##");
-                       p[3].replace(0, 4, "#...");
-                       return p;
-                   }()}),
+    ::testing::Values(ResizeCase{"taller_top", 4, 6, CellAnchor::Top, {"####", "#..#", "#.##", "#...", "....", "...."}},
+                      ResizeCase{
+                          "taller_bottom", 4, 6, CellAnchor::Bottom, {"....", "....", "####", "#..#", "#.##", "#..."}},
+                      // Three rows above the baseline to one below: of four more rows,
+                      // three go above.
+                      ResizeCase{"taller_baseline",
+                                 4,
+                                 8,
+                                 CellAnchor::Baseline,
+                                 {"....", "....", "....", "####", "#..#", "#.##", "#...", "...."}},
+                      ResizeCase{"shorter_top", 4, 2, CellAnchor::Top, {"####", "#..#"}},
+                      ResizeCase{"shorter_bottom", 4, 2, CellAnchor::Bottom, {"#.##", "#..."}},
+                      ResizeCase{"shorter_baseline", 4, 2, CellAnchor::Baseline, {"#..#", "#.##"}},
+                      ResizeCase{"wider", 6, 4, CellAnchor::Top, {"####..", "#..#..", "#.##..", "#....."}},
+                      ResizeCase{"narrower", 2, 4, CellAnchor::Top, {"##", "#.", "#.", "#."}},
+                      ResizeCase{"one_pixel", 1, 1, CellAnchor::Top, {"#"}},
+                      ResizeCase{"largest", 16, 32, CellAnchor::Top,
+                                 [] {
+                                     Picture p(32, std::string(16, '.'));
+                                     p[0].replace(0, 4, "####");
+                                     p[1].replace(0, 4, "#..#");
+                                     p[2].replace(0, 4, "#.##");
+                                     p[3].replace(0, 4, "#...");
+                                     return p;
+                                 }()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The BDF file says the new cell: bounding box, ascent and descent, each
-// glyph's box (the whole cell stays the whole cell, an ink box an ink box)
-// and advance, so that other readers place the glyphs as we do.
+// The BDF file says the new cell: bounding box, ascent and descent, the
+// pixel size (which FontForge checks against them), each glyph's box (the
+// whole cell stays the whole cell, an ink box an ink box) and advance, so
+// that other readers place the glyphs as we do.
 TEST(ResizeBdf, TheFileSaysTheNewCell) {
     Font f = SmallBdf();
     std::string error;
@@ -133,9 +137,10 @@ TEST(ResizeBdf, TheFileSaysTheNewCell) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(EncodeFont(f, FontFormat::Bdf, bytes, error)) << error;
     const std::string text(bytes.begin(), bytes.end());
-    for (const char* line : {"\nFONTBOUNDINGBOX 6 8 0 -2\n", "\nFONT_ASCENT 6\n", "\nFONT_DESCENT 2\n",
-                             "\nAVERAGE_WIDTH 60\n", "\nDWIDTH 6 0\n", "\nSWIDTH 1080 0\n", "\nBBX 6 8 0 -2\n",
-                             "\nBBX 1 1 1 0\n", "\nCHARS 2\n"})
+    for (const char* line :
+         {"\nFONT -Test-Small-Medium-R-Normal--8-80-75-75-C-60-ISO10646-1\n", "\nSIZE 8 75 75\n",
+          "\nFONTBOUNDINGBOX 6 8 0 -2\n", "\nFONT_ASCENT 6\n", "\nFONT_DESCENT 2\n", "\nAVERAGE_WIDTH 60\n",
+          "\nDWIDTH 6 0\n", "\nSWIDTH 1080 0\n", "\nBBX 6 8 0 -2\n", "\nBBX 1 1 1 0\n", "\nCHARS 2\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.find("DWIDTH 4"), std::string::npos) << text;
     EXPECT_EQ(text.find("BBX 4 4"), std::string::npos) << text;
@@ -198,8 +203,7 @@ TEST(GlyphCount, EachFormatHoldsWhatItHolds) {
         Font f = MakeBlankFont(8, 2, c.count, c.origin);
         const Font before = f;
         std::string error;
-        const bool taken = c.add >= 0 ? AddGlyphs(f, size_t(c.add), error)
-                                      : RemoveGlyphs(f, 0, size_t(-c.add), error);
+        const bool taken = c.add >= 0 ? AddGlyphs(f, size_t(c.add), error) : RemoveGlyphs(f, 0, size_t(-c.add), error);
         EXPECT_EQ(taken, c.reason == nullptr) << c.count << " " << c.add << ": " << error;
         if (c.reason) {
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -221,9 +225,10 @@ TEST(GlyphCount, EachFormatHoldsWhatItHolds) {
 // they are written back as they were read.
 TEST(GlyphCount, RemovedGlyphsTakeNothingOfTheOthers) {
     const std::string three = kSmallBdf.substr(0, kSmallBdf.find("CHARS 2")) + "CHARS 3\n" +
-                              kSmallBdf.substr(kSmallBdf.find("STARTCHAR A")).insert(
-                                  0, "STARTCHAR B\nENCODING 66\nSWIDTH 720 0\nDWIDTH 4 0\nBBX 4 4 0 -1\nBITMAP\n"
-                                     "60\n60\n60\n60\nENDCHAR\n");
+                              kSmallBdf.substr(kSmallBdf.find("STARTCHAR A"))
+                                  .insert(0,
+                                          "STARTCHAR B\nENCODING 66\nSWIDTH 720 0\nDWIDTH 4 0\nBBX 4 4 0 -1\nBITMAP\n"
+                                          "60\n60\n60\n60\nENDCHAR\n");
     Font f;
     std::string error;
     ASSERT_TRUE(ReadBdf(Text(three), f, error)) << error;
