@@ -78,13 +78,13 @@ protected:
 TEST_F(FontMenuProgram, EveryChangeOfAPsfFontIsSavedAsMadeByHand) {
     const fonts::Font font = ConsoleFont(fonts::FontFormat::Psf2);
     Save("font.psf", font);
-    const std::string keys = kFontItem + "1 3 enter " +                            // add 3
-                             kFontItem + "2 backspace*3 1 0 minus 1 2 enter " +    // remove 10-12
-                             kFontItem + "3 1 0 x 1 8 enter b " +                  // 10 x 18 at the bottom
-                             kFontItem + "4 r " +                                  // shift right
-                             "home enter A esc " +                                 // select glyph 65
-                             kFontItem + "5 U plus 0 0 C 4 space A enter " +       // its values
-                             "home right right right enter space end enter";      // save, quit
+    const std::string keys = kFontItem + "1 3 enter " +                          // add 3
+                             kFontItem + "2 backspace*3 1 0 minus 1 2 enter " +  // remove 10-12
+                             kFontItem + "3 1 0 x 1 8 enter b " +                // 10 x 18 at the bottom
+                             kFontItem + "4 r " +                                // shift right
+                             "home enter A esc " +                               // select glyph 65
+                             kFontItem + "5 U plus 0 0 C 4 space A enter " +     // its values
+                             "home right right right enter space end enter";     // save, quit
     ASSERT_EQ(shell(std::string(DORVEN_FONTED_PROGRAM) + " --headless --keys '" + keys + "' font.psf"), 0) << output;
 
     fonts::Font want = fonts::MakeBlankFont(10, 18, 256, fonts::FontFormat::Psf2);
@@ -99,7 +99,8 @@ TEST_F(FontMenuProgram, EveryChangeOfAPsfFontIsSavedAsMadeByHand) {
     ASSERT_EQ(got.glyphCount(), 256u);
     for (size_t g = 0; g < 256; ++g)
         for (int y = 0; y < 18; ++y)
-            for (int x = 0; x < 10; ++x) ASSERT_EQ(got.pixel(g, x, y), want.pixel(g, x, y)) << g << " " << x << "," << y;
+            for (int x = 0; x < 10; ++x)
+                ASSERT_EQ(got.pixel(g, x, y), want.pixel(g, x, y)) << g << " " << x << "," << y;
     ASSERT_TRUE(got.hasUnicodeTable);
     EXPECT_EQ(got.unicode[65].values, (std::vector<char32_t>{0xC4, U'A'}));
     for (size_t g = 0; g < 256; ++g) {
@@ -127,11 +128,11 @@ TEST_F(FontMenuProgram, AResizedBdfFontIsReadByOutsideToolsAsMadeByHand) {
     ASSERT_EQ(font.width, 5);
     ASSERT_EQ(fonts::BaselineRow(font), 7);
     const size_t n = font.glyphCount();
-    const std::string keys = kFontItem + "3 6 x 1 0 enter l " +                     // 6 x 10 on the baseline
-                             kFontItem + "1 2 enter " +                             // add 2, the first selected
-                             kFontItem + "5 U plus E 0 0 0 enter " +                // U+E000
-                             kFontItem + "2 backspace*4 0 enter " +                 // remove glyph 0
-                             "home right right right enter space end enter";       // save, quit
+    const std::string keys = kFontItem + "3 6 x 1 0 enter l " +               // 6 x 10 on the baseline
+                             kFontItem + "1 2 enter " +                       // add 2, the first selected
+                             kFontItem + "5 U plus E 0 0 0 enter " +          // U+E000
+                             kFontItem + "2 backspace*4 0 enter " +           // remove glyph 0
+                             "home right right right enter space end enter";  // save, quit
     ASSERT_EQ(shell(std::string(DORVEN_FONTED_PROGRAM) + " --headless --keys '" + keys + "' font.bdf"), 0) << output;
 
     // By hand: every glyph's ink where it was against the baseline, glyph
@@ -191,10 +192,20 @@ TEST_F(FontMenuProgram, EachChangeIsOneStepOfTheUndoHistory) {
     const Keys unicode = Join({kFont, {Ch('5')}, Typed("U+0041"), {kEnter}});
     // Resize, add, a pixel of glyph 0 swapped, values; then undo the
     // values, the pixel and the add, and redo the add: 12 x 20, 260 glyphs.
-    run(Join({resize, add, kEdit, {kEnter, kSpace, kEnter, kEsc}, unicode, kEdit,
-              {kCtrlZ, kCtrlZ, kCtrlZ, kCtrlY, kEsc}, kSaveAs, Typed("once.psf"), {kEnter, kSpace},
+    run(Join({resize,
+              add,
+              kEdit,
+              {kEnter, kSpace, kEnter, kEsc},
+              unicode,
+              kEdit,
+              {kCtrlZ, kCtrlZ, kCtrlZ, kCtrlY, kEsc},
+              kSaveAs,
+              Typed("once.psf"),
+              {kEnter, kSpace},
               // Back to 8 x 16 and forth again: as saved, so Quit asks nothing.
-              kEdit, {kCtrlZ, kCtrlZ, kCtrlY, kCtrlY, kEsc}, kQuit}),
+              kEdit,
+              {kCtrlZ, kCtrlZ, kCtrlY, kCtrlY, kEsc},
+              kQuit}),
         "font.psf");
     const fonts::Font once = Load("once.psf");
     EXPECT_EQ(once.width, 12);
@@ -211,8 +222,21 @@ TEST_F(FontMenuProgram, EachChangeIsOneStepOfTheUndoHistory) {
 // a PSF1 font of 256 glyphs takes 256 more, not 3, and stays 8 wide.
 TEST_F(FontMenuProgram, WhatTheFormatCannotHoldIsRefused) {
     Save("font.psf", ConsoleFont(fonts::FontFormat::Psf1));
-    run(Join({kFont, {Ch('1')}, Typed("3"), {kEnter, kSpace}, kFont, {Ch('3')}, Typed("9x16"), {kEnter, kSpace},
-              kFont, {Ch('1')}, Typed("256"), {kEnter}, kSave, {kSpace}, kQuit}),
+    run(Join({kFont,
+              {Ch('1')},
+              Typed("3"),
+              {kEnter, kSpace},
+              kFont,
+              {Ch('3')},
+              Typed("9x16"),
+              {kEnter, kSpace},
+              kFont,
+              {Ch('1')},
+              Typed("256"),
+              {kEnter},
+              kSave,
+              {kSpace},
+              kQuit}),
         "font.psf");
     const fonts::Font got = Load("font.psf");
     EXPECT_EQ(got.origin, fonts::FontFormat::Psf1);

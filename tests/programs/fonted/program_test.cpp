@@ -95,7 +95,7 @@ TEST_F(ProgramTest, AnEditByKeyScriptIsTheOnlyChangeOutsideToolsSee) {
 TEST_F(ProgramTest, HelpNamesTheKeysAndTheFile) {
     ASSERT_EQ(program("--help"), 0);
     for (const char* text : {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open",
-                             "Save As", "baseline", "glyph 32"})
+                             "FIRST-LAST", "Save As", "baseline", "glyph 32"})
         EXPECT_NE(output.find(text), std::string::npos) << text << " in\n" << output;
 }
 
