@@ -258,6 +258,8 @@ bool ResizeCell(Font& font, int width, int height, CellAnchor anchor, std::strin
     const int baseline = BaselineRow(font);
     if (anchor == CellAnchor::Baseline && baseline < 0)
         return Fail(error, "this font's file has no baseline: keep the glyphs at the top or the bottom");
+    // The same cell: nothing changes, so a BDF file is still written back as read.
+    if (width == font.width && height == font.height) return true;
     if (font.glyphCount() * ((size_t(width) + 7) / 8) * size_t(height) > kMaxFontFileBytes)
         return Fail(error, "the glyphs would take more than a font file may have");
     // Rows added above the glyphs (fewer than none: cropped from the top).

@@ -71,8 +71,9 @@ private:
     void resizeCell();
     void shiftGlyphs();
     void setUnicodeValues();
-    // `changed` becomes the font, one step of the undo history.
-    void changeFont(fonts::Font changed);
+    // `changed` becomes the font, one step of the undo history; false (and
+    // said) when it is the font as it is.
+    bool changeFont(fonts::Font changed);
     // A whole-font step taken back or made again; false when it is gone.
     bool restoreFontStep(const glyph_editing::GlyphChange& change, bool undo);
     void showFontChanged();

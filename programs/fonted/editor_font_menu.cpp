@@ -122,7 +122,7 @@ void Editor::addGlyphs() {
         codes = changed.codes[first] < 0
                     ? ", with no code (ENCODING -1) till they get a Unicode value"
                     : ", codes " + std::to_string(changed.codes[first]) + " to " + std::to_string(changed.codes[last]);
-    changeFont(std::move(changed));
+    if (!changeFont(std::move(changed))) return;
     current_ = first;
     showFontChanged();
     message("Added glyphs " + std::to_string(first) + " to " + std::to_string(last) + codes + ".");
@@ -139,7 +139,7 @@ void Editor::removeGlyphs() {
     fonts::Font changed = font_;
     std::string error;
     if (!fonts::RemoveGlyphs(changed, first, last - first + 1, error)) return report(error);
-    changeFont(std::move(changed));
+    if (!changeFont(std::move(changed))) return;
     current_ = std::min(first, font_.glyphCount() - 1);
     showFontChanged();
     message(first == last ? "Removed glyph " + std::to_string(first) + "."
@@ -172,7 +172,7 @@ void Editor::resizeCell() {
     if (!fonts::ResizeCell(changed, int(std::min<size_t>(width, 99)), int(std::min<size_t>(height, 99)), anchor, error))
         return report(error);
     const size_t cropped = GlyphsCropped(font_, changed);
-    changeFont(std::move(changed));
+    if (!changeFont(std::move(changed))) return;
     showFontChanged();
     message("The cell is " + std::to_string(font_.width) + " x " + std::to_string(font_.height) + " now.",
             cropped ? std::to_string(cropped) + " glyphs lost pixels the new cell has no room for." : "");
@@ -188,8 +188,7 @@ void Editor::shiftGlyphs() {
                                 : c == 'd' ? fonts::ShiftDirection::Down
                                 : c == 'l' ? fonts::ShiftDirection::Left
                                            : fonts::ShiftDirection::Right);
-    if (changed.bits == font_.bits) return message("Every glyph is as it was: nothing to shift.");
-    changeFont(std::move(changed));
+    if (!changeFont(std::move(changed))) return;
     showFontChanged();
 }
 
@@ -203,7 +202,7 @@ void Editor::setUnicodeValues() {
     fonts::Font changed = font_;
     const bool gained = !font_.hasUnicodeTable;
     if (!fonts::SetUnicodeValues(changed, current_, values, error)) return report(error);
-    changeFont(std::move(changed));
+    if (!changeFont(std::move(changed))) return;
     showFontChanged();
     const std::string set = values.empty() ? "Glyph " + std::to_string(current_) + " has no Unicode value now."
                                            : "Glyph " + std::to_string(current_) + ": " + ValuesText(values) + ".";
@@ -211,10 +210,16 @@ void Editor::setUnicodeValues() {
             gained && font_.hasUnicodeTable ? "The font has a Unicode table now; its other glyphs no values." : "");
 }
 
-void Editor::changeFont(fonts::Font changed) {
+bool Editor::changeFont(fonts::Font changed) {
+    // A change to what the font already is would be a step that does nothing.
+    if (changed == font_) {
+        message("The font is so already: nothing changed.");
+        return false;
+    }
     fonts::Font before = font_;
     font_ = std::move(changed);
     history_.record(fontSteps_.record(std::move(before), font_));
+    return true;
 }
 
 // The table's order, the page and the layout follow the font; the whole

@@ -146,6 +146,13 @@ TEST(ResizeBdf, TheFileSaysTheNewCell) {
     EXPECT_EQ(text.find("BBX 4 4"), std::string::npos) << text;
 }
 
+TEST(ResizeCell, TheSameCellChangesNothing) {
+    Font f = SmallBdf();
+    std::string error;
+    ASSERT_TRUE(ResizeCell(f, 4, 4, CellAnchor::Bottom, error)) << error;
+    EXPECT_TRUE(f == SmallBdf());
+}
+
 TEST(ResizeCell, RefusesWhatTheFormatCannotHold) {
     struct Case {
         FontFormat origin;
