@@ -164,6 +164,35 @@ void SyncUnicodeComment(Font& f, size_t g) {
     f.bdf.glyphText[g] = Joined(lines);
 }
 
+// Glyph `g`'s kept text with an ENCODING line, which the writer sets to
+// the glyph's code: a glyph read without one had no code till now.
+void KeepEncodingLine(Font& f, size_t g) {
+    if (g >= f.bdf.glyphText.size() || f.bdf.glyphText[g].empty()) return;
+    std::vector<std::string> lines = TextLines(f.bdf.glyphText[g]);
+    for (const std::string& line : lines) {
+        std::string k, rest;
+        bdf::SplitLine(line, k, rest);
+        if (k == "ENCODING") return;
+        if (k == "BITMAP") break;
+    }
+    lines.insert(lines.begin() + 1, "ENCODING " + std::to_string(f.code(g)));
+    f.bdf.glyphText[g] = Joined(lines);
+}
+
+// A BDF font of Unicode codes whose file said it had no table (its
+// DORVEN_UNICODE_TABLE 0) gains one: the property says so now, and each
+// glyph has the value of its code, as the reader will give it.
+void GainBdfTable(Font& f) {
+    for (std::string& line : f.bdf.lines) {
+        std::string k, rest;
+        bdf::SplitLine(line, k, rest);
+        if (k == bdf::kUnicodeTable) line = std::string(bdf::kUnicodeTable) + " 1";
+    }
+    for (size_t g = 0; g < f.glyphCount(); ++g)
+        if (f.unicode[g] == GlyphUnicode{} && f.code(g) >= 0 && f.code(g) <= 0x10FFFF)
+            f.unicode[g].values = {char32_t(f.code(g))};
+}
+
 bool Fail(std::string& error, const std::string& why) {
     error = why;
     return false;
@@ -384,12 +413,15 @@ bool SetUnicodeValues(Font& font, size_t glyph, const std::vector<char32_t>& val
         const int32_t code = values.empty() ? -1 : CodeOfUnicode(font.charset, values[0]);
         if (!values.empty() && code < 0) return Fail(error, "the font's character set has no " + CodeText(values[0]));
         font.codes[glyph] = code;
+        KeepEncodingLine(font, glyph);
         return true;
     }
+    if (bdfCodes && !font.hasUnicodeTable) GainBdfTable(font);
     font.unicode[glyph] = std::move(u);
     font.hasUnicodeTable = true;
     if (bdfCodes) {
         font.codes[glyph] = values.empty() ? -1 : int32_t(values[0]);
+        KeepEncodingLine(font, glyph);
         SyncUnicodeComment(font, glyph);
     }
     return true;

@@ -390,6 +390,21 @@ TEST(UnicodeValues, ABdfFontOfUnicodeCodesTakesThemAsCodeAndComment) {
     EXPECT_EQ(cleared.find(U'.'), 1);
 }
 
+// A glyph read without an ENCODING line has no code; given a value, it
+// gets the line, so the code is in the file.
+TEST(UnicodeValues, AGlyphWithoutAnEncodingLineGetsOne) {
+    std::string text = kSmallBdf;
+    text.erase(text.find("ENCODING 65\n"), 12);
+    Font f;
+    std::string error;
+    ASSERT_TRUE(ReadBdf(Text(text), f, error)) << error;
+    ASSERT_EQ(f.codes[0], -1);
+    ASSERT_TRUE(SetUnicodeValues(f, 0, {U'A', U'B'}, error)) << error;
+    const Font back = Reread(f, FontFormat::Bdf);
+    EXPECT_EQ(back.codes, (std::vector<int32_t>{65, 46}));
+    EXPECT_EQ(back.unicode[0].values, (std::vector<char32_t>{U'A', U'B'}));
+}
+
 TEST(UnicodeValues, ABdfFontOfAnEightBitSetTakesTheCodeOfTheCharacter) {
     std::string text = kSmallBdf;
     text.replace(text.find("\"ISO10646\""), 10, "\"ISO8859\"");
