@@ -248,6 +248,10 @@ bool AddGlyphs(Font& font, size_t count, std::string& error) {
         if (count > kMaxGlyphs) GlyphCountFits(font, kMaxGlyphs + 1, error);
         return false;
     }
+    int64_t cell[4];
+    if (KeptBdf(font, cell) && font.bdf.advance <= 0)
+        return Fail(error, "this BDF font's glyphs advance " + std::to_string(font.bdf.advance) +
+                               " pixels: new glyphs would not share its cell");
     const bool unicodeCodes = !font.codes.empty() && font.charset.kind == CharsetKind::Unicode;
     font.setGlyphCount(n + count);
     if (unicodeCodes) std::fill(font.codes.begin() + long(n), font.codes.end(), -1);

@@ -219,6 +219,15 @@ TEST(GlyphCount, EachFormatHoldsWhatItHolds) {
             EXPECT_EQ(f.glyphCount(), size_t(int64_t(c.count) + c.add));
         }
     }
+    // Glyphs added to a BDF font whose glyphs do not advance could not share
+    // its cell with them.
+    std::string still = kSmallBdf;
+    for (size_t at; (at = still.find("DWIDTH 4 0")) != std::string::npos;) still.replace(at, 10, "DWIDTH 0 0");
+    Font bdf;
+    std::string why;
+    ASSERT_TRUE(ReadBdf(Text(still), bdf, why)) << why;
+    EXPECT_FALSE(AddGlyphs(bdf, 1, why));
+    EXPECT_NE(why.find("advance 0 pixels"), std::string::npos) << why;
     // A run past the end is no run.
     Font f = MakeBlankFont(8, 2, 10, FontFormat::Psf2);
     std::string error;
