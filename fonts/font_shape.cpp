@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "files/printable.hpp"
 #include "fonts/bdf_common.hpp"
 #include "fonts/charset.hpp"
 #include "fonts/font_baseline.hpp"
@@ -357,7 +358,7 @@ bool ParseUnicodeValues(std::string_view text, std::vector<char32_t>& values, st
         if (word.size() >= 2 && (word[0] == 'U' || word[0] == 'u') && word[1] == '+') {
             char32_t c = 0;
             if (!ParseCodeWord(word, c))
-                return Fail(error, "\"" + std::string(word.substr(0, 12)) + "\" is not U+ and 1 to 6 hex digits");
+                return Fail(error, "\"" + files::Printable(word.substr(0, 12)) + "\" is not U+ and 1 to 6 hex digits");
             found.push_back(c);
         } else {
             const auto* p = reinterpret_cast<const uint8_t*>(word.data());

@@ -311,6 +311,7 @@ TEST(UnicodeValues, TypedAsCodesOrCharacters) {
         {"U+1000000", {}, "1 to 6 hex digits"},
         {"U+", {}, "1 to 6 hex digits"},
         {"U+12G4", {}, "1 to 6 hex digits"},
+        {"U+\x1b[2J", {}, "\"U+\\e[2J\" is not"},  // no control character reaches a terminal
         {"\xC3", {}, "not UTF-8"},
         {"\xC0\x80", {}, "not UTF-8"},  // overlong
     };
