@@ -25,9 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     switch (ask[0] % 5) {
     case 0: done(fonts::AddGlyphs(font, ask[1] | ask[2] << 8, error)); break;
     case 1: done(fonts::RemoveGlyphs(font, ask[1] % (n + 1), ask[2] | ask[3] << 8, error)); break;
-    case 2:
-        done(fonts::ResizeCell(font, ask[1] % 18, ask[2] % 34, fonts::CellAnchor(ask[3] % 3), error));
-        break;
+    case 2: done(fonts::ResizeCell(font, ask[1] % 18, ask[2] % 34, fonts::CellAnchor(ask[3] % 3), error)); break;
     case 3: fonts::ShiftGlyphs(font, fonts::ShiftDirection(ask[1] % 4)); break;
     default: {
         std::vector<char32_t> values;
@@ -45,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fonts::Font back;
     if (!fonts::DecodeFont(out, back, error)) std::abort();
-    if (back.width != font.width || back.height != font.height || back.glyphCount() != font.glyphCount())
-        std::abort();
+    if (back.width != font.width || back.height != font.height || back.glyphCount() != font.glyphCount()) std::abort();
     for (size_t g = 0; g < font.glyphCount(); ++g)
         for (int y = 0; y < font.height; ++y)
             for (int x = 0; x < font.width; ++x)

@@ -65,6 +65,10 @@ void TransformCharacter(CharacterRows& c, Transform transform) {
         std::transform(first, last, first, [all](uint16_t v) { return uint16_t((v ^ all) & all); });
         break;
     case Transform::Mirror: std::transform(first, last, first, [w](uint16_t v) { return MirrorRow(v, w); }); break;
+    // The right neighbour is the next lower bit; the last column's falls off.
+    case Transform::Bold:
+        std::transform(first, last, first, [all](uint16_t v) { return uint16_t((v | (v >> 1)) & all); });
+        break;
     }
 }
 

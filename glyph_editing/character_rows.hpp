@@ -38,8 +38,9 @@ void ChangeBlock(CharacterRows& c, BlockChange change, int row, int column);
 enum class Roll { Up = 1, Down = 2, Left = 3, Right = 4 };
 void RollCharacter(CharacterRows& c, Roll roll);
 
-// Whole-character changes.
-enum class Transform { Clear = 1, Set = 2, Flip = 3, Invert = 4, Mirror = 5 };
+// Whole-character changes. Bold: each pixel on also turns on the one to
+// its right, inside the cell (the last column has none).
+enum class Transform { Clear = 1, Set = 2, Flip = 3, Invert = 4, Mirror = 5, Bold = 6 };
 void TransformCharacter(CharacterRows& c, Transform transform);
 
 }  // namespace dorven::glyph_editing

@@ -1,5 +1,6 @@
 // Undo and redo for a font editor: every change is one glyph's bytes before
-// and after.
+// and after; a step (what one undo takes back) is one change or several
+// made together, as a whole-glyph change of a run of glyphs.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,7 @@ constexpr size_t kWholeFont = SIZE_MAX;
 struct GlyphChange {
     size_t glyph = 0;
     std::vector<uint8_t> before, after;
+    bool joinsPrevious = false;  // one step with the change before it (set by recordStep)
 };
 
 class UndoHistory {
@@ -27,10 +29,20 @@ public:
     // stay the same is not one and is not recorded.
     void record(GlyphChange change);
     // The change to take back (apply its `before`), or nullptr when there is
-    // none.
+    // none: one change, a step's too (the editors take back whole steps).
     const GlyphChange* undo();
     // The change to make again (apply its `after`), or nullptr.
     const GlyphChange* redo();
+
+    // Changes made together, one step: those whose bytes stay the same are
+    // dropped; none left, nothing is recorded.
+    void recordStep(std::vector<GlyphChange> changes);
+    // The changes of the step to take back, the last made first (apply
+    // each one's `before`); empty when there is none.
+    std::vector<const GlyphChange*> undoStep();
+    // The changes of the step to make again, in the order made (apply each
+    // one's `after`); empty when there is none.
+    std::vector<const GlyphChange*> redoStep();
 
     bool canUndo() const { return applied_ > 0; }
     bool canRedo() const { return applied_ < changes_.size(); }
@@ -39,6 +51,8 @@ public:
     void clear();
 
 private:
+    void dropPastTheLimit();
+
     std::vector<GlyphChange> changes_;
     size_t applied_ = 0;  // changes_[0..applied_) are in the font
 };

@@ -32,8 +32,9 @@ void KeyScriptPlayer::deliver(platform::Machine& machine, platform::Keyboard& ke
     while (next_ < script_.keys.size()) {
         const ScriptKey& k = script_.keys[next_];
         if (!k.typeAhead && !(sawEmpty_ && keyboard.empty())) return;
-        // The wait is before the first of the repeats only.
-        if (typedOfNext_ == 0 && nowSeconds - lastKeyTime_ < k.waitSeconds) return;
+        // The wait is before the first of the repeats only, and before a
+        // pointer step's first action, not each of them.
+        if (typedOfNext_ == 0 && actionOfNext_ == 0 && nowSeconds - lastKeyTime_ < k.waitSeconds) return;
         if (!k.pointer.empty()) {
             // One action a poll: the program sees each place on the way.
             if (actionOfNext_ == 0) recorder.point(machine, k.word);

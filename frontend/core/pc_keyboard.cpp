@@ -128,7 +128,9 @@ uint8_t PcScanCode(KeyPosition position) {
     return (i >= kFirstTabled && i < kPositions) ? kScan[i - kFirstTabled] : 0;
 }
 
-PcKeyWord PcKeyWordOf(KeyPosition p, KeyModifiers modifiers, char layoutLetter) {
+namespace {
+
+PcKeyWord WordOf(KeyPosition p, KeyModifiers modifiers, char layoutLetter) {
     const bool alt = modifiers.alt && !modifiers.altGr;
     const bool ctrl = modifiers.ctrl && !modifiers.altGr;
     const bool shift = modifiers.shift;
@@ -202,6 +204,22 @@ PcKeyWord PcKeyWordOf(KeyPosition p, KeyModifiers modifiers, char layoutLetter) 
     // Any other key types what the layout says: punctuation, the keypad's
     // digits with Num Lock, its operators, keys the PC did not have (scan 0).
     return Typed(scan);
+}
+
+}  // namespace
+
+uint8_t ShiftFlagsOf(KeyModifiers modifiers) {
+    const bool altGr = modifiers.altGr;
+    return uint8_t((modifiers.shift ? 0x02 : 0) | (modifiers.ctrl && !altGr ? 0x04 : 0) |
+                   (modifiers.alt && !altGr ? 0x08 : 0));
+}
+
+// The flags go with every word, so a program that reads Shift with an arrow
+// (a selection) sees it, as it did in the data area.
+PcKeyWord PcKeyWordOf(KeyPosition p, KeyModifiers modifiers, char layoutLetter) {
+    PcKeyWord word = WordOf(p, modifiers, layoutLetter);
+    if (word.result != PcKeyResult::Nothing) word.key.shifts = ShiftFlagsOf(modifiers);
+    return word;
 }
 
 }  // namespace dorven::frontend

@@ -135,7 +135,12 @@ struct PcKeyWord {
     bool operator==(const PcKeyWord&) const = default;
 };
 
-// The word for the key at `position`. `layoutLetter` ('a' to 'z') is the
+// The BIOS shift flags (0040:0017) of the modifiers held: Shift as the left
+// Shift (02h), Ctrl (04h), Alt (08h); with AltGr neither Ctrl nor Alt.
+uint8_t ShiftFlagsOf(KeyModifiers modifiers);
+
+// The word for the key at `position`, with the modifiers' shift flags in
+// `key.shifts` (for a Typed key too). `layoutLetter` ('a' to 'z') is the
 // letter the user's layout puts at a letter key, which Ctrl turns into its
 // control character; 0: the position's own letter.
 PcKeyWord PcKeyWordOf(KeyPosition position, KeyModifiers modifiers, char layoutLetter = 0);

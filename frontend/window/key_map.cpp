@@ -74,10 +74,15 @@ KeyPosition PositionOfScancode(SDL_Scancode sc) {
     }
 }
 
+// AltGr (the Mode modifier) types characters; it is no Alt.
+KeyModifiers ModifiersOfSdl(uint16_t mod) {
+    return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_MODE) != 0};
+}
+
+uint8_t ShiftFlagsOfSdl(uint16_t mod) { return ShiftFlagsOf(ModifiersOfSdl(mod)); }
+
 MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
-    // AltGr (the Mode modifier) types characters; it is no Alt.
-    const KeyModifiers modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0,
-                                 (mod & KMOD_MODE) != 0};
+    const KeyModifiers modifiers = ModifiersOfSdl(mod);
     const bool alt = modifiers.alt && !modifiers.altGr;
     const bool ctrl = modifiers.ctrl && !modifiers.altGr;
 

@@ -37,6 +37,11 @@ struct MappedKey {
     bool operator==(const MappedKey&) const = default;
 };
 
+// SDL's modifier state as the PC keyboard's modifiers, and as the BIOS
+// shift flags (for the pointer's presses).
+KeyModifiers ModifiersOfSdl(uint16_t mod);
+uint8_t ShiftFlagsOfSdl(uint16_t mod);
+
 MappedKey MapKeyDown(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod);
 
 // The PC keyboard's key at this position, None when it had none. The keypad

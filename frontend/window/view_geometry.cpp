@@ -48,6 +48,32 @@ ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect) {
     return r;
 }
 
+ViewRect PictureRect(int outW, int outH, int frameW, int frameH, bool aspect, bool strict) {
+    return strict ? StrictRect(outW, outH, frameW, frameH, aspect) : AspectRect(outW, outH, frameW, frameH, aspect);
+}
+
+namespace {
+
+// One axis: the unit under window pixel p of a picture from `start`, `size`
+// pixels long, `units` long in the pointer's units; clamped to the ends.
+int UnitOnAxis(int p, int start, int size, int units, bool& inside) {
+    const int64_t offset = int64_t(p) - start;
+    if (offset < 0 || offset >= size) inside = false;
+    const int64_t within = std::clamp<int64_t>(offset, 0, size - 1);
+    return int((2 * within + 1) * units / (2 * int64_t(size)));
+}
+
+}  // namespace
+
+PicturePoint PointOnPicture(const ViewRect& picture, int limitW, int limitH, int px, int py) {
+    PicturePoint p;
+    if (picture.w <= 0 || picture.h <= 0 || limitW <= 0 || limitH <= 0) return p;
+    p.inside = true;
+    p.x = UnitOnAxis(px, picture.x, picture.w, limitW, p.inside);
+    p.y = UnitOnAxis(py, picture.y, picture.h, limitH, p.inside);
+    return p;
+}
+
 void StrictFactors(int outW, int outH, int frameW, int frameH, bool aspect, int& sx, int& sy) {
     sx = sy = 1;
     if (outW <= 0 || outH <= 0 || frameW <= 0 || frameH <= 0) return;

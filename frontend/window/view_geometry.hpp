@@ -31,6 +31,22 @@ ViewRect StrictRect(int outW, int outH, int frameW, int frameH, bool aspect);
 // off when even that does not fit); never 1 x where 2 x fits as well.
 void StrictFactors(int outW, int outH, int frameW, int frameH, bool aspect, int& sx, int& sy);
 
+// The rectangle the picture is drawn into: StrictRect with strict scaling,
+// else AspectRect. The pointer is mapped through the same one.
+ViewRect PictureRect(int outW, int outH, int frameW, int frameH, bool aspect, bool strict);
+
+// A point of the output on the picture, in the pointer's units: the picture
+// spans limitW x limitH of them (the mode's pixels; 640 x 200 on a text
+// screen), each window pixel taken at its centre. Outside the picture (the
+// bars, or past the window's edge while a button is held) `inside` is false
+// and the place is the nearest edge's.
+struct PicturePoint {
+    int x = 0, y = 0;
+    bool inside = false;
+    bool operator==(const PicturePoint&) const = default;
+};
+PicturePoint PointOnPicture(const ViewRect& picture, int limitW, int limitH, int px, int py);
+
 // The window's size at the start: `scale` times the picture (640 x 480 with
 // the aspect, else the frame), one scale step smaller at a time until it fits within fitW x
 // fitH when those are known (> 0), never below scale 1. With `strict`, tall

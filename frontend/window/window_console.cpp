@@ -24,6 +24,7 @@ void WindowConsole::pollKeys(Machine& machine, platform::Keyboard&) {
     // A program may poll in a tight loop: the event queue is asked at most
     // every millisecond or so.
     if (NowNs() - lastPumpNs_ >= kMs) pumpEvents(machine);
+    pointer_.deliver(machine);
     presentIfDue(machine);
 }
 
@@ -106,6 +107,8 @@ void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
             closed_ = true;
             throw platform::ProgramExit{0};
         }
+        // A button held as the focus goes may never come up here.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.releaseAll(0);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && settings_.pauseOnFocusLoss && !paused_ && !holding_)
             pauseUntilKey(machine, true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && pausedForFocus_) paused_ = false;
@@ -120,6 +123,10 @@ void WindowConsole::handleEvent(Machine& machine, const SDL_Event& event) {
     case SDL_RENDER_TARGETS_RESET: screen_.invalidate(); break;
     case SDL_KEYDOWN: handleKeyDown(machine, event.key); break;
     case SDL_TEXTINPUT: handleText(machine, event.text.text); break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL: handlePointer(machine, event); break;
     default: break;
     }
 }

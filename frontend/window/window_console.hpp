@@ -8,7 +8,8 @@
 // Frames are due on the display's clock (its refresh period, or 60 a second)
 // and shown when due and the screen changed, also while the program is
 // paced between ticks. Keys go into the BIOS buffer as they arrive, also while the program
-// draws (a tick), as the keyboard interrupt put them there.
+// draws (a tick), as the keyboard interrupt put them there; the pointer's
+// events wait for the program's next key poll (window_pointer.cpp).
 //
 // Its parts: window_open.cpp (SDL, the window and renderer), window_console.cpp
 // (the console: pacing, events, the pause, the last page), window_key_actions.cpp,
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "frontend/core/pacer.hpp"
+#include "frontend/core/pointer_queue.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/screen_watch.hpp"
@@ -126,6 +128,10 @@ private:
     void handleEvent(platform::Machine& machine, const SDL_Event& event);
     void handleKeyDown(platform::Machine& machine, const SDL_KeyboardEvent& key);
     void handleText(platform::Machine& machine, const char* utf8);
+    void handlePointer(platform::Machine& machine, const SDL_Event& event);
+    // A place in the window (SDL's coordinates) on the picture, in the
+    // mode's pixels.
+    PicturePoint pointerPlace(platform::Machine& machine, int windowX, int windowY) const;
     void pumpEvents(platform::Machine& machine);
     // Waits up to `ns` for an event, then handles all that are there.
     void waitForEvents(platform::Machine& machine, int64_t ns);
@@ -188,6 +194,10 @@ private:
     enum class TextState { Open, Pending, Consumed };
     TextState textState_ = TextState::Open;
     uint8_t pendingScan_ = 0;
+    uint8_t pendingShifts_ = 0;
+
+    // The pointer's events since the program's last key poll.
+    PointerQueue pointer_;
 
     int mode_ = -1;  // as the program set it; -1 before the first mode set
     std::string shownTitle_;

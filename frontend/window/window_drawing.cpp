@@ -93,8 +93,7 @@ void WindowConsole::drawFrame(Machine& machine) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     if (uploaded) {
-        const ViewRect r = settings_.strictScaling ? StrictRect(outW, outH, streamW_, streamH_, settings_.aspect)
-                                                   : AspectRect(outW, outH, streamW_, streamH_, settings_.aspect);
+        const ViewRect r = PictureRect(outW, outH, streamW_, streamH_, settings_.aspect, settings_.strictScaling);
         const SDL_Rect dst{r.x, r.y, r.w, r.h};
         int sx, sy;
         UpscaleFactors(r, streamW_, streamH_, maxTextureW_, maxTextureH_, sx, sy);

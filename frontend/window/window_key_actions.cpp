@@ -53,6 +53,7 @@ void WindowConsole::handleKeyDown(Machine& machine, const SDL_KeyboardEvent& key
     case KeyAction::Text:
         textState_ = TextState::Pending;
         pendingScan_ = mapped.key.scanCode;
+        pendingShifts_ = mapped.key.shifts;
         break;
     case KeyAction::Screenshot:
         if (!key.repeat) screenshot(machine);
@@ -94,8 +95,10 @@ void WindowConsole::handleText(Machine& machine, const char* utf8) {
     const std::string text = TextToCp437(utf8);
     for (size_t i = 0; i < text.size(); ++i) {
         const uint8_t c = uint8_t(text[i]);
-        const uint8_t scan = (i == 0 && state == TextState::Pending) ? pendingScan_ : ScanOfCharacter(c);
-        machine.keyboard.push({c, scan});
+        const bool ofKey = i == 0 && state == TextState::Pending;
+        const uint8_t scan = ofKey ? pendingScan_ : ScanOfCharacter(c);
+        const uint8_t shifts = ofKey ? pendingShifts_ : ShiftFlagsOfSdl(SDL_GetModState());
+        machine.keyboard.push({c, scan, shifts});
     }
 }
 

@@ -161,6 +161,7 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         w->framePeriodNs_ = 1'000'000'000 / std::min(display.refresh_rate, 1000);
 
     SDL_StartTextInput();
+    machine.mouse.setPresent(true);  // the system's pointer, over the picture
     w->mode_ = machine.host.onDosScreen() ? -1 : machine.adapter.mode().number;
     w->openedNs_ = window_timing::NowNs();
     w->updateTitle();

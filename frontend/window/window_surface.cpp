@@ -58,8 +58,7 @@ void WindowConsole::drawSurfaceFrame(Machine& machine, bool full) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);  // a new one after a resize
     if (!TakesConvertedPixels(surface) || frameW_ <= 0) return;
     const bool overlays = paused_ || !message_.text(NowNs()).empty();
-    const ViewRect r = settings_.strictScaling ? StrictRect(surface->w, surface->h, frameW_, frameH_, settings_.aspect)
-                                               : AspectRect(surface->w, surface->h, frameW_, frameH_, settings_.aspect);
+    const ViewRect r = PictureRect(surface->w, surface->h, frameW_, frameH_, settings_.aspect, settings_.strictScaling);
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     const PaintTarget target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
     const std::vector<ViewRect> bands =

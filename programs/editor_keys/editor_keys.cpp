@@ -65,6 +65,19 @@ EditCommand EditCommandForKey(int k, GridCursor cursor, int height, int width) {
     return c;
 }
 
+EditCommand WholeGlyphCommandForKey(int k) {
+    using Kind = EditCommand::Kind;
+    EditCommand c;
+    if (k == AltKey('b')) {
+        c.kind = Kind::Transform;
+        c.transform = Transform::Bold;
+        return c;
+    }
+    // Where the grid's cursor is, is nothing to a whole-glyph change.
+    c = EditCommandForKey(k, {}, 1, 1);
+    return c.kind == Kind::Roll || c.kind == Kind::Transform ? c : EditCommand{};
+}
+
 void ApplyEdit(CharacterRows& c, const EditCommand& command, GridCursor cursor) {
     using Kind = EditCommand::Kind;
     switch (command.kind) {

@@ -31,6 +31,12 @@ struct EditCommand {
 EditCommand EditCommandForKey(int key, glyph_editing::GridCursor cursor, int height,
                               int width = glyph_editing::kColumns);
 
+// dorven-fonted's whole-glyph keys, on the grid and on a run of glyphs in
+// the table: the grid's Alt+U, D, L, R (rolls) and Alt+C, S, F, I, M, and
+// Alt+B for bold, which the demo's screen does not have. A Roll or a
+// Transform, or Kind::None for any other key.
+EditCommand WholeGlyphCommandForKey(int key);
+
 // Applies a block change, roll or whole-character change; other kinds change nothing.
 void ApplyEdit(glyph_editing::CharacterRows& c, const EditCommand& command, glyph_editing::GridCursor cursor);
 

@@ -1,11 +1,14 @@
 // The font editor's state and routines, shared by its files: the screen's
 // parts (editor_screen.cpp), the menu and the file commands
 // (editor_menu.cpp), saving (editor_save.cpp), the message box's questions
-// (editor_prompts.cpp) and the table and the grid (editor_table.cpp). The pixel operations and the
-// history are the editing model's (editor/).
+// (editor_prompts.cpp), the table and the grid (editor_table.cpp), the
+// preview (editor_preview.cpp), the pointer (editor_pointer.cpp) and runs of
+// glyphs (editor_range.cpp). The pixel operations and the history are the
+// editing model's (glyph_editing/).
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,12 +18,17 @@
 #include "glyph_editing/selection.hpp"
 #include "glyph_editing/undo_history.hpp"
 #include "platform/key_codes.hpp"
+#include "programs/editor_keys/editor_keys.hpp"
 #include "programs/fonted/editor_layout.hpp"
 #include "programs/fonted/font_editor.hpp"
 #include "programs/fonted/font_steps.hpp"
 #include "programs/fonted/glyph_rows.hpp"
 
 namespace dorven::fonted {
+
+// The box of the menu bar's item `name` ("Save", "Quit", ...) on the bar
+// drawn at line `menuY`: where a press runs it.
+HitBox MenuBarItemBox(int menuY, std::string_view name);
 
 class Editor {
 public:
@@ -36,7 +44,6 @@ private:
     void drawTableGlyph(size_t glyph);
     void drawCellBox(size_t glyph, bool on);
     void drawInfo();
-    void drawSample();
     void drawGridFrame();
     void drawGrid();
     void drawGridCell(int r, int c, bool marked);
@@ -89,8 +96,10 @@ private:
 
     // editor_prompts.cpp
     int getKey();
+    // `proposed`: `text` is a name offered, which the first character typed
+    // replaces (Backspace, Tab and Enter take it as typed).
     bool askLine(std::string_view question, std::string& text, bool complete,
-                 std::string_view hint = "ENTER = Done    Esc = Back");
+                 std::string_view hint = "ENTER = Done    Esc = Back", bool proposed = false);
     int askChoice(std::string_view line1, std::string_view line2, std::string_view keys);
     // `text` wrapped in the box, two lines at a time, each page waiting for
     // the space bar, then `last` on the third line of the last page: the
@@ -108,6 +117,84 @@ private:
     bool jumpToCharacter(int key);
     void pageStep(int step);
     void relayout();
+
+    // editor_preview.cpp
+    void drawSample();
+    // `text` (code page 437 codes) in the font: framed where the selection is
+    // on the line; while typed, its end with the cursor after it.
+    void drawSampleLine(std::string_view text, bool framed, bool typing);
+    // The selection on the sample line, until it goes back to the table;
+    // `typing`: typing it at once (a click on it).
+    void sampleLine(bool typing = false);
+    void typeSample();  // Enter keeps what is typed, Esc drops it
+    void drawBaseline();
+    // editor_pointer.cpp: what the pointer did, as the loops above read it
+    // (getKey gives kKeyNone, the event is in pointer_).
+    struct PointerEvent {
+        enum class Kind { Press, Move, Release, Wheel } kind = Kind::Press;
+        int x = 0, y = 0;
+        int wheel = 0;            // Wheel: steps, negative up
+        bool shift = false;       // Shift held
+        bool handedOver = false;  // a press another screen passed on: it selects, never edits
+    };
+    void takePointerNews();
+    // The event read, again first for the next getKey (the screen that reads
+    // it next, after this one ends, acts on it).
+    void handOver(bool selectOnly);
+    bool pressed() const { return pointer_.kind == PointerEvent::Kind::Press; }
+    int menuItemAt(int x, int y) const;  // editor_screen.cpp, where the bar is
+    int tableSlotAt(int x, int y) const;
+    bool onGrid(int x, int y) const;
+    // The answers of `text` on line `line` of the message box drawn as
+    // buttons, and kept as the places getAnswer finds them at.
+    void showAnswers(int line, std::string_view text, const std::vector<int>& keys);
+    // Inverts the box (a button, a name offered) by the mark colour.
+    void markBox(const HitBox& box);
+    // A key, or the key of the answer pressed; kKeyNone for other pointer
+    // events.
+    int getAnswer();
+    // The table: a press selects, Shift extends the run, a press on the
+    // selected glyph or on the grid edits (the grid's handed over to it), a
+    // press on the menu bar leaves (handed over), the wheel turns pages.
+    enum class TableTurn { Stay, Leave, Edit, Sample };
+    TableTurn tablePointer();
+    // The grid: a press and its drag paint; a press outside ends editing
+    // (keeping the glyph) and is handed over: true then.
+    bool gridPointer();
+    void paintTo(int row, int column);
+    void endStroke();
+    std::deque<PointerEvent> pointerQueue_;
+    PointerEvent pointer_;
+    bool buttonHeld_ = false;  // the left button, as the events so far had it
+    int pointerX_ = -1, pointerY_ = -1;
+    bool shift_ = false;  // held with the key getKey gave last
+    struct AnswerArea {
+        HitBox box;
+        int key;
+    };
+    std::vector<AnswerArea> answers_;
+    // A stroke on the grid: every cell it passes takes `strokeOn_`, and it is
+    // one step of the history.
+    bool stroking_ = false, strokeOn_ = false;
+    int strokeRow_ = 0, strokeColumn_ = 0;
+    std::vector<uint8_t> strokeBefore_;
+
+    // editor_range.cpp: a run of glyphs in the table, from the anchor to the
+    // selected glyph in the table's order, for the whole-glyph changes.
+    static constexpr size_t kNoRange = size_t(-1);
+    bool inRange(size_t glyph) const;
+    // Shift with a move starts a run at the selected glyph; a move without it
+    // ends the run.
+    void extendRange(bool shift);
+    void clearRange();
+    // The table shows the run as it is now (only the cells that changed).
+    void showRange();
+    void changeRange(const editor_keys::EditCommand& command);
+    void showGlyphsChanged(const std::vector<size_t>& glyphs);
+    void undoStep(bool undo);
+    HitBox tableCellBox(size_t glyph) const;
+    size_t anchor_ = kNoRange;
+    size_t shownLow_ = kNoRange, shownHigh_ = kNoRange;  // the run the table shows, as slots
 
     platform::Machine& m_;
     FontEditorSettings settings_;
@@ -134,6 +221,7 @@ private:
     glyph_editing::CharacterRows rows_;  // the glyph in the grid
     glyph_editing::GridCursor cursor_;
     bool gridShown_ = false;
+    std::string sample_;  // the sample line as typed (code page 437); "" for the pangram
 };
 
 }  // namespace dorven::fonted

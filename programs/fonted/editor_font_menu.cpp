@@ -94,8 +94,9 @@ size_t GlyphsCropped(const fonts::Font& before, const fonts::Font& after) {
 }  // namespace
 
 void Editor::fontMenu() {
-    const int c = askChoice("Font: 1 Add Glyphs  2 Remove  3 Cell Size  4 Shift  5 Unicode",
-                            "Esc = Back      (Ctrl+Z in Edit takes a change back)", "12345");
+    // The answers on the second line, where a press finds them too.
+    const int c = askChoice("Font: add or remove glyphs, size the cell, move all, Unicode",
+                            "1 = Add  2 = Remove  3 = Size  4 = Move  5 = Unicode  Esc = Back", "12345");
     clearMessageBox();
     switch (c) {
     case '1': addGlyphs(); break;
@@ -244,6 +245,9 @@ bool Editor::restoreFontStep(const glyph_editing::GlyphChange& change, bool undo
     }
     // What the file is (its format, compression, PSF version) is what it was
     // last saved as, whatever the step held.
+    // A run of glyphs may not be there any more; the screen is drawn anew.
+    clearRange();
+    shownLow_ = shownHigh_ = kNoRange;
     fonts::Font restored = *font;
     restored.origin = font_.origin;
     restored.compressed = font_.compressed;

@@ -8,6 +8,7 @@
 
 #include "files/printable.hpp"
 #include "fonts/font_files.hpp"
+#include "frontend/core/program_input.hpp"
 #include "lib/dorven.hpp"
 #include "platform/bios.hpp"
 #include "platform/display_modes.hpp"
@@ -54,6 +55,8 @@ Editor::Editor(platform::Machine& m, const FontEditorSettings& settings) : m_(m)
 
 void Editor::run() {
     m_.host.SetScreenMode(settings_.mode);
+    // The pointer, where there is one, works beside the keys everywhere.
+    frontend::UsePointer(m_);
     painter_ = std::make_unique<GlyphPainter>(m_);
     lib::DFONT(m_, 14);
     platform::DisplayMode shown;
@@ -96,6 +99,19 @@ int Editor::menuSelect(int from) {
     drawMenuBar(item);
     for (;;) {
         const int k = getKey();
+        if (k == platform::kKeyNone) {
+            // A press on an item runs it; one on the table (or its sample
+            // line) goes to Edit and selects (or types) there.
+            if (!pressed()) continue;
+            if (const int hit = menuItemAt(pointer_.x, pointer_.y)) {
+                item = hit;
+                break;
+            }
+            if (tableSlotAt(pointer_.x, pointer_.y) < 0 && !OnSampleLine(layout_, pointer_.x, pointer_.y)) continue;
+            handOver(true);
+            item = kEdit;
+            break;
+        }
         if (k == platform::kKeyEnter) break;
         if (k == platform::kKeyHome || k == platform::kKeyEnd) {
             item = k == platform::kKeyHome ? kEdit : kQuit;

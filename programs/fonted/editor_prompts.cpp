@@ -1,10 +1,12 @@
 // Questions in the message box: a line of text (a file name, with Backspace
 // and Tab completion), a choice of keys, and notices of any length, wrapped
-// at blanks, that wait for the space bar.
+// at blanks, that wait for the space bar. The answers show as buttons that a
+// press answers with; every wait takes the pointer as well as keys.
 #include <cctype>
 #include <climits>
 #include <string>
 
+#include "frontend/core/program_input.hpp"
 #include "programs/fonted/editor.hpp"
 #include "programs/fonted/file_completion.hpp"
 #include "programs/fonted/message_text.hpp"
@@ -27,20 +29,44 @@ std::string TypedLine(const std::string& text) {
 
 }  // namespace
 
-int Editor::getKey() { return platform::WaitForKeyNumber(m_.host); }
-
-bool Editor::askLine(std::string_view question, std::string& text, bool complete, std::string_view hint) {
-    m_.host.setScreenName("prompt");
-    std::string matches;
+int Editor::getKey() {
     for (;;) {
-        message(question, "> " + TypedLine(text) + "_", matches.empty() ? hint : matches);
-        const int k = getKey();
+        if (!pointerQueue_.empty()) {
+            pointer_ = pointerQueue_.front();
+            pointerQueue_.pop_front();
+            return platform::kKeyNone;
+        }
+        if (const int k = frontend::WaitForInput(m_)) {
+            shift_ = frontend::ShiftHeld(m_);
+            return k;
+        }
+        takePointerNews();
+    }
+}
+
+bool Editor::askLine(std::string_view question, std::string& text, bool complete, std::string_view hint,
+                     bool proposed) {
+    m_.host.setScreenName("prompt");
+    // A phone's page raises its own keyboard meanwhile.
+    frontend::AskingForText(m_, true);
+    std::string matches;
+    bool done = false;
+    for (;;) {
+        const std::string typed = "> " + TypedLine(text) + "_";
+        message(question, typed, matches.empty() ? hint : matches);
+        if (matches.empty()) showAnswers(2, hint, {platform::kKeyEnter, platform::kKeyEscape});
+        // A name offered shows marked, as text that typing replaces.
+        if (proposed) markBox(MessageTextBox(layout_, 1, 2, int(TypedLine(text).size())));
+        const int k = getAnswer();
+        if (k == platform::kKeyNone) continue;
         matches.clear();
         if (k == platform::kKeyEscape) break;
         if (k == platform::kKeyEnter && !text.empty()) {
-            clearMessageBox();
-            return true;
+            done = true;
+            break;
         }
+        if (proposed && k >= 32 && k <= 126) text.clear();
+        proposed = false;
         if (k == platform::kKeyBackspace && !text.empty()) text.pop_back();
         if (k == platform::kKeyTab && complete) {
             // A completion longer than the system takes is no path: the
@@ -52,14 +78,27 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
         if (k >= 32 && k <= 126 && text.size() < kMaxTyped) text += char(k);
     }
     clearMessageBox();
-    return false;
+    frontend::AskingForText(m_, false);
+    return done;
 }
+
+namespace {
+
+// The keys of a question's answers: `keys` (letters in lower case) and `also`.
+std::vector<int> AnswerKeys(std::string_view keys, int also) {
+    std::vector<int> out(keys.begin(), keys.end());
+    out.push_back(also);
+    return out;
+}
+
+}  // namespace
 
 int Editor::askChoice(std::string_view line1, std::string_view line2, std::string_view keys) {
     m_.host.setScreenName("question");
     message(line1, line2);
+    showAnswers(1, line2, AnswerKeys(keys, platform::kKeyEscape));
     for (;;) {
-        const int k = getKey();
+        const int k = getAnswer();
         if (k == platform::kKeyEscape) return k;
         if (k < 256 && keys.find(char(std::tolower(k))) != std::string_view::npos) return std::tolower(k);
     }
@@ -75,8 +114,9 @@ int Editor::tell(std::string_view text, std::string_view last, std::string_view 
             message(lines[at], end);
         else
             message(lines[at], second, end);
+        showAnswers(second.empty() ? 1 : 2, end, AnswerKeys(lastPage ? keys : "", platform::kKeySpace));
         for (;;) {
-            const int k = getKey();
+            const int k = getAnswer();
             if (k == platform::kKeySpace && !lastPage) break;
             const bool chosen = lastPage && k < 256 && keys.find(char(std::tolower(k))) != std::string_view::npos;
             if (k == platform::kKeySpace || chosen) {

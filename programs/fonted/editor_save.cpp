@@ -93,8 +93,11 @@ bool Editor::save() {
 }
 
 bool Editor::saveAs() {
+    // A font with no file yet (a ROM font) is offered a name of its size.
     std::string path;
-    if (!askLine("Save As: type the new file's name, TAB Completes, ENTER Saves", path, true, kSaveAsHint))
+    if (path_.empty()) path = "rom" + std::to_string(font_.width) + "x" + std::to_string(font_.height) + ".psf";
+    if (!askLine("Save As: type the new file's name, TAB Completes, ENTER Saves", path, true, kSaveAsHint,
+                 !path.empty()))
         return false;
     std::string refusal;
     if (refusedTarget(path, refusal)) return failedSave(refusal);

@@ -18,7 +18,6 @@ namespace {
 constexpr uint8_t kFullBlock = 219, kSmallSquare = 254, kLightShade = 0xB1, kDarkShade = 0xB2;
 const char kMenuBar[] = "[ Edit ]  [ Load ]  [ System ]  [ Save ]  [ Save As ]  [ Font ]  [ Quit ]";
 constexpr int kMenuX = 28;  // the bar in the middle of the line
-const char kSampleText[] = "The quick brown fox jumps over the lazy dog. 0123456789 (!?)";
 
 std::string Clip(std::string_view text, size_t chars) { return std::string(text.substr(0, chars)); }
 
@@ -90,6 +89,10 @@ void Editor::drawMenuBar(int marked) {
     printAt(item, kMenuX + 8 * int(start), layout_.menuY, 0, colours_.menu);
 }
 
+int Editor::menuItemAt(int x, int y) const { return MenuItemAt(kMenuBar, kMenuX, layout_.menuY, x, y); }
+
+HitBox MenuBarItemBox(int menuY, std::string_view name) { return MenuItemBox(kMenuBar, kMenuX, menuY, name); }
+
 int Editor::tableX(size_t glyph) const {
     return layout_.tableX + layout_.pitchX * int(slotOf(glyph) % 256 % size_t(layout_.columns));
 }
@@ -114,14 +117,28 @@ void Editor::drawTable() {
 void Editor::drawTableGlyph(size_t glyph) {
     if (!shown(glyph)) return;
     const bool marked = editing_ && glyph == current_;
-    painter_->draw(font_, glyph, tableX(glyph), tableY(glyph), marked ? colours_.editingFg : colours_.glyph,
-                   marked ? colours_.editingBg : 0);
+    // A glyph of a run selected stands on the run's band.
+    const bool ranged = !marked && inRange(glyph);
+    if (ranged) {
+        const HitBox b = tableCellBox(glyph);
+        fillBox(b.x1, b.y1, b.x2, b.y2, colours_.rangeBg);
+    }
+    painter_->draw(font_, glyph, tableX(glyph), tableY(glyph),
+                   marked   ? colours_.editingFg
+                   : ranged ? colours_.rangeFg
+                            : colours_.glyph,
+                   marked   ? colours_.editingBg
+                   : ranged ? colours_.rangeBg
+                            : 0);
 }
 
 void Editor::drawCellBox(size_t glyph, bool on) {
     if (!shown(glyph)) return;
     const int x = tableX(glyph), y = tableY(glyph);
-    fillBox(x - 4, y - 2, x + font_.width + 3, y + font_.height + 1, on ? colours_.box : 0, false);
+    // On a run's band the box is the band's when off; in one colour it is dark.
+    const bool ranged = inRange(glyph);
+    const int colour = on ? (ranged && colours_.monochrome ? 0 : colours_.box) : ranged ? colours_.rangeBg : 0;
+    fillBox(x - 4, y - 2, x + font_.width + 3, y + font_.height + 1, colour, false);
 }
 
 void Editor::drawInfo() {
@@ -142,22 +159,11 @@ void Editor::drawInfo() {
     printAt(Clip(text, 78), 16, layout_.infoY, colours_.message, 0);
 }
 
-void Editor::drawSample() {
-    const int y = layout_.sampleY;
-    fillBox(2, y, 637, y + font_.height - 1, 0);
-    int x = layout_.sampleX;
-    const int last = font_.width > 8 ? 622 : 630;  // the last cell ends inside the frame
-    for (const char* p = kSampleText; *p && x <= last; ++p, x += font_.width) {
-        const long glyph = fonts::GlyphForCharacter(font_, char32_t(uint8_t(*p)));
-        if (glyph >= 0 && size_t(glyph) < font_.glyphCount())
-            painter_->draw(font_, size_t(glyph), x, y, colours_.text, 0);
-    }
-}
-
 void Editor::drawGridFrame() {
     const int x2 = layout_.gridX + font_.width * layout_.cellWidth + 2;
     const int y2 = layout_.gridY + font_.height * layout_.cellHeight + 2;
     fillBox(layout_.gridX - 3, layout_.gridY - 3, x2, y2, colours_.frame, false);
+    drawBaseline();
     gridShown_ = true;
 }
 
@@ -192,6 +198,7 @@ void Editor::drawGridCell(int r, int c, bool marked) {
 }
 
 void Editor::clearMessageBox() {
+    answers_.clear();
     fillBox(layout_.boxX1, layout_.boxY, layout_.boxX2, layout_.boxY2, 0);
     fillBox(layout_.boxX1, layout_.boxY, layout_.boxX2, layout_.boxY2, colours_.frame, false);
 }
@@ -201,7 +208,7 @@ void Editor::message(std::string_view line1, std::string_view line2, std::string
     const std::string_view lines[] = {line1, line2, line3};
     for (int i = 0; i < 3; ++i)
         if (!lines[i].empty())
-            printAt(Clip(lines[i], kMessageChars), 112, layout_.boxY + 1 + 14 * i, colours_.message, 0);
+            printAt(Clip(lines[i], kMessageChars), layout_.messageX, layout_.boxY + 1 + 14 * i, colours_.message, 0);
 }
 
 }  // namespace dorven::fonted

@@ -1,23 +1,24 @@
-// The table and the grid: the arrow keys walk the page shown, typing a
+// The table and the grid: the arrow keys walk the table across its pages, typing a
 // character jumps to the glyph the font's charset shows it with, glyphs
 // without a code come after the others, Enter edits the glyph in the grid, where
 // every key that changes a pixel writes the glyph into the font at once (so
 // the table and the sample show it at its real size) and is one step of the
-// undo history. Copy, paste, undo and redo work in both.
+// undo history. Copy, paste, undo and redo work in both. The pointer's part
+// is in editor_pointer.cpp, runs of glyphs in editor_range.cpp.
 #include <algorithm>
+#include <string>
 #include <utility>
 
-#include "codepage/cp437.hpp"
-#include "fonts/charset.hpp"
 #include "fonts/font_baseline.hpp"
 #include "programs/editor_keys/editor_keys.hpp"
 #include "programs/fonted/editor.hpp"
+#include "programs/fonted/typed_character.hpp"
 
 namespace dorven::fonted {
 
 namespace {
 
-int Wrap(int value, int size) { return ((value % size) + size) % size; }
+long Wrap(long value, long size) { return ((value % size) + size) % size; }
 
 std::vector<uint8_t> BytesOf(const fonts::Font& font, size_t glyph) {
     const auto g = font.glyph(glyph);
@@ -57,33 +58,67 @@ void Editor::selectCharacter() {
     drawCellBox(current_, true);
     auto instructions = [&] {
         message("Arrows Select, ENTER Edits, Type a Character to Jump, Esc Menu",
-                "Ctrl+C Copy   Ctrl+V Paste   Ctrl+Z Undo   Ctrl+Y Redo",
-                font_.glyphCount() > 256 ? "PgUp PgDn Turn the Pages of 256 Glyphs" : "");
+                std::string("Ctrl+C Copy  Ctrl+V Paste  Ctrl+Z Undo  Ctrl+Y Redo") +
+                    (font_.glyphCount() > 256 ? "  PgUp PgDn" : ""),
+                "Shift+Arrows Run, Alt+[RLUDCSFIMB] on It   Tab Sample Line");
     };
     instructions();
     for (;;) {
         const int k = getKey();
-        if (k == platform::kKeyEscape) break;
-        if (k == platform::kKeyEnter) {
+        const TableTurn turn = k == platform::kKeyNone ? tablePointer() : TableTurn::Stay;
+        if (turn == TableTurn::Leave) break;
+        if (k == platform::kKeyEscape) {
+            // Esc ends a run first.
+            if (anchor_ == kNoRange) break;
+            clearRange();
+            showRange();
+            continue;
+        }
+        if (k == platform::kKeyEnter || turn == TableTurn::Edit) {
+            clearRange();
+            showRange();
             editCharacter();
+            m_.host.setScreenName("table");
+            instructions();
+            continue;
+        }
+        if (k == platform::kKeyTab || turn == TableTurn::Sample) {
+            clearRange();
+            showRange();
+            sampleLine(turn == TableTurn::Sample);
             m_.host.setScreenName("table");
             instructions();
             continue;
         }
         if (commonKey(k)) continue;
         if (k == platform::kKeyPageUp || k == platform::kKeyPageDown) {
+            extendRange(shift_);
             pageStep(k == platform::kKeyPageUp ? -1 : 1);
+            showRange();
             continue;
         }
+        if (const editor_keys::EditCommand whole = editor_keys::WholeGlyphCommandForKey(k);
+            whole.kind != editor_keys::EditCommand::Kind::None && anchor_ != kNoRange) {
+            changeRange(whole);
+            continue;
+        }
+        // The arrows go on across the pages, in the table's order; past the
+        // font's last glyph comes its first, before the first its last.
         const editor_keys::SelectionCommand c = editor_keys::SelectionCommandForKey(k);
         if (c.rowStep != 0 || c.columnStep != 0) {
-            const size_t base = pageBase();
-            const int slot = int(slotOf(current_) - base) + layout_.columns * c.rowStep + c.columnStep;
-            moveSelection(glyphAt(base + size_t(Wrap(slot, pageGlyphs()))));
+            extendRange(shift_);
+            const long slot = long(slotOf(current_)) + layout_.columns * c.rowStep + c.columnStep;
+            moveSelection(glyphAt(size_t(Wrap(slot, long(font_.glyphCount())))));
+            showRange();
             continue;
         }
+        if (k < 32 || k > 255) continue;
+        clearRange();
         jumpToCharacter(k);
+        showRange();
     }
+    clearRange();
+    showRange();
     drawCellBox(current_, false);
     // The code line and the grid, down to the sample line.
     fillBox(2, layout_.infoY, layout_.tableX - 6, layout_.sampleY - 2, 0);
@@ -113,24 +148,14 @@ void Editor::moveSelection(size_t glyph) {
 void Editor::pageStep(int step) {
     const size_t pages = (font_.glyphCount() + 255) / 256;
     if (pages < 2) return;
-    const size_t page = size_t(Wrap(int(slotOf(current_) / 256) + step, int(pages)));
+    const size_t page = size_t(Wrap(long(slotOf(current_) / 256) + step, long(pages)));
     moveSelection(glyphAt(std::min(page * 256 + slotOf(current_) % 256, font_.glyphCount() - 1)));
 }
 
-// A typed character (a code page 437 code, as the keyboard gives it) selects
-// the glyph that shows it: by the Unicode table, or by its code in the font's
-// charset. A font of neither (raw, PSF without a table) is taken to be in
-// the code page's order, as the ROM fonts are.
+// A typed character selects the glyph that shows it.
 bool Editor::jumpToCharacter(int k) {
-    if (k < 32 || k > 255) return false;
-    long glyph = -1;
-    if (!font_.hasUnicodeTable && font_.codes.empty()) {
-        glyph = long(k);
-    } else {
-        for (char32_t u : codepage::Cp437Unicode(uint8_t(k)))
-            if ((glyph = fonts::GlyphForCharacter(font_, u)) >= 0) break;
-    }
-    if (glyph < 0 || size_t(glyph) >= font_.glyphCount()) return false;
+    const long glyph = GlyphOfTypedKey(font_, k);
+    if (glyph < 0) return false;
     moveSelection(size_t(glyph));
     return true;
 }
@@ -151,17 +176,7 @@ bool Editor::commonKey(int k) {
         return true;
     }
     if (k == platform::CtrlKey('z') || k == platform::CtrlKey('y')) {
-        const bool undo = k == platform::CtrlKey('z');
-        const glyph_editing::GlyphChange* change = undo ? history_.undo() : history_.redo();
-        if (change && change->glyph == glyph_editing::kWholeFont) {
-            if (!restoreFontStep(*change, undo)) undo ? history_.redo() : history_.undo();
-        } else if (change) {
-            const auto& bytes = k == platform::CtrlKey('z') ? change->before : change->after;
-            std::copy(bytes.begin(), bytes.end(), font_.glyph(change->glyph).begin());
-            // Outside the grid the selection follows the change taken back.
-            if (!editing_) moveSelection(change->glyph);
-            showGlyphChanged(change->glyph);
-        }
+        undoStep(k == platform::CtrlKey('z'));
         return true;
     }
     return false;
@@ -193,7 +208,7 @@ void Editor::editCharacter() {
     drawTableGlyph(current_);
     drawCellBox(current_, true);
     message("Insert = Block On   Delete = Block Off    Space = Swap Block",
-            "Alt+[RLUDCSFIM] Rolls, Changes   ENTER Keeps   Esc Restores",
+            "Alt+[RLUDCSFIMB] Rolls, Changes   ENTER Keeps   Esc Restores",
             "Ctrl+C Copy   Ctrl+V Paste   Ctrl+Z Undo   Ctrl+Y Redo");
     const std::vector<uint8_t> saved = BytesOf(font_, current_);
     cursor_ = {};
@@ -201,8 +216,11 @@ void Editor::editCharacter() {
     Kind end = Kind::None;
     while (end == Kind::None) {
         const int k = getKey();
-        if (!commonKey(k)) {
-            const editor_keys::EditCommand c = editor_keys::EditCommandForKey(k, cursor_, font_.height, font_.width);
+        if (k == platform::kKeyNone) {
+            if (gridPointer()) end = Kind::Keep;
+        } else if (endStroke(); !commonKey(k)) {
+            editor_keys::EditCommand c = editor_keys::EditCommandForKey(k, cursor_, font_.height, font_.width);
+            if (c.kind == Kind::None) c = editor_keys::WholeGlyphCommandForKey(k);  // Alt+B
             if (c.kind == Kind::Move) {
                 drawGridCell(cursor_.row, cursor_.column, false);
                 cursor_ = glyph_editing::MoveCursor(cursor_, c.rowStep, c.columnStep, font_.height, font_.width);
@@ -216,6 +234,7 @@ void Editor::editCharacter() {
         }
         drawGridCell(cursor_.row, cursor_.column, true);
     }
+    endStroke();
     editing_ = false;
     drawGridCell(cursor_.row, cursor_.column, false);
     if (end == Kind::Discard) changeGlyph(current_, saved);

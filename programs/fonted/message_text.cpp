@@ -1,7 +1,11 @@
 #include "programs/fonted/message_text.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+
+#include "platform/key_codes.hpp"
 
 namespace dorven::fonted {
 
@@ -33,7 +37,35 @@ void WrapParagraph(std::string_view text, size_t width, std::vector<std::string>
     if (!line.empty() || lines.size() == before) lines.push_back(std::move(line));
 }
 
+// The key a part of a question's line stands for, 0 for none.
+int AnswerKey(std::string_view part) {
+    const size_t equals = part.find(" = ");
+    const std::string_view name = equals == std::string_view::npos ? std::string_view() : part.substr(0, equals);
+    if (name.size() == 1 && std::isalnum(uint8_t(name[0]))) return std::tolower(uint8_t(name[0]));
+    if (name == "Esc") return platform::kKeyEscape;
+    if (name == "ENTER") return platform::kKeyEnter;
+    if (part.find("SPACE BAR") != std::string_view::npos) return platform::kKeySpace;
+    return 0;
+}
+
 }  // namespace
+
+std::vector<AnswerSpan> AnswersOfLine(std::string_view line, const std::vector<int>& keys, size_t width) {
+    std::vector<AnswerSpan> answers;
+    line = line.substr(0, std::min(line.size(), width));
+    for (size_t at = 0; at < line.size();) {
+        if (line[at] == ' ') {
+            ++at;
+            continue;
+        }
+        size_t end = line.find("  ", at);
+        if (end == std::string_view::npos) end = line.size();
+        const int key = AnswerKey(line.substr(at, end - at));
+        if (key && std::find(keys.begin(), keys.end(), key) != keys.end()) answers.push_back({at, end - at, key});
+        at = end;
+    }
+    return answers;
+}
 
 std::vector<std::string> WrapText(std::string_view text, size_t width) {
     std::vector<std::string> lines;

@@ -27,6 +27,21 @@ std::string ShownName(const std::string& path);
 // break the line).
 std::string ShownText(std::string_view text);
 
+// An answer a line of the message box offers: the characters it takes and
+// the key it stands for.
+struct AnswerSpan {
+    size_t first = 0, chars = 0;
+    int key = 0;
+};
+
+// The answers of a question's line: its parts, between runs of two or more
+// blanks, that read "KEY = ..." (KEY a letter or digit, Esc, ENTER or SPACE
+// BAR) or ask for the SPACE BAR ("Press SPACE BAR To Continue."), for those
+// of `keys` (key numbers, letters in lower case) only. A part past `width`
+// characters is cut there.
+std::vector<AnswerSpan> AnswersOfLine(std::string_view line, const std::vector<int>& keys,
+                                      size_t width = kMessageChars);
+
 // Tab completion's matches on one line of `width`: as many names as fit,
 // then how many more there are ("... and 12 more") when not all do.
 std::string MatchesLine(const std::vector<std::string>& names, size_t width);

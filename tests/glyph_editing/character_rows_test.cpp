@@ -65,7 +65,8 @@ TEST(CharacterRowsTest, SetThenInvertIsClearAndNoOperationTouchesRowsPastTheHeig
     for (int r = 0; r < 14; ++r) EXPECT_EQ(c.row[size_t(r)], 0);
 
     for (Roll r : {Roll::Up, Roll::Down, Roll::Left, Roll::Right}) RollCharacter(c, r);
-    for (Transform t : {Transform::Clear, Transform::Set, Transform::Flip, Transform::Invert, Transform::Mirror})
+    for (Transform t :
+         {Transform::Clear, Transform::Set, Transform::Flip, Transform::Invert, Transform::Mirror, Transform::Bold})
         TransformCharacter(c, t);
     EXPECT_EQ(c.row[14], 0x5A);
 }

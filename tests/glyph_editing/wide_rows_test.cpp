@@ -20,21 +20,24 @@ CharacterRows Rows(int width, int height, std::initializer_list<uint16_t> rows) 
 TEST(WideRowsTest, EachOperationKeepsToTheWidth) {
     struct Case {
         int width;
-        uint16_t row, left, right, mirror, invert;
+        uint16_t row, left, right, mirror, invert, bold;
     };
+    // Bold: the rightmost pixel's neighbour is past the width and stays off.
     const Case cases[] = {
-        {16, 0x8001, 0x0003, 0xC000, 0x8001, 0x7FFE}, {16, 0xC000, 0x8001, 0x6000, 0x0003, 0x3FFF},
-        {12, 0x0801, 0x0003, 0x0C00, 0x0801, 0x07FE},  // leftmost pixel is bit 11
-        {12, 0x0800, 0x0001, 0x0400, 0x0001, 0x07FF}, {5, 0x0011, 0x0003, 0x0018, 0x0011, 0x000E},
-        {1, 0x0001, 0x0001, 0x0001, 0x0001, 0x0000},
+        {16, 0x8001, 0x0003, 0xC000, 0x8001, 0x7FFE, 0xC001}, {16, 0xC000, 0x8001, 0x6000, 0x0003, 0x3FFF, 0xE000},
+        {12, 0x0801, 0x0003, 0x0C00, 0x0801, 0x07FE, 0x0C01},  // leftmost pixel is bit 11
+        {12, 0x0800, 0x0001, 0x0400, 0x0001, 0x07FF, 0x0C00}, {5, 0x0011, 0x0003, 0x0018, 0x0011, 0x000E, 0x0019},
+        {1, 0x0001, 0x0001, 0x0001, 0x0001, 0x0000, 0x0001},
     };
     for (const Case& k : cases) {
         const CharacterRows c = Rows(k.width, 1, {k.row});
-        CharacterRows l = c, r = c, m = c, i = c;
+        CharacterRows l = c, r = c, m = c, i = c, b = c;
         RollCharacter(l, Roll::Left);
         RollCharacter(r, Roll::Right);
         TransformCharacter(m, Transform::Mirror);
         TransformCharacter(i, Transform::Invert);
+        TransformCharacter(b, Transform::Bold);
+        EXPECT_EQ(b.row[0], k.bold) << k.width;
         EXPECT_EQ(l.row[0], k.left) << k.width;
         EXPECT_EQ(r.row[0], k.right) << k.width;
         EXPECT_EQ(m.row[0], k.mirror) << k.width;

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     program.name = "star-catcher";
     program.run = StarCatcher;
     program.description =
-        "Star Catcher: catch the falling stars (Left/Right, P pause, C colour, Esc ends).\n"
+        "Star Catcher: catch the falling stars (Left/Right or the pointer, P pause, C colour, Esc ends).\n"
         "In a window, or headless with a key script (the built-in one plays a short game).";
     program.startMode = 9;
     program.usesDataFile = true;  // the logo, when BINARY.BIN is there

@@ -1,4 +1,5 @@
-// Star Catcher's game. Three stars missed and the game is over. It draws with the library's text
+// Star Catcher's game. Three stars missed and the game is over. The basket
+// follows the arrows and the pointer; Enter or a click starts a game. It draws with the library's text
 // (DSIZEDTEXT, DTEXT), image (CreateImage and DIMAGE for the stars, DGET and
 // DPUT for the basket, DIMAGE for the logo of BINARY.BIN when there is one)
 // and line routines (DLINE), and moves by XOR: drawing a thing twice in the
@@ -18,7 +19,10 @@ namespace {
 using namespace dorven::lib;
 using dorven::frontend::DropTypedKeys;
 using dorven::frontend::Pause;
+using dorven::frontend::PointerPresses;
 using dorven::frontend::PollKey;
+using dorven::frontend::ReadPointer;
+using dorven::frontend::WaitForInput;
 using dorven::frontend::WaitForKey;
 using dorven::platform::Machine;
 namespace keys = dorven::frontend;
@@ -30,6 +34,9 @@ constexpr int kBasketW = 56, kBasketH = 14, kBasketY = kBottom - kBasketH - 2;
 constexpr int kStars = 3, kLives = 3;
 constexpr double kFrameSeconds = 0.04;
 constexpr int kStep = 16;  // basket pixels per key
+// Basket pixels per frame on its way to the pointer: quick, but it still
+// travels, so a star is not caught by a jump across the field.
+constexpr int kPointerStep = 24;
 
 struct Star {
     int x = 0, y = 0, speed = 0;
@@ -42,6 +49,9 @@ struct Game {
     uint16_t basket = 0;     // segment of the basket's bit-plane image
     int basketColour = kLightCyan;
     int basketX = 320 - kBasketW / 2;
+    // Where the basket is going for the pointer; -1 when the keys steer.
+    int pointerGoal = -1;
+    int pointerSeenX = 0;  // the pointer's x when last looked at
     std::array<Star, kStars> stars{};
     int score = 0, lives = kLives;
 };
@@ -119,6 +129,31 @@ void DrawField(Game& g, const char* help) {
     DSIZEDTEXT(g.m, help, 8, 338, kLightGrey, kBlack, 8);
 }
 
+// Enter, or a click, starts; Esc ends (false).
+bool WaitForStart(Game& g) {
+    PointerPresses(g.m);  // the clicks of a game before are not this answer
+    for (;;) {
+        const int key = WaitForInput(g.m);
+        if (key == keys::kKeyEnter) return true;
+        if (key == keys::kKeyEscape) return false;
+        if (key == keys::kKeyNone && PointerPresses(g.m).count > 0) return true;
+    }
+}
+
+// The pointer moved: the basket goes to be under it, a step a frame; a key
+// takes the steering back.
+void FollowPointer(Game& g) {
+    const int x = ReadPointer(g.m).x;
+    if (x != g.pointerSeenX) {
+        g.pointerSeenX = x;
+        g.pointerGoal = std::clamp(x - kBasketW / 2, kLeftEdge, kRightEdge - kBasketW);
+    }
+    if (g.pointerGoal < 0 || g.pointerGoal == g.basketX) return;
+    ToggleBasket(g);
+    g.basketX += std::clamp(g.pointerGoal - g.basketX, -kPointerStep, kPointerStep);
+    ToggleBasket(g);
+}
+
 // Title: the logo when BINARY.BIN is there, the keys, and Enter to start.
 // False when the player leaves with Esc.
 bool Title(Game& g, bool haveLogo, uint16_t data) {
@@ -130,11 +165,7 @@ bool Title(Game& g, bool haveLogo, uint16_t data) {
     DSIZEDTEXT(g.m, "Three stars lost and the game is over.", 168, 244, kLightGrey, kBlack, 14);
     for (int i = 0; i < 5; ++i) ToggleStar(g, Star{200 + 52 * i, 280, 0});
     DSIZEDTEXT(g.m, "Press ENTER to play", 244, 306, kYellow, kBlack, 16);
-    for (;;) {
-        const int key = WaitForKey(g.m);
-        if (key == keys::kKeyEnter) return true;
-        if (key == keys::kKeyEscape) return false;
-    }
+    return WaitForStart(g);
 }
 
 // One game to its end. False when the player left with Esc.
@@ -144,6 +175,8 @@ bool Play(Game& g) {
     g.score = 0;
     g.lives = kLives;
     g.basketX = 320 - kBasketW / 2;
+    g.pointerGoal = -1;
+    g.pointerSeenX = ReadPointer(g.m).x;
     for (int i = 0; i < kStars; ++i) NewStar(g, g.stars[i], -60 * i);
     DrawStatus(g);
     ToggleBasket(g);
@@ -153,6 +186,7 @@ bool Play(Game& g) {
         Pause(g.m, kFrameSeconds);
         for (int key = PollKey(g.m); key != keys::kKeyNone; key = PollKey(g.m)) {
             if (key == keys::kKeyEscape) return false;
+            g.pointerGoal = -1;
             ToggleBasket(g);
             if (key == keys::kKeyLeft) g.basketX = std::max(kLeftEdge, g.basketX - kStep);
             if (key == keys::kKeyRight) g.basketX = std::min(kRightEdge - kBasketW, g.basketX + kStep);
@@ -171,6 +205,7 @@ bool Play(Game& g) {
                 g.m.host.setScreenName("play");
             }
         }
+        FollowPointer(g);
         for (Star& s : g.stars) {
             if (s.y >= kTop) ToggleStar(g, s);
             s.y += s.speed;
@@ -200,11 +235,7 @@ bool GameOver(Game& g) {
     DSIZEDTEXT(g.m, "You caught " + std::to_string(g.score) + " stars.", 236, 170, kWhite, kRed, 14);
     DSIZEDTEXT(g.m, "Enter: again   Esc: end", 228, 196, kWhite, kRed, 14);
     DropTypedKeys(g.m);
-    for (;;) {
-        const int key = WaitForKey(g.m);
-        if (key == keys::kKeyEnter) return true;
-        if (key == keys::kKeyEscape) return false;
-    }
+    return WaitForStart(g);
 }
 
 }  // namespace
@@ -219,6 +250,7 @@ void StarCatcher(Machine& m, const dorven::frontend::ProgramArguments&) {
     } catch (const dorven::platform::HostError&) {
     }
     m.host.SeedRandom(dorven::frontend::ClockSeconds(m));
+    dorven::frontend::UsePointer(m);  // the basket follows it where there is one
     MakeStarImage(g);
     MakeBasket(g);
     if (!Title(g, haveLogo, data)) return;

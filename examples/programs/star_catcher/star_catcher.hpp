@@ -3,6 +3,7 @@
 // a window, headless with a key script, and on a web page.
 //
 //   Left / Right   move the basket        Enter  start, or play again
+//   the pointer    the basket follows it  a click  start, or play again
 //   P              pause and go on        C      change the basket's colour
 //   Esc            end the game
 #pragma once

@@ -123,6 +123,27 @@ TEST_F(KeyScriptPlayerTest, PointerStepsActOneAPollAndTheRunSeesTheLast) {
     EXPECT_EQ(names.names, (std::vector<std::string>{"001-start-click", "002-start-drag"}));
 }
 
+// A wait before a pointer step is before its first action: a click after
+// wait:1s is a move, a press and a release at the polls after that second,
+// not a second before each.
+TEST_F(KeyScriptPlayerTest, AWaitComesBeforeAPointerStepNotEachOfItsActions) {
+    machine->mouse.setLimits(640, 480);
+    KeyScriptPlayer player = play("wait:1s click:10,20 wait:1s a");
+    poll(player, 0.5);
+    EXPECT_EQ(machine->mouse.state().x, 320);  // the wait is not over
+    poll(player, 1.0);
+    EXPECT_EQ(machine->mouse.state().x, 10);
+    poll(player, 1.01);
+    EXPECT_TRUE(machine->mouse.state().held(platform::MouseButton::Left));
+    poll(player, 1.02);
+    EXPECT_EQ(machine->mouse.state().buttons, 0);
+    EXPECT_EQ(machine->mouse.takeReleases(platform::MouseButton::Left).count, 1);
+    // The next step's wait counts from the click's last action.
+    EXPECT_TRUE(poll(player, 1.9).empty());
+    EXPECT_TRUE(poll(player, 2.0).empty());
+    EXPECT_EQ(poll(player, 2.02), std::vector<int>{'a'});
+}
+
 TEST_F(KeyScriptPlayerTest, ShiftWithAPointerStepOrAKeyReachesTheFlags) {
     KeyScriptPlayer player = play("shift+click:5,5 shift+down down");
     poll(player, 0.0);

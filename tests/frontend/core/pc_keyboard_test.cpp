@@ -111,10 +111,47 @@ TEST(PcKeyboardLetters, AltIsNulAndTheScanCodeTheKeyScriptNames) {
         const PcKeyWord plain = PcKeyWordOf(position, kNone);
         Key named;
         ASSERT_TRUE(LookUpKey(std::string("alt+") + letter, named)) << letter;
-        EXPECT_EQ(alt, (PcKeyWord{PcKeyResult::Word, named})) << letter;
+        EXPECT_EQ(alt, (PcKeyWord{PcKeyResult::Word, Key{named.character, named.scanCode, 0x08}})) << letter;
         EXPECT_EQ(plain, (PcKeyWord{PcKeyResult::Typed, Key{0, named.scanCode}})) << letter;
         EXPECT_NE(PcScanCode(position), 0) << letter;
     }
+}
+
+// Every word carries the shift flags the BIOS kept at 0040:0017 as the key
+// was typed, so a program sees Shift with an arrow (a selection) as the key
+// script's shift+right gives it.
+TEST(PcKeyboardShifts, EveryWordCarriesTheShiftFlags) {
+    constexpr KeyModifiers kCtrlShift{true, true, false, false};
+    const struct {
+        const char* what;
+        P position;
+        KeyModifiers modifiers;
+        uint8_t shifts;
+    } cases[] = {
+        {"Right", P::Right, kNone, 0x00},
+        {"Shift+Right", P::Right, kShift, 0x02},
+        {"Shift+Home", P::Home, kShift, 0x02},
+        {"Ctrl+Left", P::Left, kCtrl, 0x04},
+        {"Ctrl+Shift+Left", P::Left, kCtrlShift, 0x06},
+        {"Alt+R", P::R, kAlt, 0x08},
+        {"Alt+Shift+C", P::C, kAltShift, 0x0A},
+        {"Shift+F1", P::F1, kShift, 0x02},
+        {"Shift+Tab", P::Tab, kShift, 0x02},
+        {"a typed capital", P::A, kShift, 0x02},
+        {"AltGr is neither Ctrl nor Alt", P::Q, kAltGr, 0x00},
+    };
+    for (const auto& c : cases) {
+        const PcKeyWord got = PcKeyWordOf(c.position, c.modifiers);
+        ASSERT_NE(int(got.result), int(PcKeyResult::Nothing)) << c.what;
+        EXPECT_EQ(int(got.key.shifts), int(c.shifts)) << c.what;
+        EXPECT_EQ(int(ShiftFlagsOf(c.modifiers)), int(c.shifts)) << c.what;
+    }
+    // Shift+arrow is the key script's word for it, flags and all.
+    Key named;
+    ASSERT_TRUE(LookUpKey("shift+right", named));
+    EXPECT_EQ(PcKeyWordOf(P::Right, kShift).key, named);
+    // A key that gave nothing carries nothing either.
+    EXPECT_EQ(PcKeyWordOf(P::Up, kAlt), Nothing());
 }
 
 // Every position's scan code is the one the key script gives the key that

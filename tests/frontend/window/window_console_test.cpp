@@ -81,6 +81,54 @@ protected:
         console_->pollKeys(*machine_, machine_->keyboard);
     }
 
+    static void mouseButton(bool down, int x, int y, uint8_t button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = button;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    static void mouseMotion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    static void wheel(int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&e);
+    }
+
+    // A window of 1000 x 480: the 4:3 picture 640 x 480 in the middle, bars
+    // of 180 either side.
+    void openWide() {
+        WindowSettings settings;
+        settings.width = 1000;
+        settings.height = 480;
+        ASSERT_NO_FATAL_FAILURE(reopen(settings));
+        int w = 0, h = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(lastWindowId()), &w, &h);
+        ASSERT_EQ(w, 1000);
+        ASSERT_EQ(h, 480);
+    }
+
+    // The newest window's id (the one reopen made).
+    static Uint32 lastWindowId() {
+        Uint32 last = 0;
+        for (Uint32 id = 1; id < 64; ++id)
+            if (SDL_GetWindowFromID(id)) last = id;
+        return last;
+    }
+
     std::vector<Key> keys() {
         std::vector<Key> out;
         Key k;
@@ -117,7 +165,8 @@ TEST_F(WindowConsoleTest, KeyDownAndItsTextBecomeOneKey) {
     text("@");         // the layout decides the character, the position the scan code
     text("\xC3\xA9");  // from an input method, no key of its own
     deliver();
-    const std::vector<Key> expected = {{'a', 0x1E}, {0, 0x13}, {13, 0x1C}, {'@', 0x03}, {0x82, 0}};
+    // Alt and Shift in the flags as typed.
+    const std::vector<Key> expected = {{'a', 0x1E}, {0, 0x13, 0x08}, {13, 0x1C}, {'@', 0x03, 0x02}, {0x82, 0}};
     EXPECT_EQ(keys(), expected);
 }
 
@@ -321,6 +370,102 @@ TEST_F(WindowConsoleTest, FramesAreDrawnOnlyWhenTheScreenChanged) {
     std::this_thread::sleep_for(std::chrono::nanoseconds(console_->framePeriodNs()));
     machine_->host.ReadKey();
     EXPECT_EQ(console_->framesDrawn(), before + 1);
+}
+
+// The pointer: the window has one; SDL's events reach the mouse at the
+// program's key polls, in the mode's pixels through the picture's place
+// (its bars outside), a change of a button a poll, with the shift flags.
+TEST_F(WindowConsoleTest, PointerEventsReachTheMouseAtPollsInTheModesPixels) {
+    ASSERT_NO_FATAL_FAILURE(openWide());
+    EXPECT_TRUE(machine_->mouse.present());
+    platform::Mouse& mouse = machine_->mouse;
+    // Taken from SDL while the program draws (a tick), kept for its poll.
+    mouseMotion(180, 0);  // the picture's corner
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    console_->tick(*machine_);
+    ASSERT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION), 0);  // taken
+    EXPECT_EQ(mouse.state().x, 320);
+    deliver();
+    EXPECT_EQ(mouse.state().x, 0);
+    EXPECT_EQ(mouse.state().y, 0);
+    mouseMotion(500, 240);
+    // Shift held as SDL hands the press over: SDL's mouse events carry no
+    // modifiers, its state at that moment is what the window has.
+    SDL_SetModState(KMOD_LSHIFT);
+    mouseButton(true, 500, 240);
+    mouseButton(false, 819, 479);  // dragged to the far corner
+    deliver();
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_TRUE(mouse.state().held(platform::MouseButton::Left));
+    EXPECT_EQ(machine_->shiftFlags() & 0x0F, 0x02);
+    const platform::MouseClicks press = mouse.takePresses(platform::MouseButton::Left);
+    EXPECT_EQ(press.count, 1);
+    EXPECT_EQ(press.x, 320);
+    EXPECT_EQ(press.y, 175);
+    console_->pollKeys(*machine_, machine_->keyboard);
+    const platform::MouseClicks release = mouse.takeReleases(platform::MouseButton::Left);
+    EXPECT_EQ(release.count, 1);
+    EXPECT_EQ(release.x, 639);
+    EXPECT_EQ(release.y, 349);
+    EXPECT_EQ(mouse.state().buttons, 0);
+
+    // On a bar: the pointer at the picture's edge, the press nowhere, and
+    // so its release neither; the wheel counts wherever it is.
+    mouseMotion(90, 120);
+    mouseButton(true, 90, 120, SDL_BUTTON_RIGHT);
+    wheel(1);  // away from the user: up
+    mouseButton(false, 500, 240, SDL_BUTTON_RIGHT);
+    deliver();
+    console_->pollKeys(*machine_, machine_->keyboard);
+    EXPECT_EQ(mouse.state().x, 0);
+    EXPECT_EQ(mouse.state().y, 87);
+    EXPECT_EQ(mouse.takePresses(platform::MouseButton::Right).count, 0);
+    EXPECT_EQ(mouse.takeReleases(platform::MouseButton::Right).count, 0);
+    EXPECT_EQ(mouse.takeWheel(), -1);
+    EXPECT_TRUE(keys().empty());
+}
+
+// Square pixels (Shift+F11) move the picture: the same window pixel is
+// another mode pixel, and the bars above and below are outside.
+TEST_F(WindowConsoleTest, ThePointerFollowsTheAspectTheWindowDraws) {
+    ASSERT_NO_FATAL_FAILURE(openWide());
+    keyDown(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT);
+    deliver();
+    // 640 x 350 in square pixels, 480 high, is 878 wide: from 61 across.
+    mouseButton(true, 61, 479);
+    mouseButton(false, 61, 479);
+    deliver();
+    const platform::MouseClicks press = machine_->mouse.takePresses(platform::MouseButton::Left);
+    EXPECT_EQ(press.count, 1);
+    EXPECT_EQ(press.x, 0);
+    EXPECT_EQ(press.y, 349);
+    mouseButton(true, 60, 240);  // on the bar now
+    deliver();
+    EXPECT_EQ(machine_->mouse.takePresses(platform::MouseButton::Left).count, 0);
+}
+
+// While the program is paused the pointer does nothing for it; a button
+// held as the window loses the focus is let go.
+TEST_F(WindowConsoleTest, PausedThePointerWaitsAndALostFocusLetsTheButtonsGo) {
+    ASSERT_NO_FATAL_FAILURE(openWide());
+    keyDown(SDL_SCANCODE_PAUSE, SDLK_PAUSE);
+    mouseButton(true, 500, 240);
+    mouseButton(false, 500, 240);
+    keyDown(SDL_SCANCODE_Y, SDLK_y);  // goes on, and is dropped
+    deliver();
+    console_->pollKeys(*machine_, machine_->keyboard);
+    EXPECT_EQ(machine_->mouse.takePresses(platform::MouseButton::Left).count, 0);
+
+    mouseButton(true, 500, 240);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    deliver();
+    EXPECT_TRUE(machine_->mouse.state().held(platform::MouseButton::Left));
+    console_->pollKeys(*machine_, machine_->keyboard);
+    EXPECT_EQ(machine_->mouse.state().buttons, 0);
+    EXPECT_EQ(machine_->mouse.takeReleases(platform::MouseButton::Left).count, 1);
 }
 
 }  // namespace

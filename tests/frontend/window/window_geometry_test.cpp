@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "frontend/window/view_geometry.hpp"
 
 namespace dorven::frontend {
@@ -143,6 +147,106 @@ TEST(WindowGeometry, StrictStartSizeHoldsTheNearestWholeMultiples) {
             EXPECT_GE(StrictRect(w, h, c.frameW, c.frameH, c.aspect).w, 2 * c.frameW);
         }
     }
+}
+
+// The pointer through the picture's place: a window pixel to the mode's
+// pixel under it, and the bars outside.
+TEST(WindowPointer, PlacesFallOnTheModePixelUnderThem) {
+    const struct {
+        const char* what;
+        ViewRect picture;
+        int limitW, limitH, px, py;
+        PicturePoint expected;
+    } cases[] = {
+        {"scale 1, mode 12: one to one", {0, 0, 640, 480}, 640, 480, 17, 401, {17, 401, true}},
+        {"scale 2, 4:3, mode 9: the first pixel", {0, 0, 1280, 960}, 640, 350, 0, 0, {0, 0, true}},
+        {"scale 2, 4:3, mode 9: the last pixel", {0, 0, 1280, 960}, 640, 350, 1279, 959, {639, 349, true}},
+        {"scale 2, 4:3, mode 9: the middle", {0, 0, 1280, 960}, 640, 350, 640, 480, {320, 175, true}},
+        {"scale 3, mode 12: within a pixel", {0, 0, 1920, 1440}, 640, 480, 302, 5, {100, 1, true}},
+        {"a text screen counts 640 x 200", {0, 0, 1280, 960}, 640, 200, 1279, 959, {639, 199, true}},
+        {"wide: the picture's first column", {240, 0, 1440, 1080}, 640, 350, 240, 0, {0, 0, true}},
+        {"wide: the bar on the left", {240, 0, 1440, 1080}, 640, 350, 239, 540, {0, 175, false}},
+        {"wide: the picture's last column", {240, 0, 1440, 1080}, 640, 350, 1679, 1079, {639, 349, true}},
+        {"wide: the bar on the right", {240, 0, 1440, 1080}, 640, 350, 1680, 1079, {639, 349, false}},
+        {"tall: the bar above", {0, 32, 1280, 960}, 640, 350, 100, 31, {50, 0, false}},
+        {"tall: the bar below", {0, 32, 1280, 960}, 640, 350, 100, 992, {50, 349, false}},
+        {"far past the window (a drag)", {0, 0, 1280, 960}, 640, 350, -5000, 90000, {0, 349, false}},
+        {"strict scaling cut off: the window's corner", {-170, -75, 640, 350}, 640, 350, 0, 0, {170, 75, true}},
+        {"no picture", {0, 0, 0, 0}, 640, 350, 10, 10, {0, 0, false}},
+        {"no limits", {0, 0, 640, 350}, 0, 0, 10, 10, {0, 0, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PointOnPicture(c.picture, c.limitW, c.limitH, c.px, c.py), c.expected) << c.what;
+}
+
+// Every scale, shape and mode, through the rectangle the picture is drawn
+// in: each mode pixel is reached from the middle of the window pixels that
+// show it, the picture's columns and rows go through the mode's in order
+// from the first to the last, and the pixel just past the picture is
+// outside, at the nearest edge.
+TEST(WindowPointer, EveryScaleMapsThePictureAndNotItsBars) {
+    const struct {
+        int w, h;
+    } outputs[] = {{640, 480},   {1280, 960}, {1920, 1440}, {2560, 1920}, {1920, 1080},
+                   {1000, 1200}, {800, 600},  {1280, 1050}, {3840, 2160}};
+    const struct {
+        int frameW, frameH, limitW, limitH;
+    } modes[] = {{640, 200, 640, 200}, {640, 350, 640, 350}, {640, 480, 640, 480}, {640, 400, 640, 200}};
+    for (const auto& out : outputs)
+        for (const auto& mode : modes)
+            for (const bool aspect : {true, false})
+                for (const bool strict : {false, true}) {
+                    const ViewRect r = PictureRect(out.w, out.h, mode.frameW, mode.frameH, aspect, strict);
+                    const std::string what = std::to_string(out.w) + "x" + std::to_string(out.h) + " frame " +
+                                             std::to_string(mode.frameW) + "x" + std::to_string(mode.frameH) +
+                                             (aspect ? " 4:3" : " square") + (strict ? " strict" : "");
+                    ASSERT_GT(r.w, 0) << what;
+                    const int y = r.y + r.h / 2, x = r.x + r.w / 2;
+                    if (r.w >= mode.limitW)
+                        for (int u = 0; u < mode.limitW; ++u) {
+                            const int px = r.x + int((2 * int64_t(u) + 1) * r.w / (2 * int64_t(mode.limitW)));
+                            const PicturePoint p = PointOnPicture(r, mode.limitW, mode.limitH, px, y);
+                            ASSERT_TRUE(p.inside && p.x == u) << what << ": pixel " << u << " at column " << px;
+                        }
+                    int last = -1;
+                    for (int px = std::max(r.x, 0); px < std::min(r.x + r.w, out.w); ++px) {
+                        const PicturePoint p = PointOnPicture(r, mode.limitW, mode.limitH, px, y);
+                        ASSERT_TRUE(p.inside) << what << " column " << px;
+                        ASSERT_GE(p.x, last) << what << " column " << px;
+                        ASSERT_LE(p.x, last + 1 + mode.limitW / std::max(1, r.w)) << what << " column " << px;
+                        last = p.x;
+                    }
+                    if (r.x >= 0 && r.x + r.w <= out.w) {
+                        EXPECT_EQ(last, mode.limitW - 1) << what;
+                    }
+                    last = -1;
+                    for (int py = std::max(r.y, 0); py < std::min(r.y + r.h, out.h); ++py) {
+                        const PicturePoint p = PointOnPicture(r, mode.limitW, mode.limitH, x, py);
+                        ASSERT_TRUE(p.inside && p.y >= last) << what << " row " << py;
+                        last = p.y;
+                    }
+                    if (r.y >= 0 && r.y + r.h <= out.h) {
+                        EXPECT_EQ(last, mode.limitH - 1) << what;
+                    }
+                    if (r.x > 0) {
+                        PicturePoint edge = PointOnPicture(r, mode.limitW, mode.limitH, r.x, y);
+                        edge.inside = false;
+                        EXPECT_EQ(PointOnPicture(r, mode.limitW, mode.limitH, r.x - 1, y), edge) << what;
+                        EXPECT_EQ(edge.x, 0) << what;
+                        EXPECT_FALSE(PointOnPicture(r, mode.limitW, mode.limitH, r.x + r.w, y).inside) << what;
+                        EXPECT_EQ(PointOnPicture(r, mode.limitW, mode.limitH, r.x + r.w, y).x, mode.limitW - 1) << what;
+                    }
+                    if (r.y > 0) {
+                        EXPECT_FALSE(PointOnPicture(r, mode.limitW, mode.limitH, x, r.y - 1).inside) << what;
+                        EXPECT_EQ(PointOnPicture(r, mode.limitW, mode.limitH, x, r.y + r.h).y, mode.limitH - 1) << what;
+                    }
+                }
+}
+
+// The picture the pointer is mapped through is the one drawn.
+TEST(WindowPointer, PictureRectIsTheDrawnOne) {
+    EXPECT_EQ(PictureRect(1920, 1080, 640, 350, true, false), AspectRect(1920, 1080, 640, 350, true));
+    EXPECT_EQ(PictureRect(1920, 1080, 640, 350, true, true), StrictRect(1920, 1080, 640, 350, true));
 }
 
 }  // namespace

@@ -79,6 +79,34 @@ TEST(WindowKeys, MapsKeyDownEventsAsThePcKeyboardDid) {
     }
 }
 
+// Either Shift is the left one's flag, as the key script's shift+right; the
+// flags go with typed keys too (their text follows), and AltGr is no Alt.
+TEST(WindowKeys, KeysCarryTheShiftFlags) {
+    const struct {
+        const char* what;
+        SDL_Scancode scancode;
+        SDL_Keycode sym;
+        uint16_t mod;
+        uint8_t shifts;
+    } cases[] = {
+        {"Right", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, 0x00},
+        {"left Shift+Right", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_LSHIFT, 0x02},
+        {"right Shift+Down", SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_RSHIFT, 0x02},
+        {"Shift+keypad 4 without Num Lock", SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_LSHIFT, 0x02},
+        {"Ctrl+Shift+End", SDL_SCANCODE_END, SDLK_END, KMOD_LCTRL | KMOD_RSHIFT, 0x06},
+        {"Alt+R", SDL_SCANCODE_R, SDLK_r, KMOD_LALT, 0x08},
+        {"Shift+a waits for its text", SDL_SCANCODE_A, SDLK_a, KMOD_LSHIFT, 0x02},
+        {"AltGr+Q", SDL_SCANCODE_Q, SDLK_q, KMOD_RALT | KMOD_MODE, 0x00},
+    };
+    for (const auto& c : cases) {
+        const MappedKey got = MapKeyDown(c.scancode, c.sym, c.mod);
+        ASSERT_TRUE(got.action == KeyAction::Push || got.action == KeyAction::Text) << c.what;
+        EXPECT_EQ(int(got.key.shifts), int(c.shifts)) << c.what;
+        EXPECT_EQ(int(ShiftFlagsOfSdl(c.mod)), int(c.shifts)) << c.what;
+    }
+    EXPECT_EQ(int(ShiftFlagsOfSdl(KMOD_CAPS | KMOD_NUM)), 0);
+}
+
 // SDL's runs of letters, digits (1 first) and function keys, and the keypad.
 TEST(WindowKeys, ScanCodesArePositions) {
     for (int i = 0; i < 26; ++i)

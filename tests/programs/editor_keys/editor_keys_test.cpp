@@ -111,6 +111,28 @@ TEST(EditKeysTest, EachKeyAsksForTheChangeItNames) {
     }
 }
 
+// The whole-glyph keys are the grid's Alt letters and Alt+B; the keys that
+// move, change a pixel or end editing are none of them.
+TEST(EditKeysTest, TheWholeGlyphKeysAreTheGridsAltLettersAndBold) {
+    using Kind = EditCommand::Kind;
+    using glyph_editing::Transform;
+    for (char letter : {'u', 'd', 'l', 'r', 'c', 's', 'f', 'i', 'm'}) {
+        const EditCommand grid = EditCommandForKey(AltKey(letter), {2, 3}, 14);
+        const EditCommand whole = WholeGlyphCommandForKey(AltKey(letter));
+        EXPECT_EQ(whole.kind, grid.kind) << letter;
+        EXPECT_EQ(whole.roll, grid.roll) << letter;
+        EXPECT_EQ(whole.transform, grid.transform) << letter;
+    }
+    const EditCommand bold = WholeGlyphCommandForKey(AltKey('b'));
+    EXPECT_EQ(bold.kind, Kind::Transform);
+    EXPECT_EQ(bold.transform, Transform::Bold);
+    // The demo's grid keeps its keys: Alt+B is nothing there.
+    EXPECT_EQ(EditCommandForKey(AltKey('b'), {2, 3}, 14).kind, Kind::None);
+    for (int key : {int(kKeyHome), int(kKeyEnd), int(kKeyDown), int(kKeyInsert), int(kKeySpace), int(kKeyEnter),
+                    int(kKeyEscape), int('b'), CtrlKey('b')})
+        EXPECT_EQ(WholeGlyphCommandForKey(key).kind, Kind::None) << key;
+}
+
 TEST(EditKeysTest, HomeAndEndReachTheCornersOfAnyHeightAndStandStillThere) {
     using Kind = EditCommand::Kind;
     const EditCommand home = EditCommandForKey(kKeyHome, {6, 4}, 16);

@@ -1,8 +1,8 @@
 // The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
 // ROM fonts, with a font of 16 x 32 glyphs and with a Latin-1 BDF font whose
-// glyphs are out of code order and two without a code (and that font's cell
-// made larger from the Font menu), every screen the user saw when
-// a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
+// glyphs are out of code order and two without a code (its baseline marked
+// beside the grid; its cell made larger from the Font menu), and the sample
+// line typed, every screen the user saw when a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
 // frame's size and palette indices, as the demo's golden frames have it;
 // frames/<crc32>.png is the picture). A changed frame fails with a picture
 // of expected, actual and the difference in build/golden/differences/fonted/.
@@ -56,15 +56,33 @@ std::vector<GoldenRun> Runs() {
     const Keys wide =
         Join({kEdit, {Ch('g'), kEnter, kDown, kRight, kIns, Alt('m'), kEnter, kPgDn, kEsc}, kQuit, {Ch('n')}});
     // The menu, the table, the grid after the edits, the table after them,
-    // the name typed, the saved notice, the System choice, the 8 x 8 font.
-    const std::vector<size_t> romShots = {1, 5, 11, 13, 22, 23, 28, 29};
+    // the name offered, the name typed, the saved notice, the System choice,
+    // the 8 x 8 font.
+    const std::vector<size_t> romShots = {1, 5, 11, 13, 19, 22, 23, 28, 29};
     // The menu, the table, the glyph found, the grid after the edits, the
     // table, the second page, the question on quitting.
-    const std::vector<size_t> wideShots = {1, 3, 4, 9, 10, 11, 19};
+    const std::vector<size_t> wideShots = {1, 3, 4, 9, 10, 11, 20};
     // The table with the glyphs without a code last, the last of them
     // selected ("no code"), then e found by its Latin-1 code.
     const Keys latin1 = Join({kEdit, {kLeft, Ch('e'), kEsc}, kQuit});
     const std::vector<size_t> latin1Shots = {3, 4, 5};
+    // The sample line typed in the 16 x 32 font, Unicode's letters and
+    // symbols by their code page 437 keys (ü, ß, ö, £, ½, ä, box lines,
+    // shades, Greek), more than fit: selected, typed with the cursor at the
+    // end, kept (its start), back in the table, and kept in System's 8 x 14.
+    const std::string typed = std::string("Gr\x81") + "\xE1" + "e aus K\x94ln: \x9C" + "5, \xAB kg K\x84se " +
+                              "\xC4\xCE\xB0\xB2 \xE4\xE3\xEC and the end is cut";
+    const Keys preview =
+        Join({kEdit, {kTab, kEnter}, Typed(typed), {kEnter, kEsc, kEsc}, kSystem, {Ch('2')}, kEdit, {kEsc}, kQuit});
+    const size_t n = typed.size();
+    const std::vector<size_t> previewShots = {4, 5 + n, 6 + n, 7 + n, 15 + n};
+    // A run of glyphs from 2 to 39 by Shift with the arrows, made bold,
+    // undone, and ended by Esc: the run as a band across two rows (inverted
+    // in one colour), its glyphs bold, back as they were, the band gone.
+    const Key shiftRight{0, 0x4D, 0x02}, shiftDown{0, 0x50, 0x02};
+    const Keys range =
+        Join({kEdit, {kRight, kRight}, Times(5, shiftRight), {shiftDown, Alt('b'), kCtrlZ, kEsc, kEsc}, kQuit});
+    const std::vector<size_t> rangeShots = {11, 12, 13, 14};
     // Its cell made 12 x 20 on the baseline from the Font menu: the menu's
     // choices, the size typed, the anchor asked, the screen laid out again
     // for the new cell, the table, A's grid; then quit without saving.
@@ -78,6 +96,9 @@ std::vector<GoldenRun> Runs() {
             {"m9-16x32", 9, F::Wide, wide, wideShots},
             {"m12-16x32", 12, F::Wide, wide, wideShots},
             {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
+            {"m12-16x32-preview", 12, F::Wide, preview, previewShots},
+            {"m12-range", 12, F::Rom, range, rangeShots},
+            {"m11-range", 11, F::Rom, range, rangeShots},
             {"m12-latin1-resized", 12, F::Latin1, resized, resizedShots}};
 }
 

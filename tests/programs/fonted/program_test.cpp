@@ -8,8 +8,11 @@
 #include <sstream>
 
 #include "fonts/charset.hpp"
+#include "platform/bios.hpp"
 #include "programs/fonted/glyph_rows.hpp"
+#include "tests/golden/indexed_png.hpp"
 #include "tests/programs/fonted/editor_fixture.hpp"
+#include "tests/programs/fonted/sample_line.hpp"
 
 #ifdef DORVEN_FONTED_PROGRAM  // built with the front ends
 namespace dorven::fonted::testing {
@@ -92,10 +95,29 @@ TEST_F(ProgramTest, AnEditByKeyScriptIsTheOnlyChangeOutsideToolsSee) {
     }
 }
 
+// Tab goes to the sample line, Enter types it, Enter keeps it: the last
+// picture of the run shows what was typed, in the ROM 8 x 16 font.
+TEST_F(ProgramTest, ASampleLineTypedByKeyScriptStaysOnTheScreen) {
+    ASSERT_EQ(program("--headless --keys 'enter tab enter H i x backspace enter esc esc end enter' --snapshots shots"),
+              0)
+        << output;
+    std::string last;
+    for (const auto& entry : std::filesystem::directory_iterator("shots"))
+        if (entry.path().string().ends_with("-exit.png")) last = entry.path().string();
+    ASSERT_NE(last, "") << "no picture of the end";
+    golden::IndexedImage picture;
+    std::string error;
+    ASSERT_TRUE(golden::ReadIndexedPng(last, picture, error)) << error;
+    fonts::Font rom = fonts::MakeBlankFont(8, 16, 256, fonts::FontFormat::Raw);
+    rom.bits = m->bios.romFont(16).glyphs;
+    EXPECT_EQ(SampleDifference(picture.pixels, picture.width, LayoutFor(480, 8, 16, 256), rom, {'H', 'i'}), "");
+}
+
 TEST_F(ProgramTest, HelpNamesTheKeysAndTheFile) {
     ASSERT_EQ(program("--help"), 0);
-    for (const char* text : {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open",
-                             "FIRST-LAST", "Save As", "baseline", "glyph 32"})
+    for (const char* text :
+         {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open", "FIRST-LAST", "Save As",
+          "baseline", "glyph 32", "sample line", "Alt+B", "Shift+press", "romWxH.psf"})
         EXPECT_NE(output.find(text), std::string::npos) << text << " in\n" << output;
 }
 

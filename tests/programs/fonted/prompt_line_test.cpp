@@ -73,6 +73,48 @@ TEST_F(PromptLineTest, MatchesThatDoNotFitAreCounted) {
     EXPECT_LE(line.size(), kMessageChars);
 }
 
+// The front end is told while a line is asked for (a phone's page raises
+// its keyboard then), and when it is no longer: after Enter and after Esc.
+class TextEntryConsole : public ScriptedConsole {
+public:
+    void textEntry(platform::Machine&, bool asking) override {
+        calls.push_back(asking);
+        asked = asking;
+    }
+    std::vector<bool> calls;
+    bool asked = false;
+};
+
+TEST(TextEntryTest, TheLinePromptsAskForTextWhileTheyWait) {
+    TextEntryConsole console;
+    platform::Machine m;
+    m.attach(&console);
+    const std::string folder = (fs::temp_directory_path() / "dorven-fonted-text-entry").string();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Load, typed and left by Esc; Save As of the ROM font, the name offered
+    // replaced by one typed, Enter, its PSF question; Quit.
+    const std::string name = folder + "/x.psf";
+    const Keys keys = Join({kLoad, Typed("x"), {kEsc}, kSaveAs, Typed(name), {kEnter, Ch('2'), kSpace}, kQuit});
+    std::vector<bool> askedAt;
+    console.beforeKey = [&](size_t) { askedAt.push_back(console.asked); };
+    console.keys.assign(keys.begin(), keys.end());
+    FontEditorSettings s;
+    RunFontEditor(m, s);
+    m.attach(nullptr);
+    EXPECT_EQ(console.calls, (std::vector<bool>{true, false, true, false}));
+    // Asked while the keys typed into the lines wait, and the Esc and Enter
+    // that end them; not in the menu or the PSF question.
+    ASSERT_EQ(askedAt.size(), keys.size());
+    const size_t load = kLoad.size(), saveAs = load + 2 + kSaveAs.size(), typedEnd = saveAs + name.size() + 1;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const bool inLine = (k >= load && k < load + 2) || (k >= saveAs && k < typedEnd);
+        EXPECT_EQ(askedAt[k], inLine) << "key " << k;
+    }
+    EXPECT_TRUE(fs::exists(name));
+    fs::remove_all(folder);
+}
+
 TEST(MatchesLineTest, AsManyNamesAsFitThenTheCountOfTheRest) {
     const std::vector<std::string> three = {"alpha.psf", "beta.psf", "gamma.psf"};
     EXPECT_EQ(MatchesLine(three, 64), "alpha.psf beta.psf gamma.psf");

@@ -3,6 +3,7 @@
 // monochrome ones included). With DORVEN_FONTED_PICTURES=DIR the screens
 // are also written there as PNG, to be looked at.
 #include <cstdlib>
+#include <utility>
 
 #include "platform/display_modes.hpp"
 #include "platform/ega_palette.hpp"
@@ -31,7 +32,8 @@ TEST(LayoutTest, PartsStayApartAndOnTheScreenForEverySize) {
                     const int tableRight = l.tableX + l.pitchX * (l.columns - 1) + w + 3;
                     const Rect table{l.tableX - 4, l.tableY - 2, tableRight,
                                      l.tableY + l.pitchY * (l.visibleRows - 1) + h + 1};
-                    const Rect sample{2, l.sampleY, 637, l.sampleY + h - 1};
+                    // The line with the frame it has while the selection is on it.
+                    const Rect sample{2, l.sampleY - 2, 637, l.sampleY + h + 1};
                     const Rect box{l.boxX1, l.boxY, l.boxX2, l.boxY2};
                     const Rect info{2, l.infoY, 637, l.infoY + 13};
                     const Rect parts[] = {grid, table, sample, box, info};
@@ -48,6 +50,30 @@ TEST(LayoutTest, PartsStayApartAndOnTheScreenForEverySize) {
                         EXPECT_TRUE(l.cellsAsText) << where;
                     }
                 }
+}
+
+// The last of the glyphs the line holds ends inside the frame (the library
+// draws a cell of 8 or 16 pixels), one more would not; a click on the line
+// or its frame is on it, one beside them is not.
+TEST(LayoutTest, TheSampleLineHoldsTheWholeGlyphsThatFitAndTakesItsClicks) {
+    for (int height : {350, 480})
+        for (int w = 1; w <= 16; ++w)
+            for (int h : {1, 8, 16, 32}) {
+                const EditorLayout l = LayoutFor(height, w, h, 256);
+                const std::string where = std::to_string(w) + "x" + std::to_string(h) + " on " + std::to_string(height);
+                const int cell = w > 8 ? 16 : 8, last = l.sampleX + (l.sampleGlyphs - 1) * w;
+                EXPECT_LE(last + cell - 1, 637) << where;
+                EXPECT_GT(last + w + cell - 1, 637) << where;
+                EXPECT_EQ(l.sampleHeight, h) << where;
+                for (const auto& [x, y] : {std::pair{2, l.sampleY - 2}, {637, l.sampleY + h + 1}, {320, l.sampleY}})
+                    EXPECT_TRUE(OnSampleLine(l, x, y)) << where << " at " << x << "," << y;
+                for (const auto& [x, y] : {std::pair{1, l.sampleY},
+                                           {638, l.sampleY},
+                                           {320, l.sampleY - 3},
+                                           {320, l.sampleY + h + 2},
+                                           {320, l.boxY + 1}})
+                    EXPECT_FALSE(OnSampleLine(l, x, y)) << where << " at " << x << "," << y;
+            }
 }
 
 TEST(LayoutTest, SixteenByThirtyTwoInMode12HasSmallerCellsAndAScrollingTable) {

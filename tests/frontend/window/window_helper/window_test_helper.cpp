@@ -8,6 +8,13 @@
 //       0 when the window was closed, 3 on time-out, 2 without a window).
 //       The last word makes frames go through SDL's renderer or the
 //       window's surface (by default the window picks).
+//   window-test-helper pointer LOG [renderer|surface]
+//       Opens the window console on a machine in mode 9 with a program that
+//       asks for the pointer and writes what it reads to LOG after "ready":
+//       "press B X Y SS" and "release B X Y SS" (B the button, 0 left, 1
+//       right, 2 middle; SS the shift flags in hex), "at X Y" when the
+//       pointer moved, "wheel N", and a key's bytes as `keys` writes them.
+//       Esc ends it as in `keys`; so do 20 seconds.
 //   window-test-helper editor LOG
 //       Runs the font editor demo in the window on a demo font of its own
 //       (row r of character k is k XOR 17r) and, after Quit, writes the rows
@@ -29,6 +36,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/core/program_input.hpp"
 #include "frontend/window/window_console.hpp"
 #include "platform/host_error.hpp"
 #include "platform/machine.hpp"
@@ -125,6 +133,52 @@ int LogKeys(const char* path, double seconds, int mode, frontend::Presenter pres
                 code = 0;
                 break;
             }
+        }
+    } catch (...) {
+        code = w.ended(std::current_exception());
+    }
+    return w.close(code);
+}
+
+// A program that reads the pointer as program_input.hpp says: waits for a
+// key or the pointer, then looks at what the pointer did.
+int LogPointer(const char* path, frontend::Presenter presenter) {
+    Windowed w;
+    if (!w.open(path, presenter)) return 2;
+    std::FILE* log = w.log;
+    platform::Machine& m = *w.machine;
+    int code = 3;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    try {
+        m.host.SetScreenMode(9);
+        if (!frontend::UsePointer(m)) std::fprintf(log, "no pointer\n");
+        std::fprintf(log, "ready\n");
+        std::fflush(log);
+        platform::MouseState seen = frontend::ReadPointer(m);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const int key = frontend::PollKey(m);
+            if (key == frontend::kKeyEscape) {
+                std::fprintf(log, "1b\n");
+                code = 0;
+                break;
+            }
+            if (key != frontend::kKeyNone) {
+                std::fprintf(log, key < 256 ? "%02x\n" : "00 %02x\n", unsigned(key < 256 ? key : key >> 8));
+            }
+            if (!m.mouse.takeNews()) continue;
+            const platform::MouseState now = frontend::ReadPointer(m);
+            if (now.x != seen.x || now.y != seen.y) std::fprintf(log, "at %d %d\n", now.x, now.y);
+            seen = now;
+            for (int b = 0; b < platform::Mouse::kButtons; ++b) {
+                const auto button = platform::MouseButton(b);
+                const unsigned shifts = m.shiftFlags() & 0x0F;
+                if (const platform::MouseClicks p = frontend::PointerPresses(m, button); p.count)
+                    std::fprintf(log, "press %d %d %d %02x\n", b, p.x, p.y, shifts);
+                if (const platform::MouseClicks r = frontend::PointerReleases(m, button); r.count)
+                    std::fprintf(log, "release %d %d %d %02x\n", b, r.x, r.y, shifts);
+            }
+            if (const int steps = frontend::PointerWheel(m)) std::fprintf(log, "wheel %d\n", steps);
+            std::fflush(log);
         }
     } catch (...) {
         code = w.ended(std::current_exception());
@@ -248,6 +302,12 @@ int main(int argc, char** argv) {
                 std::strcmp(argv[5], "surface") == 0 ? frontend::Presenter::Surface : frontend::Presenter::Renderer;
         return LogKeys(argv[2], argc >= 4 ? std::atof(argv[3]) : 20.0, argc >= 5 ? std::atoi(argv[4]) : 9, presenter);
     }
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "pointer") == 0) {
+        const bool surface = argc == 4 && std::strcmp(argv[3], "surface") == 0;
+        return LogPointer(argv[2], argc == 3 ? frontend::Presenter::Auto
+                                   : surface ? frontend::Presenter::Surface
+                                             : frontend::Presenter::Renderer);
+    }
     if (argc == 3 && std::strcmp(argv[1], "editor") == 0) return RunFontEditor(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return CloseWindow(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "pixel") == 0)
@@ -256,7 +316,8 @@ int main(int argc, char** argv) {
         return CountColour(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]),
                            argv[7]);
     std::fprintf(stderr,
-                 "usage: window-test-helper keys LOG [SECONDS [MODE [renderer|surface]]] | editor LOG | close WINDOW | "
+                 "usage: window-test-helper keys LOG [SECONDS [MODE [renderer|surface]]] | pointer LOG "
+                 "[renderer|surface] | editor LOG | close WINDOW | "
                  "pixel WINDOW X Y | count WINDOW X Y W H RRGGBB\n");
     return 64;
 }
