@@ -218,6 +218,27 @@ TEST_F(FontMenuProgram, EachChangeIsOneStepOfTheUndoHistory) {
     EXPECT_EQ(errors.str(), "");
 }
 
+// The grid holds the glyph at the cell's size: there Ctrl+Z leaves a change
+// of the cell alone (and says so), the table takes it back.
+TEST_F(FontMenuProgram, TheGridLeavesAWholeFontStepToTheTable) {
+    Save("font.psf", ConsoleFont(fonts::FontFormat::Psf2));
+    const Keys resize = Join({kFont, {Ch('3')}, Typed("10x16"), {kEnter}});
+    run(Join({resize,
+              kEdit,
+              {kEnter, kCtrlZ, kEnter, kEsc},
+              kSave,
+              {kSpace},
+              kEdit,
+              {kCtrlZ, kEsc},
+              kSaveAs,
+              Typed("back.psf"),
+              {kEnter, Ch('2'), kSpace},  // PSF2
+              kQuit}),
+        "font.psf");
+    EXPECT_EQ(Load("font.psf").width, 10);
+    EXPECT_EQ(Load("back.psf").width, 8);
+}
+
 // What the format cannot hold is refused, saying why, and nothing changes:
 // a PSF1 font of 256 glyphs takes 256 more, not 3, and stays 8 wide.
 TEST_F(FontMenuProgram, WhatTheFormatCannotHoldIsRefused) {
