@@ -32,8 +32,9 @@ shot fonted-console-font.png "$build/dorven-fonted" --headless --snapshots snaps
     --keys "enter a enter down*12 right*9 ins down ins down ins right ins alt+r"
 shot fonted-system.png "$build/dorven-fonted" --headless --mode 9 --snapshots snaps \
     --keys "right right enter"
-# The ROM 8 x 14 font with its e mirrored and its a upside down, saved for the demo.
+# The ROM 8 x 14 font with its e mirrored and its a upside down, saved for the
+# demo (Home first: the bar comes back on the item last chosen).
 shot fonted-rom-font-saved.png "$build/dorven-fonted" --headless --mode 9 --snapshots snaps \
-    --keys "right right enter 2 enter e enter alt+m enter a enter alt+f enter esc right right right enter m y 1 4 period f 1 4 enter space"
+    --keys "right right enter 2 home enter e enter alt+m enter a enter alt+f enter esc home right right right enter m y 1 4 period f 1 4 enter space"
 shot fonted-rom-font-in-demo.png "$build/dorven-demo" --headless --rom-font14 my14.f14 --snapshots snaps \
     --keys "space wait:1s"

@@ -175,6 +175,9 @@ struct Reader {
         if (g >= kMaxGlyphs) return fail("more than " + std::to_string(kMaxGlyphs) + " glyphs");
         const std::string name = in.rest;
         const size_t start = in.start;
+        // Its code first: making up codes for the new glyph would look at
+        // every code before it, for every glyph of the file.
+        f.codes.resize(g + 1, -1);
         f.setGlyphCount(g + 1);
         f.bdf.glyphNames.resize(g + 1);
         f.bdf.glyphNames[g] = name;
@@ -244,8 +247,9 @@ struct Reader {
         f.width = int(cell.w);
         f.height = int(cell.h);
         f.origin = FontFormat::Bdf;
-        if (!tableProperty) f.hasUnicodeTable = registry == "ISO10646";
         f.charset = CharsetOfXlfd(registry, encoding);
+        // An XLFD registry is the same in any case, as the charset takes it.
+        if (!tableProperty) f.hasUnicodeTable = f.charset.kind == CharsetKind::Unicode;
         f.codes.clear();
         size_t before = in.pos;  // the end of the last glyph (or the CHARS line)
         while (in.next()) {

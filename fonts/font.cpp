@@ -18,11 +18,11 @@ void Font::setPixel(size_t index, int x, int y, bool on) {
 void Font::setGlyphCount(size_t count) {
     bits.resize(count * glyphBytes(), 0);
     unicode.resize(count);
-    if (!codes.empty()) {
+    if (!codes.empty() && codes.size() < count) {
         int32_t next = *std::max_element(codes.begin(), codes.end());
         while (codes.size() < count) codes.push_back(++next < 0 ? next = 0 : next);
-        codes.resize(count);
     }
+    if (!codes.empty()) codes.resize(count);
     if (!bdf.glyphNames.empty()) bdf.glyphNames.resize(count);
     if (!bdf.glyphText.empty()) bdf.glyphText.resize(count);
     if (!bdf.glyphBefore.empty()) bdf.glyphBefore.resize(count);

@@ -9,6 +9,11 @@
 
 namespace dorven::glyph_editing {
 
+// The glyph of a change to the whole font (its cell, its glyph count): its
+// `before` and `after` name states of the font that the editor keeps
+// itself, as no glyph's bytes can say them.
+constexpr size_t kWholeFont = SIZE_MAX;
+
 struct GlyphChange {
     size_t glyph = 0;
     std::vector<uint8_t> before, after;

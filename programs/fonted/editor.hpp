@@ -21,6 +21,7 @@
 #include "programs/editor_keys/editor_keys.hpp"
 #include "programs/fonted/editor_layout.hpp"
 #include "programs/fonted/font_editor.hpp"
+#include "programs/fonted/font_steps.hpp"
 #include "programs/fonted/glyph_rows.hpp"
 
 namespace dorven::fonted {
@@ -69,6 +70,21 @@ private:
     void openFont(fonts::Font font, std::string path, std::string name);
     void report(const std::string& error);
     void tellNote();
+
+    // editor_font_menu.cpp
+    void fontMenu();
+    void addGlyphs();
+    void removeGlyphs();
+    void resizeCell();
+    void shiftGlyphs();
+    void setUnicodeValues();
+    // `changed` becomes the font, one step of the undo history; false (and
+    // said) when it is the font as it is.
+    bool changeFont(fonts::Font changed);
+    // A whole-font step taken back or made again; false when it is gone.
+    bool restoreFontStep(const glyph_editing::GlyphChange& change, bool undo);
+    void showFontChanged();
+    void markSaved();
 
     // editor_save.cpp
     bool save();
@@ -190,8 +206,10 @@ private:
     std::string path_;                // the file the font came from; "" for a ROM font
     std::string name_;                // as the title shows it
     std::vector<uint8_t> savedBits_;  // the glyphs as the file (or the ROM) has them
-    bool unsaved() const { return font_.bits != savedBits_; }
+    FontOutline savedOutline_;        // the cell, table and codes as saved
+    bool unsaved() const { return font_.bits != savedBits_ || !SameOutline(font_, savedOutline_); }
     glyph_editing::UndoHistory history_;
+    FontSteps fontSteps_;  // the fonts of the history's whole-font steps
     glyph_editing::CharacterRows clipboard_;
     int clipboardBaseline_ = -1;  // of the font it was copied from (fonts::BaselineRow)
     bool haveClipboard_ = false;

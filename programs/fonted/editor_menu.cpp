@@ -1,6 +1,7 @@
 // The editor's run and its menu: Edit goes to the table and the grid, Load
 // reads a font file, System opens one of the machine's ROM fonts, Save and
-// Save As write it (editor_save.cpp), and Quit ends; Load, System and Quit
+// Save As write it (editor_save.cpp), Font changes the font as a whole
+// (editor_font_menu.cpp), and Quit ends; Load, System and Quit
 // first ask what to do with unsaved changes.
 #include <ostream>
 #include <utility>
@@ -18,7 +19,7 @@ namespace dorven::fonted {
 
 namespace {
 
-enum Item { kEdit = 1, kLoad, kSystem, kSave, kSaveAs, kQuit };
+enum Item { kEdit = 1, kLoad, kSystem, kSave, kSaveAs, kFont, kQuit };
 
 // What the browser's file chooser offers: the names the font formats read.
 constexpr const char* kFontNameEndings = ".psf,.psfu,.gz,.bdf,.raw,.fnt,.rom,.f08,.f14,.f16";
@@ -83,6 +84,7 @@ void Editor::run() {
         case kSystem: system(); break;
         case kSave: save(); break;
         case kSaveAs: saveAs(); break;
+        case kFont: fontMenu(); break;
         case kQuit: quit = dropOrSaveChanges(); break;
         default: break;
         }
@@ -134,7 +136,8 @@ void Editor::openFont(fonts::Font font, std::string path, std::string name) {
     path_ = std::move(path);
     name_ = std::move(name);
     history_.clear();
-    savedBits_ = font_.bits;
+    fontSteps_.clear();
+    markSaved();
     orderGlyphs();
     current_ = glyphAt(slot < font_.glyphCount() ? slot : 0);
     firstRow_ = 0;

@@ -88,6 +88,12 @@ void Editor::showGlyphsChanged(const std::vector<size_t>& glyphs) {
 void Editor::undoStep(bool undo) {
     const std::vector<const glyph_editing::GlyphChange*> step = undo ? history_.undoStep() : history_.redoStep();
     if (step.empty()) return;
+    // A change to the whole font (editor_font_menu.cpp); one that cannot be
+    // taken back now stays where it was in the history.
+    if (step.front()->glyph == glyph_editing::kWholeFont) {
+        if (!restoreFontStep(*step.front(), undo)) undo ? history_.redoStep() : history_.undoStep();
+        return;
+    }
     std::vector<size_t> glyphs;
     for (const glyph_editing::GlyphChange* change : step) {
         const auto& bytes = undo ? change->before : change->after;

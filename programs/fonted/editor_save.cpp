@@ -86,7 +86,7 @@ bool Editor::save() {
     if (!writeFont(path_, font_, error)) return failedSave(error);
     const std::string notice = savedNotice(font_, path_);
     SettleAsWritten(font_, path_);
-    savedBits_ = font_.bits;
+    markSaved();
     drawTitle();
     waitForSpace(notice);
     return true;
@@ -121,7 +121,7 @@ bool Editor::saveAs() {
     font_ = std::move(saving);
     path_ = path;
     name_ = ShownName(path);
-    savedBits_ = font_.bits;
+    markSaved();
     drawTitle();
     waitForSpace(notice);
     return true;

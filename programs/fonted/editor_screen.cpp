@@ -16,8 +16,8 @@ namespace dorven::fonted {
 namespace {
 
 constexpr uint8_t kFullBlock = 219, kSmallSquare = 254, kLightShade = 0xB1, kDarkShade = 0xB2;
-const char kMenuBar[] = "[  Edit  ]  [  Load  ]  [ System ]  [  Save  ]  [ Save As ]  [  Quit  ]";
-constexpr int kMenuX = 36;  // the bar in the middle of the line
+const char kMenuBar[] = "[ Edit ]  [ Load ]  [ System ]  [ Save ]  [ Save As ]  [ Font ]  [ Quit ]";
+constexpr int kMenuX = 28;  // the bar in the middle of the line
 
 std::string Clip(std::string_view text, size_t chars) { return std::string(text.substr(0, chars)); }
 

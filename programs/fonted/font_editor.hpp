@@ -1,5 +1,5 @@
 // The DORVEN font editor as a program on the stand-in machine: a menu bar
-// (Edit, Load, System, Save, Save As, Quit), the font's table of glyphs, the enlarged
+// (Edit, Load, System, Save, Save As, Font, Quit), the font's table of glyphs, the enlarged
 // grid of the glyph being edited and a message box, on any of the 640-pixel
 // graphics modes with room for it. It reads keys from the machine's keyboard
 // and draws with the library and the host, so it runs on every front end.

@@ -85,7 +85,17 @@ frontend::Program MakeFontEditorProgram() {
         "cannot hold, which is written as PSF2), on the screen and on standard error,\n"
         "and writes the file all the same. Unsaved changes are marked * in the title.\n"
         "Save As offers a ROM font the name romWxH.psf (W x H its size), which the\n"
-        "first character typed replaces.";
+        "first character typed replaces.\n"
+        "\n"
+        "Font changes the font as a whole, each change one step of Ctrl+Z: 1 adds blank\n"
+        "glyphs at the end, 2 removes glyphs FIRST-LAST (the others keep their codes\n"
+        "and Unicode values), 3 resizes the cell (WIDTHxHEIGHT, 1-16 x 1-32; rows come\n"
+        "and go at the bottom, the top or around the baseline, columns at the right),\n"
+        "4 shifts every glyph a pixel, 5 sets the selected glyph's Unicode values\n"
+        "(U+00C4 or the character; - clears; a PSF font without a table gains one).\n"
+        "What the format cannot hold is refused: PSF1 256 or 512 glyphs, raw 256,\n"
+        "both 8 wide. New glyphs of an ISO10646 BDF font have no code until they get a\n"
+        "Unicode value, in other BDF fonts the codes after the largest.";
     p.usage = "[FILE]";
     p.wordsHelp =
         "FILE is the font to open (PSF, BDF, PCF or raw; .gz too); without it the ROM font of the mode's "

@@ -30,7 +30,7 @@ TEST_F(WindowEndToEnd, TheFontEditorInAWindowEditsAndSavesAFont) {
           {"Right", "Return", "alt+m", "Return", "ctrl+z", "Escape"},
           {"Right", "Right", "Right", "Return"},
           {"space"},
-          {"Right", "Right", "Return"}}) {  // the bar stays on Save: on to Quit
+          {"End", "Return"}}) {  // the bar stays on Save: End is Quit
         typeKeys(keys);
         std::this_thread::sleep_for(500ms);
     }

@@ -64,7 +64,7 @@ inline Keys Typed(const std::string& text) {
 // The bar comes back on the item last chosen: Home first, to Edit.
 inline Keys Menu(int item) { return Join({{kHome}, Times(item - 1, kRight), {kEnter}}); }
 inline const Keys kEdit = Menu(1), kLoad = Menu(2), kSystem = Menu(3), kSave = Menu(4), kSaveAs = Menu(5),
-                  kQuit = Menu(6);
+                  kFont = Menu(6), kQuit = Menu(7);
 
 class EditorFixture : public ::testing::Test {
 protected:

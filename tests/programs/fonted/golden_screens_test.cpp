@@ -1,8 +1,8 @@
 // The editor's screens pinned: scripted runs in modes 9, 11 and 12, with the
 // ROM fonts, with a font of 16 x 32 glyphs and with a Latin-1 BDF font whose
 // glyphs are out of code order and two without a code (its baseline marked
-// beside the grid), and the sample line typed, every screen the user saw when
-// a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
+// beside the grid; its cell made larger from the Font menu), and the sample
+// line typed, every screen the user saw when a key arrived against tests/golden/fonted/frames.tsv (the CRC-32 of the
 // frame's size and palette indices, as the demo's golden frames have it;
 // frames/<crc32>.png is the picture). A changed frame fails with a picture
 // of expected, actual and the difference in build/golden/differences/fonted/.
@@ -61,7 +61,7 @@ std::vector<GoldenRun> Runs() {
     const std::vector<size_t> romShots = {1, 5, 11, 13, 19, 22, 23, 28, 29};
     // The menu, the table, the glyph found, the grid after the edits, the
     // table, the second page, the question on quitting.
-    const std::vector<size_t> wideShots = {1, 3, 4, 9, 10, 11, 19};
+    const std::vector<size_t> wideShots = {1, 3, 4, 9, 10, 11, 20};
     // The table with the glyphs without a code last, the last of them
     // selected ("no code"), then e found by its Latin-1 code.
     const Keys latin1 = Join({kEdit, {kLeft, Ch('e'), kEsc}, kQuit});
@@ -83,6 +83,12 @@ std::vector<GoldenRun> Runs() {
     const Keys range =
         Join({kEdit, {kRight, kRight}, Times(5, shiftRight), {shiftDown, Alt('b'), kCtrlZ, kEsc, kEsc}, kQuit});
     const std::vector<size_t> rangeShots = {11, 12, 13, 14};
+    // Its cell made 12 x 20 on the baseline from the Font menu: the menu's
+    // choices, the size typed, the anchor asked, the screen laid out again
+    // for the new cell, the table, A's grid; then quit without saving.
+    const Keys resized = Join(
+        {kFont, {Ch('3')}, Typed("12x20"), {kEnter, Ch('l')}, kEdit, {Ch('A'), kEnter, kEsc, kEsc}, kQuit, {Ch('n')}});
+    const std::vector<size_t> resizedShots = {8, 14, 15, 16, 18, 20};
     using F = GoldenRun::Font;
     return {{"m9-rom", 9, F::Rom, rom, romShots},
             {"m11-rom", 11, F::Rom, rom, romShots},
@@ -92,7 +98,8 @@ std::vector<GoldenRun> Runs() {
             {"m12-latin1-bdf", 12, F::Latin1, latin1, latin1Shots},
             {"m12-16x32-preview", 12, F::Wide, preview, previewShots},
             {"m12-range", 12, F::Rom, range, rangeShots},
-            {"m11-range", 11, F::Rom, range, rangeShots}};
+            {"m11-range", 11, F::Rom, range, rangeShots},
+            {"m12-latin1-resized", 12, F::Latin1, resized, resizedShots}};
 }
 
 // The ROM 8 x 16 font's printable ASCII as an ISO 8859-1 BDF font, from ~

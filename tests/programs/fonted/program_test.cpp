@@ -43,7 +43,7 @@ TEST_F(ProgramTest, EditsByKeyScriptSaveTheFontChangedByHand) {
     const std::string keys =
         "enter right enter alt+i enter right enter down*3 ins right ins right ins right ins right ins right ins "
         "right ins right ins enter right enter alt+m enter ctrl+z A ctrl+c B ctrl+v esc right right right enter "
-        "space right right enter";  // the bar stays on Save: Save As, then Quit
+        "space end enter";  // the bar stays on Save; End is Quit
     ASSERT_EQ(program("--headless --keys '" + keys + "' font.psf"), 0) << output;
 
     fonts::Font want = font;
@@ -115,8 +115,9 @@ TEST_F(ProgramTest, ASampleLineTypedByKeyScriptStaysOnTheScreen) {
 
 TEST_F(ProgramTest, HelpNamesTheKeysAndTheFile) {
     ASSERT_EQ(program("--help"), 0);
-    for (const char* text : {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open",
-                             "Save As", "baseline", "glyph 32", "sample line", "Alt+B", "Shift+press", "romWxH.psf"})
+    for (const char* text :
+         {"[FILE]", "Ctrl+Z", "Alt+M", "--mode N", "--rom-font14", "FILE is the font to open", "FIRST-LAST", "Save As",
+          "baseline", "glyph 32", "sample line", "Alt+B", "Shift+press", "romWxH.psf"})
         EXPECT_NE(output.find(text), std::string::npos) << text << " in\n" << output;
 }
 
