@@ -65,7 +65,10 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
             done = true;
             break;
         }
-        if (proposed && k >= 32 && k <= 126) text.clear();
+        // A file's name takes ASCII; other lines (a Unicode value typed as
+        // the character) the code page's characters too.
+        const bool typable = (k >= 32 && k <= 126) || (!complete && k >= 128 && k <= 255);
+        if (proposed && typable) text.clear();
         proposed = false;
         if (k == platform::kKeyBackspace && !text.empty()) text.pop_back();
         if (k == platform::kKeyTab && complete) {
@@ -75,7 +78,7 @@ bool Editor::askLine(std::string_view question, std::string& text, bool complete
             if (c.text.size() <= kMaxTyped) text = c.text;
             if (c.matches.size() > 1) matches = MatchesLine(c.matches, kMessageChars);
         }
-        if (k >= 32 && k <= 126 && text.size() < kMaxTyped) text += char(k);
+        if (typable && text.size() < kMaxTyped) text += char(k);
     }
     clearMessageBox();
     frontend::AskingForText(m_, false);

@@ -218,6 +218,16 @@ TEST_F(FontMenuProgram, EachChangeIsOneStepOfTheUndoHistory) {
     EXPECT_EQ(errors.str(), "");
 }
 
+// A value typed as the character itself: Ä is 8Eh on the keyboard of code
+// page 437, U+00C4 in the table.
+TEST_F(FontMenuProgram, AValueTypedAsTheCharacterIsItsUnicodeValue) {
+    Save("font.psf", ConsoleFont(fonts::FontFormat::Psf2));
+    run(Join({kEdit, {Ch('B'), kEsc}, kFont, {Ch('5'), Ch(char(0x8E)), kEnter}, kSave, {kSpace}, kQuit}), "font.psf");
+    const fonts::Font got = Load("font.psf");
+    ASSERT_TRUE(got.hasUnicodeTable);
+    EXPECT_EQ(got.unicode[66].values, (std::vector<char32_t>{0xC4}));
+}
+
 // The grid holds the glyph at the cell's size: there Ctrl+Z leaves a change
 // of the cell alone (and says so), the table takes it back.
 TEST_F(FontMenuProgram, TheGridLeavesAWholeFontStepToTheTable) {
