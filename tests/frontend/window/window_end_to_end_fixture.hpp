@@ -393,9 +393,11 @@ protected:
     }
 
     // The keys the program received, one a line, after "ready".
-    std::vector<std::string> loggedKeys() {
+    std::vector<std::string> loggedKeys() { return loggedLines("keys.log"); }
+    // What the test's program wrote to `log`, one a line, after "ready".
+    std::vector<std::string> loggedLines(const std::string& log) {
         std::vector<std::string> lines;
-        std::stringstream in(ReadFile(dir_ / "keys.log"));
+        std::stringstream in(ReadFile(dir_ / log));
         std::string line;
         bool ready = false;
         while (std::getline(in, line)) {

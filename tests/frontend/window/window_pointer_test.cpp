@@ -17,17 +17,7 @@ protected:
     }
 
     // What the program read, one a line, after "ready".
-    std::vector<std::string> logged() {
-        std::vector<std::string> lines;
-        std::stringstream in(ReadFile(dir_ / "pointer.log"));
-        std::string line;
-        bool ready = false;
-        while (std::getline(in, line)) {
-            if (ready) lines.push_back(line);
-            if (line == "ready") ready = true;
-        }
-        return lines;
-    }
+    std::vector<std::string> logged() { return loggedLines("pointer.log"); }
 
     bool loggedLine(const std::string& line) {
         return waitUntil(

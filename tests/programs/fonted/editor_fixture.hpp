@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -68,10 +73,22 @@ inline const Keys kEdit = Menu(1), kLoad = Menu(2), kSystem = Menu(3), kSave = M
 
 class EditorFixture : public ::testing::Test {
 protected:
+    // Runs a command in the scratch folder, its input empty: its exit
+    // code, with its standard output and error in `output`.
+    int shell(const std::string& command) {
+        const int status = std::system((command + " >out.txt 2>&1 </dev/null").c_str());
+        std::ifstream in("out.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        output = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string output;
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("dorven-fonted-" + std::string(info->test_suite_name()) + "-" + info->name());
+        folder = std::filesystem::temp_directory_path() / ("dorven-fonted-" + std::to_string(::getpid()) + "-" +
+                                                           std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         old_ = std::filesystem::current_path();

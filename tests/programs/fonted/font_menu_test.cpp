@@ -55,20 +55,7 @@ fonts::Font ConsoleFont(fonts::FontFormat origin) {
     return f;
 }
 
-class FontMenuProgram : public EditorFixture {
-protected:
-    // Runs a command in the scratch folder: its exit code, its output in
-    // `output`.
-    int shell(const std::string& command) {
-        const int status = std::system((command + " >out.txt 2>&1 </dev/null").c_str());
-        std::ifstream in("out.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string output;
-};
+using FontMenuProgram = EditorFixture;
 
 #ifdef DORVEN_FONTED_PROGRAM  // built with the front ends
 // A PSF2 font without a table: three glyphs added, glyphs 10 to 12

@@ -62,14 +62,8 @@ protected:
     }
     // Runs the program headless on `file` with the key script; its exit code.
     int program(const std::string& keys, const std::string& file = "font.psf", int mode = 12) {
-        const std::string command = std::string(DORVEN_FONTED_PROGRAM) + " --headless --mode " + std::to_string(mode) +
-                                    " --keys '" + keys + "' " + file + " >out.txt 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in("out.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return shell(std::string(DORVEN_FONTED_PROGRAM) + " --headless --mode " + std::to_string(mode) + " --keys '" +
+                     keys + "' " + file);
     }
     // The original font with `command` applied to each of `glyphs`.
     fonts::Font changed(std::initializer_list<size_t> glyphs, const editor_keys::EditCommand& command) const {
@@ -86,7 +80,6 @@ protected:
     static editor_keys::EditCommand Invert() { return editor_keys::WholeGlyphCommandForKey(platform::AltKey('i')); }
 
     fonts::Font original;
-    std::string output;
 };
 
 struct SelectCase {

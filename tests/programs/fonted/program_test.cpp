@@ -22,16 +22,7 @@ class ProgramTest : public EditorFixture {
 protected:
     // Runs the program in the scratch folder; its exit code, with its
     // standard output and error in `output`.
-    int program(const std::string& arguments) {
-        const std::string command = std::string(DORVEN_FONTED_PROGRAM) + " " + arguments + " >out.txt 2>&1 </dev/null";
-        const int status = std::system(command.c_str());
-        std::ifstream in("out.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string output;
+    int program(const std::string& arguments) { return shell(std::string(DORVEN_FONTED_PROGRAM) + " " + arguments); }
 };
 
 TEST_F(ProgramTest, EditsByKeyScriptSaveTheFontChangedByHand) {
