@@ -171,7 +171,7 @@ bool MapDomKey(const DomKeyEvent& e, Key& out) {
         // keyboard did not have).
         const int c = Cp437Of(cp);
         if (c < 0) return false;
-        out = {uint8_t(c), word.key.scanCode};
+        out = {uint8_t(c), word.key.scanCode, word.key.shifts};
         return true;
     }
     case PcKeyResult::Nothing: break;

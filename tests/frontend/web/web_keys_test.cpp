@@ -31,6 +31,7 @@ TEST_P(WebKeys, GivesThePcKey) {
     if (mapped) {
         EXPECT_EQ(key.character, c.expected->character) << c.what;
         EXPECT_EQ(key.scanCode, c.expected->scanCode) << c.what;
+        EXPECT_EQ(key.shifts, c.expected->shifts) << c.what;
     }
 }
 
@@ -41,22 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
     // character and for the keypad's cursor keys.
     ::testing::Values(
         Case{"a letter", E("KeyA", "a"), Key{'a', 0x1E}},
-        Case{"a capital", E("KeyA", "A", false, false, true), Key{'A', 0x1E}},
-        Case{"Alt+letter: NUL + scan code", E("KeyR", "r", true), Key{0, 0x13}},
+        Case{"a capital, typed with Shift held", E("KeyA", "A", false, false, true), Key{'A', 0x1E, 0x02}},
+        Case{"Alt+letter: NUL + scan code", E("KeyR", "r", true), Key{0, 0x13, 0x08}},
         Case{"AltGr types, it is no Alt", E("KeyQ", "@", true, true, false, true), Key{'@', 0x10}},
-        Case{"Ctrl with the layout's letter", E("KeyQ", "a", false, true), Key{1, 0x10}},
-        Case{"Ctrl with the layout's capital", E("KeyQ", "A", false, true, true), Key{1, 0x10}},
+        Case{"Ctrl with the layout's letter", E("KeyQ", "a", false, true), Key{1, 0x10, 0x04}},
+        Case{"Ctrl with the layout's capital", E("KeyQ", "A", false, true, true), Key{1, 0x10, 0x06}},
+        Case{"Shift with an arrow", E("ArrowDown", "ArrowDown", false, false, true), Key{0, 0x50, 0x02}},
         Case{"space", E("Space", " "), Key{0x20, 0x39}}, Case{"Enter", E("Enter", "Enter"), Key{13, 0x1C}},
         Case{"the keypad's Enter", E("NumpadEnter", "Enter"), Key{13, 0x1C}},
-        Case{"Shift+Tab", E("Tab", "Tab", false, false, true), Key{0, 0x0F}},
+        Case{"Shift+Tab", E("Tab", "Tab", false, false, true), Key{0, 0x0F, 0x02}},
         Case{"an arrow", E("ArrowUp", "ArrowUp"), Key{0, 0x48}},
         Case{"the keypad without Num Lock is the cursor block", E("Numpad8", "ArrowUp"), Key{0, 0x48}},
-        Case{"Ctrl with the keypad's Home", E("Numpad7", "Home", false, true), Key{0, 0x77}},
+        Case{"Ctrl with the keypad's Home", E("Numpad7", "Home", false, true), Key{0, 0x77, 0x04}},
         Case{"the keypad with Num Lock types digits", E("Numpad8", "8"), Key{'8', 0x48}},
         Case{"the keypad's 5 without Num Lock", E("Numpad5", "Clear"), std::nullopt},
         Case{"a cursor code whose key types", E("Home", "7"), Key{'7', 0x47}}, Case{"F1", E("F1", "F1"), Key{0, 0x3B}},
-        Case{"Alt+F10", E("F10", "F10", true), Key{0, 0x71}}, Case{"Alt+0", E("Digit0", "0", true), Key{0, 0x81}},
-        Case{"Alt+minus", E("Minus", "-", true), Key{0, 0x82}},
+        Case{"Alt+F10", E("F10", "F10", true), Key{0, 0x71, 0x08}},
+        Case{"Alt+0", E("Digit0", "0", true), Key{0, 0x81, 0x08}},
+        Case{"Alt+minus", E("Minus", "-", true), Key{0, 0x82, 0x08}},
         Case{"a character of the code page on a digit key", E("Digit2", "\xC3\xA9"), Key{0x82, 0x03}},
         Case{"a character the code page lacks", E("KeyE", "\xE2\x82\xAC", false, false, false, true), std::nullopt},
         Case{"a key the PC did not have types with scan code 0", E("IntlRo", "/"), Key{'/', 0}},
