@@ -250,8 +250,26 @@
   const textEntry = document.getElementById("text-entry");
   const textField = document.getElementById("text-field");
   let fieldText = [];   // the field's text the program has, in characters
+  // The key of the PC's (US) keyboard that types a punctuation character,
+  // and whether with Shift, so that it reaches the program with its scan code.
+  const PUNCTUATION = {
+    "-": ["Minus", false], "=": ["Equal", false], "[": ["BracketLeft", false], "]": ["BracketRight", false],
+    ";": ["Semicolon", false], "'": ["Quote", false], "`": ["Backquote", false], "\\": ["Backslash", false],
+    ",": ["Comma", false], ".": ["Period", false], "/": ["Slash", false],
+    "_": ["Minus", true], "+": ["Equal", true], "{": ["BracketLeft", true], "}": ["BracketRight", true],
+    ":": ["Semicolon", true], "\"": ["Quote", true], "~": ["Backquote", true], "|": ["Backslash", true],
+    "<": ["Comma", true], ">": ["Period", true], "?": ["Slash", true],
+    "!": ["Digit1", true], "@": ["Digit2", true], "#": ["Digit3", true], "$": ["Digit4", true],
+    "%": ["Digit5", true], "^": ["Digit6", true], "&": ["Digit7", true], "*": ["Digit8", true],
+    "(": ["Digit9", true], ")": ["Digit0", true],
+  };
   function typeCharacter(ch) {
     const upper = /^[A-Z]$/.test(ch);
+    if (Object.hasOwn(PUNCTUATION, ch)) {
+      const [code, shift] = PUNCTUATION[ch];
+      queueKey({ code, key: ch, shift });
+      return;
+    }
     const code = /^[a-z]$/i.test(ch) ? "Key" + ch.toUpperCase() : /^[0-9]$/.test(ch) ? "Digit" + ch
                : ch === " " ? "Space" : "";
     queueKey({ code, key: ch, shift: upper });
