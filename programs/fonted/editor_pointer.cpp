@@ -137,6 +137,11 @@ bool Editor::gridPointer() {
     case Kind::Press:
         endStroke();
         if (!inside) {
+            // The glyph being edited pressed again (a double click's second
+            // press, when the first began editing it) goes on editing it.
+            if (const int slot = tableSlotAt(pointer_.x, pointer_.y);
+                slot >= 0 && glyphAt(pageBase() + size_t(slot)) == current_)
+                break;
             // Out of the grid: done with this glyph, kept as Enter keeps it;
             // the press is the table's (or the menu bar's).
             handOver(true);

@@ -112,6 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"a_second_press_edits", "click:" + Glyph(65) + " click:" + Glyph(65) + " alt+i enter", {65}},
         SelectCase{"a_double_click_edits", "click:" + Item("Edit") + " dclick:" + Glyph(66) + " alt+i enter", {66}},
         // The menu's press on the glyph selected only selects: Enter edits.
+        // A double click on the glyph already selected: its first press
+        // edits, its second, on the glyph being edited, goes on editing.
+        SelectCase{"a_double_click_on_the_selected_glyph_edits",
+                   "click:" + Glyph(65) + " dclick:" + Glyph(65) + " alt+i enter",
+                   {65}},
         SelectCase{"the_first_press_only_selects", "click:" + Glyph(0) + " enter alt+i enter", {0}},
         // A press outside the grid keeps the glyph (as Enter) and selects
         // the glyph pressed; Alt+I in the table without a run is nothing.
