@@ -55,8 +55,8 @@ bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions
                               "drag:10,10-90,40, move:5,5, wheel:up)";
     actions.clear();
     if (verb == "wheel") {
-        if (shift || (rest != "up" && rest != "down")) return error = usage, false;
-        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, false});
+        if (rest != "up" && rest != "down") return error = usage, false;
+        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, shift});
         return true;
     }
     platform::MouseButton button = platform::MouseButton::Left;

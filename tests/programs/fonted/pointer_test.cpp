@@ -316,6 +316,10 @@ TEST_F(PointerTest, RunsByShiftPressAcrossPagesAndTheirEnds) {
         {"shift+right*3 right alt+i", 1, 0},                  // the run ended: nothing inverted
         {"shift+right*3 esc alt+i enter alt+i enter", 3, 3},  // Esc ended it; Enter edits glyph 3
         {"alt+i", 1, 0},                                      // no run: Alt+I in the table is nothing
+        // The wheel with Shift stretches the run a page on; without, it ends
+        // it, whatever Shift the press before had.
+        {"click:" + Glyph(3) + " shift+click:" + Glyph(5) + " shift+wheel:down alt+i", 3, 261},
+        {"click:" + Glyph(3) + " shift+click:" + Glyph(5) + " wheel:down alt+i", 1, 0},
     };
     for (const Case& c : cases) {
         Save("font.psf", original);
