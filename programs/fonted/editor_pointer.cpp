@@ -138,10 +138,12 @@ bool Editor::gridPointer() {
         endStroke();
         if (!inside) {
             // The glyph being edited pressed again (a double click's second
-            // press, when the first began editing it) goes on editing it.
+            // press, when the first began editing it) goes on editing it; a
+            // press on the grid's frame, or just inside it, missed a cell.
             if (const int slot = tableSlotAt(pointer_.x, pointer_.y);
                 slot >= 0 && glyphAt(pageBase() + size_t(slot)) == current_)
                 break;
+            if (GridFrameBox(layout_, font_.width, font_.height).contains(pointer_.x, pointer_.y)) break;
             // Out of the grid: done with this glyph, kept as Enter keeps it;
             // the press is the table's (or the menu bar's).
             handOver(true);

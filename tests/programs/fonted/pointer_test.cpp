@@ -117,6 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"a_double_click_on_the_selected_glyph_edits",
                    "click:" + Glyph(65) + " dclick:" + Glyph(65) + " alt+i enter",
                    {65}},
+        // A press on the grid's frame, or between it and the cells, is no
+        // press outside: the glyph stays in the grid.
+        SelectCase{
+            "a_press_on_the_grids_frame_stays",
+            "click:" + Glyph(65) + " click:" + Glyph(65) + " click:" + Point(kLayout.gridX - 3, kLayout.gridY + 20) +
+                " click:" + Point(kLayout.gridX + 8 * kLayout.cellWidth + 1, kLayout.gridY + 20) + " alt+i enter",
+            {65}},
         SelectCase{"the_first_press_only_selects", "click:" + Glyph(0) + " enter alt+i enter", {0}},
         // A press outside the grid keeps the glyph (as Enter) and selects
         // the glyph pressed; Alt+I in the table without a run is nothing.
