@@ -236,6 +236,13 @@ INSTANTIATE_TEST_SUITE_P(Pages, PointerPageTest,
                                            PageCase{"left_from_0", "left", 511}, PageCase{"up_from_0", "up", 480}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// From the menu the wheel goes to the table and turns its page, as a
+// press on a glyph goes there and selects it.
+TEST_F(PointerTest, TheWheelOnTheMenuTurnsTheTablesPage) {
+    ASSERT_EQ(program("wheel:down enter alt+i enter" + kSaveAndQuit), 0) << output;
+    EXPECT_TRUE(Load("font.psf") == changed({256}, Invert())) << output;
+}
+
 struct RomNameCase {
     const char* name;
     int mode;
