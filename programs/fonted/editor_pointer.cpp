@@ -101,7 +101,15 @@ Editor::TableTurn Editor::tablePointer() {
     using Kind = PointerEvent::Kind;
     if (pointer_.kind == Kind::Wheel) {
         extendRange(pointer_.shift);
-        pageStep(pointer_.wheel);
+        if (layout_.visibleRows < layout_.pageRows) {
+            // A page taller than the screen: a step is the rows shown, as the
+            // arrows go, so the pointer reaches the rows below too.
+            const long n = long(font_.glyphCount()), step = long(layout_.visibleRows) * layout_.columns;
+            const long slot = long(slotOf(current_)) + step * std::clamp(pointer_.wheel, -1000, 1000);
+            moveSelection(glyphAt(size_t(((slot % n) + n) % n)));
+        } else {
+            pageStep(pointer_.wheel);
+        }
         showRange();
         return TableTurn::Stay;
     }

@@ -243,6 +243,26 @@ TEST_F(PointerTest, TheWheelOnTheMenuTurnsTheTablesPage) {
     EXPECT_TRUE(Load("font.psf") == changed({256}, Invert())) << output;
 }
 
+// A page taller than the screen (16 x 32: 8 of its 16 rows shown): the
+// wheel goes by the rows shown, across pages, so the pointer reaches them all.
+TEST_F(PointerTest, TheWheelGoesByTheRowsShownWhereAPageDoesNotFit) {
+    fonts::Font big = PatternFont(16, 32, 512);
+    big.psf.version = 2;
+    Save("big.psf", big);
+    big = Load("big.psf");
+    const struct {
+        std::string wheel;
+        size_t glyph;
+    } cases[] = {{"wheel:down", 128}, {"wheel:down wheel:down", 256}, {"wheel:up", 384}};
+    for (const auto& c : cases) {
+        Save("big.psf", big);
+        ASSERT_EQ(program("enter " + c.wheel + " enter alt+i enter" + kSaveAndQuit, "big.psf"), 0) << output;
+        fonts::Font want = big;
+        apply(want, c.glyph, Invert());
+        EXPECT_TRUE(Load("big.psf") == want) << c.wheel;
+    }
+}
+
 struct RomNameCase {
     const char* name;
     int mode;
