@@ -63,7 +63,7 @@ std::string Footer(const Program& program) {
         "A key script is bounded, so that its run is: at most " +
         std::to_string(kMaxScriptKeys) +
         " keys (repeats\n"
-        "counted), waits of " +
+        "and each action of a pointer step counted), waits of " +
         std::to_string(int(kMaxScriptWaitSeconds / 3600)) + " h in all, " + std::to_string(kMaxScriptBytes >> 20) +
         " MiB of text.\n"
         "\n"

@@ -1,6 +1,7 @@
 #include "frontend/core/key_script.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "frontend/core/key_names.hpp"
@@ -37,7 +38,10 @@ bool ParsePoint(std::string_view text, int& x, int& y) {
 bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions, std::string& error) {
     using Kind = PointerAction::Kind;
     bool shift = false;
-    std::string_view w = word;
+    // Case-insensitive, as the key names are ("Click:5,5", "Shift+Wheel:Up").
+    std::string lower(word);
+    for (char& c : lower) c = char(std::tolower(uint8_t(c)));
+    std::string_view w = lower;
     if (w.substr(0, 6) == "shift+") {
         shift = true;
         w.remove_prefix(6);
@@ -51,12 +55,12 @@ bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions
         return false;
     }
     const std::string usage = "bad pointer step '" + std::string(word) +
-                              "' in the key script (use e.g. click:100,50, click:100,50:right, "
-                              "drag:10,10-90,40, move:5,5, wheel:up)";
+                              "' in the key script (X,Y each 0 to 9999, kept inside the screen; use e.g. "
+                              "click:100,50, click:100,50:right, drag:10,10-90,40, move:5,5, wheel:up)";
     actions.clear();
     if (verb == "wheel") {
-        if (shift || (rest != "up" && rest != "down")) return error = usage, false;
-        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, false});
+        if (rest != "up" && rest != "down") return error = usage, false;
+        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, shift});
         return true;
     }
     platform::MouseButton button = platform::MouseButton::Left;
@@ -211,9 +215,10 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
                 return refuse("the key script types more than the bound of " + std::to_string(kMaxScriptKeys) +
                               " keys, repeats and pointer steps counted (at '" + std::string(word) + "')");
             }
-            const size_t verbEnd = name.find(':');
-            script.keys.push_back(
-                {std::string(name.substr(0, verbEnd)), {}, pendingWait, typeAhead, repeat, std::move(pointer)});
+            // The verb, as the snapshots' names say it.
+            std::string verb(name.substr(0, name.find(':')));
+            for (char& c : verb) c = char(std::tolower(uint8_t(c)));
+            script.keys.push_back({std::move(verb), {}, pendingWait, typeAhead, repeat, std::move(pointer)});
             pendingWait = 0.0;
             continue;
         }

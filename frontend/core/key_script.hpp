@@ -10,7 +10,7 @@
 //   move:X,Y   press:X,Y   release:X,Y             the pointer, a button
 //   click:X,Y  click:X,Y:right  dclick:X,Y         a click, a double click
 //   drag:X,Y-X,Y  shift+click:X,Y                  press, move there, release
-//   wheel:up  wheel:down                           one step of the wheel
+//   wheel:up  wheel:down  shift+wheel:down         one step of the wheel
 // Each reaches the program at a poll of its own (a drag a pixel a poll),
 // at the place it names, while the program waits, as keys do.
 #pragma once

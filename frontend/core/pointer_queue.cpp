@@ -43,14 +43,14 @@ void PointerQueue::releaseAll(uint8_t shifts) {
     for (int b = 0; b < platform::Mouse::kButtons; ++b) release(MouseButton(b), lastX_, lastY_, shifts);
 }
 
-void PointerQueue::turnWheel(int steps) {
+void PointerQueue::turnWheel(int steps, uint8_t shifts) {
     if (steps == 0) return;
-    if (!entries_.empty() && entries_.back().kind == Entry::Kind::Wheel) {
+    if (!entries_.empty() && entries_.back().kind == Entry::Kind::Wheel && entries_.back().shifts == shifts) {
         entries_.back().wheel = std::clamp(entries_.back().wheel + steps, -32768, 32767);
         return;
     }
     if (entries_.size() >= kCapacity) return;
-    entries_.push_back({Entry::Kind::Wheel, 0, 0, MouseButton::Left, std::clamp(steps, -32768, 32767)});
+    entries_.push_back({Entry::Kind::Wheel, 0, 0, MouseButton::Left, std::clamp(steps, -32768, 32767), shifts});
 }
 
 void PointerQueue::deliver(platform::Machine& machine) {
@@ -60,7 +60,10 @@ void PointerQueue::deliver(platform::Machine& machine) {
         entries_.pop_front();
         switch (e.kind) {
         case Entry::Kind::Move: mouse.moveTo(e.x, e.y); break;
-        case Entry::Kind::Wheel: mouse.turnWheel(e.wheel); break;
+        case Entry::Kind::Wheel:
+            machine.setShiftFlags(e.shifts);
+            mouse.turnWheel(e.wheel);
+            break;
         case Entry::Kind::Press:
         case Entry::Kind::Release:
             mouse.moveTo(e.x, e.y);

@@ -32,14 +32,17 @@ public:
     // Releases every button held, where the pointer last was (the window
     // lost the keyboard and mouse with a button down).
     void releaseAll(uint8_t shifts);
-    void turnWheel(int steps);
+    // With the shift flags held as it turned: Shift with the wheel is the
+    // program's to read, not the flags of the last press.
+    void turnWheel(int steps, uint8_t shifts);
     // Whether a press of `button` was kept and not yet released.
     bool held(platform::MouseButton button) const { return (held_ >> int(button)) & 1; }
     bool empty() const { return entries_.empty(); }
     size_t size() const { return entries_.size(); }
 
     // At a key poll: what waits, into the machine's mouse, to the first press
-    // or release (with it); the shift flags of that press or release.
+    // or release (with it); the shift flags of that press or release, or
+    // of the wheel's turn.
     void deliver(platform::Machine& machine);
 
 private:

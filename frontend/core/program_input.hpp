@@ -59,7 +59,7 @@ int PollKey(platform::Machine& machine);
 int WaitForInput(platform::Machine& machine);
 
 /// Whether Shift was held when the key last read was typed, or at the
-/// pointer's last press (the BIOS shift flags).
+/// pointer's last press, release or turn of the wheel (the BIOS shift flags).
 /// @param machine the program's machine
 bool ShiftHeld(const platform::Machine& machine);
 

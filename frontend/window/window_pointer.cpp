@@ -68,7 +68,7 @@ void WindowConsole::handlePointer(Machine& machine, const SDL_Event& event) {
         if (paused_ || holding_) return;
         // SDL counts away from the user as positive, the driver as negative.
         const int steps = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? event.wheel.y : -event.wheel.y;
-        pointer_.turnWheel(steps);
+        pointer_.turnWheel(steps, shifts);
         break;
     }
     default: break;

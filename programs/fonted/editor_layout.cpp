@@ -92,6 +92,10 @@ bool GridCellAt(const EditorLayout& l, int glyphWidth, int glyphHeight, int x, i
     return row >= 0 && row < glyphHeight && column >= 0 && column < glyphWidth;
 }
 
+HitBox GridFrameBox(const EditorLayout& l, int glyphWidth, int glyphHeight) {
+    return {l.gridX - 3, l.gridY - 3, l.gridX + glyphWidth * l.cellWidth + 2, l.gridY + glyphHeight * l.cellHeight + 2};
+}
+
 HitBox MessageTextBox(const EditorLayout& l, int line, int first, int chars) {
     if (chars <= 0) return {};
     const int x = l.messageX + 8 * first, y = l.boxY + 1 + 14 * line;

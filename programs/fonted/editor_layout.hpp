@@ -59,6 +59,9 @@ int TableSlotAt(const EditorLayout& l, int glyphWidth, int glyphHeight, int firs
 // edges (negative before it): true when it is one of the glyph's.
 bool GridCellAt(const EditorLayout& l, int glyphWidth, int glyphHeight, int x, int y, int& row, int& column);
 
+// The grid's frame with what it holds: its cells and the gap round them.
+HitBox GridFrameBox(const EditorLayout& l, int glyphWidth, int glyphHeight);
+
 // The box of `chars` characters from `first` on text line `line` (0 to 2)
 // of the message box, with the room round them that an answer's button has.
 HitBox MessageTextBox(const EditorLayout& l, int line, int first, int chars);

@@ -101,7 +101,13 @@ int Editor::menuSelect(int from) {
         const int k = getKey();
         if (k == platform::kKeyNone) {
             // A press on an item runs it; one on the table (or its sample
-            // line) goes to Edit and selects (or types) there.
+            // line) goes to Edit and selects (or types) there, as the wheel
+            // goes there to turn its pages.
+            if (pointer_.kind == PointerEvent::Kind::Wheel) {
+                handOver(false);
+                item = kEdit;
+                break;
+            }
             if (!pressed()) continue;
             if (const int hit = menuItemAt(pointer_.x, pointer_.y)) {
                 item = hit;

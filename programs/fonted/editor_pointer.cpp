@@ -101,7 +101,15 @@ Editor::TableTurn Editor::tablePointer() {
     using Kind = PointerEvent::Kind;
     if (pointer_.kind == Kind::Wheel) {
         extendRange(pointer_.shift);
-        pageStep(pointer_.wheel);
+        if (layout_.visibleRows < layout_.pageRows) {
+            // A page taller than the screen: a step is the rows shown, as the
+            // arrows go, so the pointer reaches the rows below too.
+            const long n = long(font_.glyphCount()), step = long(layout_.visibleRows) * layout_.columns;
+            const long slot = long(slotOf(current_)) + step * std::clamp(pointer_.wheel, -1000, 1000);
+            moveSelection(glyphAt(size_t(((slot % n) + n) % n)));
+        } else {
+            pageStep(pointer_.wheel);
+        }
         showRange();
         return TableTurn::Stay;
     }
@@ -137,6 +145,13 @@ bool Editor::gridPointer() {
     case Kind::Press:
         endStroke();
         if (!inside) {
+            // The glyph being edited pressed again (a double click's second
+            // press, when the first began editing it) goes on editing it; a
+            // press on the grid's frame, or just inside it, missed a cell.
+            if (const int slot = tableSlotAt(pointer_.x, pointer_.y);
+                slot >= 0 && glyphAt(pageBase() + size_t(slot)) == current_)
+                break;
+            if (GridFrameBox(layout_, font_.width, font_.height).contains(pointer_.x, pointer_.y)) break;
             // Out of the grid: done with this glyph, kept as Enter keeps it;
             // the press is the table's (or the menu bar's).
             handOver(true);

@@ -160,9 +160,8 @@ void Editor::drawInfo() {
 }
 
 void Editor::drawGridFrame() {
-    const int x2 = layout_.gridX + font_.width * layout_.cellWidth + 2;
-    const int y2 = layout_.gridY + font_.height * layout_.cellHeight + 2;
-    fillBox(layout_.gridX - 3, layout_.gridY - 3, x2, y2, colours_.frame, false);
+    const HitBox frame = GridFrameBox(layout_, font_.width, font_.height);
+    fillBox(frame.x1, frame.y1, frame.x2, frame.y2, colours_.frame, false);
     drawBaseline();
     gridShown_ = true;
 }

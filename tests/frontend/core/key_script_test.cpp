@@ -219,15 +219,29 @@ TEST(KeyScriptPointer, WordsGiveTheirActions) {
     EXPECT_EQ(script.keys[0].pointer[1].button, platform::MouseButton::Right);
     EXPECT_EQ(script.keys[0].pointer[1].x, 7);
     EXPECT_EQ(script.keys[0].word, "shift+click");
+    // Any case, as the keys' names.
+    ASSERT_TRUE(ParseKeyScript("Shift+Click:7,8:Right", script, error)) << error;
+    EXPECT_TRUE(script.keys[0].pointer[1].shift);
+    EXPECT_EQ(script.keys[0].pointer[1].button, platform::MouseButton::Right);
+    EXPECT_EQ(script.keys[0].word, "shift+click");
+    ASSERT_TRUE(ParseKeyScript("WHEEL:DOWN DRAG:0,0-0,2", script, error)) << error;
+    EXPECT_EQ(script.keys[0].pointer[0].wheel, 1);
+    EXPECT_EQ(script.keys[1].pointer.size(), 5u);
+    // The wheel with Shift, as a window hands it over.
+    ASSERT_TRUE(ParseKeyScript("shift+wheel:up", script, error)) << error;
+    EXPECT_TRUE(script.keys[0].pointer[0].shift);
+    EXPECT_EQ(script.keys[0].pointer[0].wheel, -1);
 }
 
 TEST(KeyScriptPointer, BadWordsAreRefused) {
     for (const char* word : {"click:1", "click:a,b", "click:1,2:thumb", "drag:1,2", "drag:1,2-3", "wheel:left",
-                             "move:-1,5", "click:12345,1", "shift+wheel:up"}) {
+                             "move:-1,5", "click:12345,1"}) {
         KeyScript script;
         std::string error;
         EXPECT_FALSE(ParseKeyScript(word, script, error)) << word;
         EXPECT_NE(error.find("bad pointer step"), std::string::npos) << word << ": " << error;
+        // The places it takes are said.
+        EXPECT_NE(error.find("0 to 9999"), std::string::npos) << word << ": " << error;
     }
     // A drag's every pixel counts against the bound of the keys typed.
     KeyScript script;

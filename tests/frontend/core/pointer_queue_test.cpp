@@ -112,7 +112,7 @@ TEST_F(PointerQueueTest, StaysBoundedAndLeavesNoButtonDown) {
         const MouseButton b = MouseButton(i % platform::Mouse::kButtons);
         queue_.move(i % 640, i % 350);
         queue_.press(b, i % 640, i % 350, 0);
-        queue_.turnWheel(1);
+        queue_.turnWheel(1, 0);
         if (i % 7 != 0) queue_.release(b, i % 640, i % 350, 0);
         ASSERT_LE(queue_.size(), PointerQueue::kCapacity + platform::Mouse::kButtons);
     }
@@ -128,12 +128,12 @@ TEST_F(PointerQueueTest, StaysBoundedAndLeavesNoButtonDown) {
 
 // The wheel's steps add up at one poll; up is negative, as the driver said.
 TEST_F(PointerQueueTest, WheelStepsAddUp) {
-    queue_.turnWheel(-1);
-    queue_.turnWheel(-1);
-    queue_.turnWheel(0);
-    queue_.turnWheel(-1);
+    queue_.turnWheel(-1, 0);
+    queue_.turnWheel(-1, 0);
+    queue_.turnWheel(0, 0);
+    queue_.turnWheel(-1, 0);
     queue_.move(20, 20);
-    queue_.turnWheel(1);
+    queue_.turnWheel(1, 0);
     EXPECT_EQ(WaitForInput(*m_), kKeyNone);
     EXPECT_EQ(PointerWheel(*m_), -2);
     EXPECT_EQ(console_.polls, 1);

@@ -422,6 +422,14 @@ TEST_F(WindowConsoleTest, PointerEventsReachTheMouseAtPollsInTheModesPixels) {
     EXPECT_EQ(mouse.takePresses(platform::MouseButton::Right).count, 0);
     EXPECT_EQ(mouse.takeReleases(platform::MouseButton::Right).count, 0);
     EXPECT_EQ(mouse.takeWheel(), -1);
+    // The wheel goes with the Shift of its own turn, not the press's before.
+    EXPECT_EQ(machine_->shiftFlags() & 0x0F, 0);
+    SDL_SetModState(KMOD_LSHIFT);
+    wheel(-1);
+    deliver();
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(mouse.takeWheel(), 1);
+    EXPECT_EQ(machine_->shiftFlags() & 0x0F, 0x02);
     EXPECT_TRUE(keys().empty());
 }
 

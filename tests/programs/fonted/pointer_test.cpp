@@ -105,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"a_second_press_edits", "click:" + Glyph(65) + " click:" + Glyph(65) + " alt+i enter", {65}},
         SelectCase{"a_double_click_edits", "click:" + Item("Edit") + " dclick:" + Glyph(66) + " alt+i enter", {66}},
         // The menu's press on the glyph selected only selects: Enter edits.
+        // A double click on the glyph already selected: its first press
+        // edits, its second, on the glyph being edited, goes on editing.
+        SelectCase{"a_double_click_on_the_selected_glyph_edits",
+                   "click:" + Glyph(65) + " dclick:" + Glyph(65) + " alt+i enter",
+                   {65}},
+        // A press on the grid's frame, or between it and the cells, is no
+        // press outside: the glyph stays in the grid.
+        SelectCase{
+            "a_press_on_the_grids_frame_stays",
+            "click:" + Glyph(65) + " click:" + Glyph(65) + " click:" + Point(kLayout.gridX - 3, kLayout.gridY + 20) +
+                " click:" + Point(kLayout.gridX + 8 * kLayout.cellWidth + 1, kLayout.gridY + 20) + " alt+i enter",
+            {65}},
         SelectCase{"the_first_press_only_selects", "click:" + Glyph(0) + " enter alt+i enter", {0}},
         // A press outside the grid keeps the glyph (as Enter) and selects
         // the glyph pressed; Alt+I in the table without a run is nothing.
@@ -217,6 +229,33 @@ INSTANTIATE_TEST_SUITE_P(Pages, PointerPageTest,
                                            PageCase{"left_from_0", "left", 511}, PageCase{"up_from_0", "up", 480}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// From the menu the wheel goes to the table and turns its page, as a
+// press on a glyph goes there and selects it.
+TEST_F(PointerTest, TheWheelOnTheMenuTurnsTheTablesPage) {
+    ASSERT_EQ(program("wheel:down enter alt+i enter" + kSaveAndQuit), 0) << output;
+    EXPECT_TRUE(Load("font.psf") == changed({256}, Invert())) << output;
+}
+
+// A page taller than the screen (16 x 32: 8 of its 16 rows shown): the
+// wheel goes by the rows shown, across pages, so the pointer reaches them all.
+TEST_F(PointerTest, TheWheelGoesByTheRowsShownWhereAPageDoesNotFit) {
+    fonts::Font big = PatternFont(16, 32, 512);
+    big.psf.version = 2;
+    Save("big.psf", big);
+    big = Load("big.psf");
+    const struct {
+        std::string wheel;
+        size_t glyph;
+    } cases[] = {{"wheel:down", 128}, {"wheel:down wheel:down", 256}, {"wheel:up", 384}};
+    for (const auto& c : cases) {
+        Save("big.psf", big);
+        ASSERT_EQ(program("enter " + c.wheel + " enter alt+i enter" + kSaveAndQuit, "big.psf"), 0) << output;
+        fonts::Font want = big;
+        apply(want, c.glyph, Invert());
+        EXPECT_TRUE(Load("big.psf") == want) << c.wheel;
+    }
+}
+
 struct RomNameCase {
     const char* name;
     int mode;
@@ -304,6 +343,10 @@ TEST_F(PointerTest, RunsByShiftPressAcrossPagesAndTheirEnds) {
         {"shift+right*3 right alt+i", 1, 0},                  // the run ended: nothing inverted
         {"shift+right*3 esc alt+i enter alt+i enter", 3, 3},  // Esc ended it; Enter edits glyph 3
         {"alt+i", 1, 0},                                      // no run: Alt+I in the table is nothing
+        // The wheel with Shift stretches the run a page on; without, it ends
+        // it, whatever Shift the press before had.
+        {"click:" + Glyph(3) + " shift+click:" + Glyph(5) + " shift+wheel:down alt+i", 3, 261},
+        {"click:" + Glyph(3) + " shift+click:" + Glyph(5) + " wheel:down alt+i", 1, 0},
     };
     for (const Case& c : cases) {
         Save("font.psf", original);
