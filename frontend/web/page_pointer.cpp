@@ -105,7 +105,7 @@ void PagePointer::push(const PagePointerEvent& e, int width, int height) {
         notches_ += e.notches;
         const int steps = int(std::trunc(notches_));
         notches_ -= steps;
-        queue_.turnWheel(steps);
+        queue_.turnWheel(steps, e.shifts);
         return;
     }
     }

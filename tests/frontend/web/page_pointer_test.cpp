@@ -227,6 +227,15 @@ TEST_F(PagePointerPolls, TheWheelTurnsByWholeNotchesAndKeepsTheRest) {
     push(Wheel(-2.2));
     pollAll();
     EXPECT_EQ(machine->mouse.takeWheel(), -3);
+    // Each turn has the Shift it was made with.
+    PagePointerEvent shifted = Wheel(1);
+    shifted.shifts = 0x02;
+    push(shifted);
+    pollAll();
+    EXPECT_EQ(machine->shiftFlags() & 0x0F, 0x02);
+    push(Wheel(1));
+    pollAll();
+    EXPECT_EQ(machine->shiftFlags() & 0x0F, 0x00);
 }
 
 TEST_F(PagePointerPolls, WithoutThePointerATapIsTheSpaceBarAndAClickNoKey) {
