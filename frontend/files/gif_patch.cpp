@@ -252,6 +252,8 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     size_t unchangedPixels = 0;
     for (size_t c = 0; c < kColours; ++c) unchangedPixels += area.sameCount[c];
     std::vector<Mapping> maps;
+    Mapping local;
+    bool tryLocal = false;
     if (unchangedPixels * kFewUnchanged < count) maps.push_back(Global(kNoTransparency, GifCodeBits(highest)));
     if (unchanged) {
         // The colour that stands for "unchanged" must be one no changed pixel
@@ -280,9 +282,8 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
             if (commonest == lowest) break;
         }
         // Its own table costs bytes besides: never smaller at bits tried.
-        Mapping local = Local(area);
-        if (local.bits < 4 && std::find(bitsTried.begin(), bitsTried.end(), local.bits) == bitsTried.end())
-            maps.push_back(std::move(local));
+        local = Local(area);
+        tryLocal = local.bits < 4 && std::find(bitsTried.begin(), bitsTried.end(), local.bits) == bitsTried.end();
     }
     thread_local std::vector<Ways> ways;
     if (ways.size() < maps.size()) ways.resize(maps.size());
@@ -314,25 +315,48 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     // need not wait for its plain one: all are encoded at once.
     size_t transparentMaps = 0;
     for (const Mapping& map : maps) transparentMaps += map.transparent != kNoTransparency ? 1 : 0;
-    const bool together = transparentMaps == 1;
+    bool together = transparentMaps == 1;
     if (together) otherWays(guess, jobs);
     std::vector<std::vector<uint8_t>> codes = EncodeLzwAtOnce(jobs);
+    const auto bytes = [&](size_t m, const std::vector<uint8_t>& code) {
+        return code.size() + maps[m].colours.size() * 3;
+    };
     // The mapping whose plain way packs smallest is taken to pack smallest
     // its other ways too: only its other ways are encoded, not every
     // mapping's.
     size_t chosen = maps.size();
-    for (size_t m = 0; m < maps.size(); ++m)
-        if (maps[m].transparent != kNoTransparency &&
-            (chosen == maps.size() ||
-             codes[m].size() + maps[m].colours.size() * 3 < codes[chosen].size() + maps[chosen].colours.size() * 3))
+    size_t chosenBytes = 0;
+    for (size_t m = 0; m < maps.size(); ++m) {
+        if (maps[m].transparent == kNoTransparency) continue;
+        if (chosen == maps.size() || bytes(m, codes[m]) < chosenBytes) {
             chosen = m;
+            chosenBytes = bytes(m, codes[m]);
+        }
+    }
     bool first = true;
     for (size_t m = 0; m < maps.size(); ++m) Keep(maps[m], std::move(codes[m]), best, first);
-    if (chosen == maps.size()) return best;
-    if (together) {
-        for (size_t k = maps.size(); k < codes.size(); ++k) Keep(maps[chosen], std::move(codes[k]), best, first);
-        return best;
+    if (together)
+        for (size_t k = maps.size(); k < codes.size(); ++k) Keep(maps[guess], std::move(codes[k]), best, first);
+    // A table of the frame's own has codes 16 - 2^bits lower than the
+    // file's: each of the code's widths begins that many codes later, some
+    // bits saved at each width each time the string table fills (a fill
+    // being some 4,000 codes, 5 to 12 bits each). Only a code long enough for
+    // that to pay for the table is tried with one.
+    constexpr size_t kBytesAFill = 4000;
+    if (tryLocal && chosen != maps.size() &&
+        chosenBytes * size_t(kColours - (1 << local.bits)) >= local.colours.size() * 3 * kBytesAFill) {
+        maps.push_back(std::move(local));
+        const size_t m = maps.size() - 1;
+        if (ways.size() < maps.size()) ways.resize(maps.size());
+        FillForced(area, maps[m], ways[m]);
+        std::vector<uint8_t> code = std::move(EncodeLzwAtOnce({{&ways[m].forced, nullptr, maps[m].bits}})[0]);
+        if (bytes(m, code) < chosenBytes) {
+            chosen = m;
+            together = false;
+        }
+        Keep(maps[m], std::move(code), best, first);
     }
+    if (chosen == maps.size() || together) return best;
     jobs.clear();
     otherWays(chosen, jobs);
     if (jobs.empty()) return best;
