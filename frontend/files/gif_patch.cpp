@@ -74,29 +74,42 @@ struct Mapping {
 };
 
 // `forced` with the unchanged pixels that carry on a run of a changed
-// pixel's colour, in its row, given that colour back.
-void Runs(const Area& area, const Mapping& map, const std::vector<uint8_t>& forced, std::vector<uint8_t>& out,
-          int width) {
+// pixel's colour, in its row, given that colour back: every unchanged pixel
+// of a stretch of one colour that a changed pixel is part of. Returns how
+// many were given it.
+size_t Runs(const Area& area, const Mapping& map, const std::vector<uint8_t>& forced, std::vector<uint8_t>& out,
+            int width) {
     out = forced;
     const size_t rows = out.size() / size_t(width);
     const std::array<int, kColours> index = map.index;
     const uint8_t* const keys = area.keys.data();
     uint8_t* const to = out.data();
+    size_t carried = 0;
     for (size_t y = 0; y < rows; ++y) {
-        const size_t row = y * size_t(width);
-        for (int pass = 0; pass < 2; ++pass) {
-            int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
-            for (int k = 0; k < width; ++k) {
-                const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
-                // Without a branch: which way each pixel goes is the picture's.
-                const int pixel = keys[i] & 15;
-                const bool changed = !(keys[i] & kSame);
-                const bool carried = !changed && run == pixel;
-                to[i] = carried ? uint8_t(index[size_t(pixel)]) : to[i];
-                run = changed || carried ? pixel : -1;
+        const uint8_t* const row = keys + y * size_t(width);
+        size_t k = 0;
+        while (k < size_t(width)) {
+            const uint8_t colour = row[k] & 15;
+            // The stretch, and whether a pixel of it changed and one did not.
+            size_t end = k;
+            uint8_t all = kSame, any = 0;
+            while (end < size_t(width) && (row[end] & 15) == colour) {
+                all &= row[end];
+                any |= row[end];
+                ++end;
             }
+            if (!(all & kSame) && (any & kSame)) {
+                for (size_t j = k; j < end; ++j) {
+                    if (row[j] & kSame) {
+                        to[y * size_t(width) + j] = uint8_t(index[colour]);
+                        ++carried;
+                    }
+                }
+            }
+            k = end;
         }
     }
+    return carried;
 }
 
 // A mapping's ways of writing the area's pixels: every unchanged pixel
@@ -130,7 +143,9 @@ void FillForced(const Area& area, const Mapping& map, Ways& ways) {
     ByKey(area, forced, ways.forced);
 }
 
-void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
+// The other ways; returns how many unchanged pixels the runs way gave a
+// changed pixel's colour back.
+size_t FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
     const uint8_t clear = uint8_t(map.transparent);
     std::array<uint8_t, 2 * kColours> drawn{}, own{}, alternative{};
     for (int c = 0; c < kColours; ++c) {
@@ -142,10 +157,22 @@ void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
             alternative[size_t(key)] = same && index != kAbsent ? clear : kNoAlternative;
         }
     }
-    ByKey(area, drawn, ways.drawn);
-    ByKey(area, own, ways.own);
-    ByKey(area, alternative, ways.alternative);
-    Runs(area, map, ways.forced, ways.runs, width);
+    // The three tables in one pass through the keys.
+    const size_t n = area.keys.size();
+    ways.drawn.resize(n);
+    ways.own.resize(n);
+    ways.alternative.resize(n);
+    const uint8_t* const keys = area.keys.data();
+    uint8_t* const toDrawn = ways.drawn.data();
+    uint8_t* const toOwn = ways.own.data();
+    uint8_t* const toAlternative = ways.alternative.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t key = keys[i];
+        toDrawn[i] = drawn[key];
+        toOwn[i] = own[key];
+        toAlternative[i] = alternative[key];
+    }
+    return Runs(area, map, ways.forced, ways.runs, width);
 }
 
 // `best` becomes `code` under `map` if that is smaller (or the first).
@@ -291,11 +318,15 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     const auto otherWays = [&](size_t m, std::vector<LzwJob>& jobs) {
         const Mapping& map = maps[m];
         Ways& way = ways[m];
-        FillOthers(area, map, way, best.width);
-        // A way that came out as the plain one would give its code again,
-        // and only a smaller code is taken.
-        if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
-        if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
+        const size_t carried = FillOthers(area, map, way, best.width);
+        // A way that came out as another would give its code again, and only
+        // a smaller code is taken. The drawn way differs from the plain one
+        // in the unchanged pixels of the changed colours, the runs way in
+        // those it carried, and from the drawn way unless it carried all.
+        size_t drawnBack = 0;
+        for (size_t c = 0; c < kColours; ++c) drawnBack += area.changedCount[c] ? area.sameCount[c] : 0;
+        if (drawnBack) jobs.push_back({&way.drawn, nullptr, map.bits});
+        if (carried && carried != drawnBack) jobs.push_back({&way.runs, nullptr, map.bits});
         // Without an unchanged pixel the image can show, none is free to choose.
         size_t free = 0;
         for (size_t c = 0; c < kColours; ++c) free += map.index[c] != kAbsent ? area.sameCount[c] : 0;
