@@ -118,6 +118,7 @@ void Adapter::otherWrite(uint16_t offset, uint8_t value) {
 void Adapter::writeOtherGraphics(uint8_t index, uint8_t value) {
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
+    ++otherRegisterWrites_;
     if (index < vga::kGraphicsCount) setGraphics(index, value);
     countAccess(kGraphics, index, value);
 }
@@ -228,7 +229,6 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
     gc_.bitMask = bitMask;
     bitMaskLanes_ = vga::Spread(bitMask);
     counters_.writes += count;
-    counters_.graphicsWrites[vga::kBitMask.index] += count;
     registerWrites_ += count;
     untilEvent_ -= 4 * uint64_t(count);
 }
@@ -265,6 +265,7 @@ void Adapter::setTickHook(std::function<void()> hook, uint32_t every) {
 void Adapter::resetCounters() {
     counters_ = BusCounters{};
     registerWrites_ = 0;
+    otherRegisterWrites_ = 0;
     untilTick_ = tickEvery_;
     untilEvent_ = trace_ ? 1 : tickEvery_;
     countedTo_ = untilEvent_;

@@ -120,9 +120,12 @@ public:
     void renderGraphics(uint8_t* out) const;
 
     // The reads are what the count of all accesses leaves after the writes
-    // and register writes: one count less to keep on the commonest access.
+    // and register writes, the Bit Mask's writes what the register writes
+    // leave after the other registers': one count less to keep on the
+    // commonest access and on the commonest register write.
     const BusCounters& counters() const {
         counters_.reads = accesses() - counters_.writes - registerWrites_;
+        counters_.graphicsWrites[vga::kBitMask.index] = registerWrites_ - otherRegisterWrites_;
         return counters_;
     }
     // The same totals as counters() sums, kept as they happen: a program's
@@ -207,8 +210,9 @@ private:
     DisplayMode mode_;
     mutable BusCounters counters_;  // its reads filled in when asked for
     uint64_t registerWrites_ = 0;
-    uint64_t countedTo_ = 4096;  // the accesses so far plus untilEvent_
-    uint64_t untilTick_ = 4096;  // accesses to the next tick, while tracing
+    uint64_t otherRegisterWrites_ = 0;  // to any register but the Bit Mask
+    uint64_t countedTo_ = 4096;         // the accesses so far plus untilEvent_
+    uint64_t untilTick_ = 4096;         // accesses to the next tick, while tracing
     uint64_t tickEvery_ = 4096;
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
@@ -260,7 +264,6 @@ inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
         writeOtherGraphics(index, value);
         return;
     }
-    ++counters_.graphicsWrites[index];
     ++registerWrites_;
     bitMaskLanes_ = vga::Spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
@@ -269,6 +272,7 @@ inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
 inline void Adapter::writeSequencer(uint8_t index, uint8_t value) {
     ++counters_.sequencerWrites[index];
     ++registerWrites_;
+    ++otherRegisterWrites_;
     if (index == vga::kMapMask.index) {
         seq_.mapMask = value & vga::kMapMask.width;
         mapMaskLanes_ = vga::kColourLanes[seq_.mapMask];
