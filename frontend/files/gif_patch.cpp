@@ -254,7 +254,21 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
         const uint8_t* const a = after + at;
         if (before) {
             const uint8_t* const b = before + at;
-            for (int x = 0; x < best.width; ++x) to[x] = uint8_t((a[x] & 15) | (b[x] == a[x] ? kSame : 0));
+            // Eight pixels a step in a word: a byte of the two pictures'
+            // difference that is zero has its top bit clear after this.
+            constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kTop = 0x8080808080808080ull;
+            constexpr uint64_t kColourBits = 0x0F0F0F0F0F0F0F0Full;
+            int x = 0;
+            for (; x + 8 <= best.width; x += 8) {
+                uint64_t wa, wb;
+                std::memcpy(&wa, a + x, 8);
+                std::memcpy(&wb, b + x, 8);
+                const uint64_t d = wa ^ wb;
+                const uint64_t differs = (((d & kLow7) + kLow7) | d) & kTop;
+                const uint64_t keys = (wa & kColourBits) | ((differs ^ kTop) >> 3);
+                std::memcpy(to + x, &keys, 8);
+            }
+            for (; x < best.width; ++x) to[x] = uint8_t((a[x] & 15) | (b[x] == a[x] ? kSame : 0));
         } else {
             for (int x = 0; x < best.width; ++x) to[x] = a[x] & 15;
         }
