@@ -30,7 +30,7 @@
   const canvas = document.getElementById("screen");
   // Desynchronized: what is drawn goes to the screen as it is drawn, not
   // through the page's own frames; the animating title costs the browser
-  // about a quarter less so at large window sizes, the same picture.
+  // less so, and the picture is the same.
   const shown = canvas.getContext("2d", { alpha: false, desynchronized: true });
   // The program's frame at its own pixels; the canvas shows it (showFrame).
   const frame = document.createElement("canvas");
