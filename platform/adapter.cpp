@@ -118,6 +118,7 @@ void Adapter::otherWrite(uint16_t offset, uint8_t value) {
 void Adapter::writeOtherGraphics(uint8_t index, uint8_t value) {
     ++counters_.graphicsWrites[index];
     ++registerWrites_;
+    ++otherRegisterWrites_;
     if (index < vga::kGraphicsCount) setGraphics(index, value);
     countAccess(kGraphics, index, value);
 }
@@ -169,7 +170,6 @@ void Adapter::changeRun(uint16_t offset, uint32_t count) {
 // runs go byte by byte there): with that path's bit masked off, the compiler
 // knows it and drops that case from the loop.
 void Adapter::updateStretch(uint16_t offset, uint32_t count) {
-    counters_.reads += count;
     counters_.writes += count;
     untilEvent_ -= 2 * uint64_t(count);
     uint32_t* const cells = planes_->cell;
@@ -228,9 +228,7 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
     latches_ = lanes;
     gc_.bitMask = bitMask;
     bitMaskLanes_ = vga::Spread(bitMask);
-    counters_.reads += 2 * uint64_t(count);
     counters_.writes += count;
-    counters_.graphicsWrites[vga::kBitMask.index] += count;
     registerWrites_ += count;
     untilEvent_ -= 4 * uint64_t(count);
 }
@@ -241,11 +239,11 @@ void Adapter::changeStretch(uint16_t offset, uint32_t count) {
 inline void Adapter::lineAndTick(AccessKind kind, uint16_t where, uint8_t value) {
     if (trace_) {
         traceAccess(kind, where, value);
-        untilEvent_ = 1;
+        setUntilEvent(1);
         if (--untilTick_ != 0) return;
         untilTick_ = tickEvery_;
     } else {
-        untilEvent_ = tickEvery_;
+        setUntilEvent(tickEvery_);
     }
     if (tickHook_) tickHook_();
 }
@@ -261,14 +259,16 @@ void Adapter::setTickHook(std::function<void()> hook, uint32_t every) {
     tickHook_ = std::move(hook);
     tickEvery_ = every == 0 ? 1 : every;
     untilTick_ = tickEvery_;
-    untilEvent_ = trace_ ? 1 : tickEvery_;
+    setUntilEvent(trace_ ? 1 : tickEvery_);
 }
 
 void Adapter::resetCounters() {
     counters_ = BusCounters{};
     registerWrites_ = 0;
+    otherRegisterWrites_ = 0;
     untilTick_ = tickEvery_;
     untilEvent_ = trace_ ? 1 : tickEvery_;
+    countedTo_ = untilEvent_;
 }
 
 // The count to the tick goes on where it was, kept apart while every access
@@ -276,9 +276,9 @@ void Adapter::resetCounters() {
 void Adapter::setTrace(TraceSink* sink) {
     if (sink && !trace_) {
         untilTick_ = untilEvent_;
-        untilEvent_ = 1;
+        setUntilEvent(1);
     } else if (!sink && trace_) {
-        untilEvent_ = untilTick_;
+        setUntilEvent(untilTick_);
     }
     trace_ = sink;
     traceBuffer_ = sink ? sink->buffer() : nullptr;

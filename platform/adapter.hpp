@@ -119,10 +119,19 @@ public:
     // The text screen is drawn by RenderFrame (display_render.hpp).
     void renderGraphics(uint8_t* out) const;
 
-    const BusCounters& counters() const { return counters_; }
+    // The reads are what the count of all accesses leaves after the writes
+    // and register writes, the Bit Mask's writes what the register writes
+    // leave after the other registers': one count less to keep on the
+    // commonest access and on the commonest register write.
+    const BusCounters& counters() const {
+        counters_.reads = accesses() - counters_.writes - registerWrites_;
+        counters_.graphicsWrites[vga::kBitMask.index] = registerWrites_ - otherRegisterWrites_;
+        return counters_;
+    }
     // The same totals as counters() sums, kept as they happen: a program's
-    // key polls and the pacing ask for them all the time.
-    uint64_t accesses() const { return counters_.reads + counters_.writes + registerWrites_; }
+    // key polls and the pacing ask for them all the time. The accesses are
+    // those the count to the next event has gone down by.
+    uint64_t accesses() const { return countedTo_ - untilEvent_; }
     uint64_t registerWrites() const { return registerWrites_; }
     void resetCounters();
 
@@ -150,6 +159,11 @@ private:
     // ever happens. The read's event hands the byte read back for the same
     // reason.
     enum AccessKind : uint8_t { kRead, kWrite, kGraphics, kSequencer };
+    // The count to the next event set anew, the accesses so far kept.
+    void setUntilEvent(uint64_t accesses) {
+        countedTo_ += accesses - untilEvent_;
+        untilEvent_ = accesses;
+    }
     void countAccess(AccessKind kind, uint16_t where, uint8_t value) {
         if (--untilEvent_ == 0) [[unlikely]]
             event(kind, where, value);
@@ -194,9 +208,11 @@ private:
     GraphicsRegisters gc_;
     SequencerRegisters seq_;
     DisplayMode mode_;
-    BusCounters counters_;
+    mutable BusCounters counters_;  // its reads filled in when asked for
     uint64_t registerWrites_ = 0;
-    uint64_t untilTick_ = 4096;  // accesses to the next tick, while tracing
+    uint64_t otherRegisterWrites_ = 0;  // to any register but the Bit Mask
+    uint64_t countedTo_ = 4096;         // the accesses so far plus untilEvent_
+    uint64_t untilTick_ = 4096;         // accesses to the next tick, while tracing
     uint64_t tickEvery_ = 4096;
     std::function<void()> tickHook_;
     TraceSink* trace_ = nullptr;
@@ -209,7 +225,6 @@ inline uint8_t Adapter::cpuRead(uint16_t offset) {
     const uint32_t cell = planes_->cell[offset];
     latches_ = cell;
     const uint8_t result = vga::ReadLanes(read_, cell);
-    ++counters_.reads;
     if (--untilEvent_ == 0) [[unlikely]]
         return readEvent(offset, result);
     return result;
@@ -249,7 +264,6 @@ inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
         writeOtherGraphics(index, value);
         return;
     }
-    ++counters_.graphicsWrites[index];
     ++registerWrites_;
     bitMaskLanes_ = vga::Spread(gc_.bitMask = value);
     countAccess(kGraphics, index, value);
@@ -258,6 +272,7 @@ inline void Adapter::writeGraphics(uint8_t index, uint8_t value) {
 inline void Adapter::writeSequencer(uint8_t index, uint8_t value) {
     ++counters_.sequencerWrites[index];
     ++registerWrites_;
+    ++otherRegisterWrites_;
     if (index == vga::kMapMask.index) {
         seq_.mapMask = value & vga::kMapMask.width;
         mapMaskLanes_ = vga::kColourLanes[seq_.mapMask];

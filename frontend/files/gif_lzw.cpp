@@ -176,7 +176,7 @@ std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
         own = pixels[k][i] & mask[k];
         other = alternative[k] && alternative[k][i] != kNoAlternative ? alternative[k][i] & mask[k] : own;
     };
-#pragma GCC unroll 4
+#pragma GCC unroll 6
     for (size_t k = 0; k < N; ++k) {
         current[k] = -1;
         run[k] = 0;
@@ -189,7 +189,7 @@ std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
         run[k] = 1;
     }
     for (size_t i = 1; i < count; ++i) {
-#pragma GCC unroll 4
+#pragma GCC unroll 6
         for (size_t k = 0; k < N; ++k) {
             int own, other;
             indices(k, i, own, other);
@@ -219,21 +219,30 @@ std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
 
 std::vector<std::vector<uint8_t>> EncodeLzwAtOnce(const std::vector<LzwJob>& jobs) {
     std::vector<std::vector<uint8_t>> codes(jobs.size());
-    // Images of one size up to four at a time: more tables at once than
-    // that crowd each other out of the cache.
+    // Images of one size up to six at a time, as many as a frame's ways
+    // come to: an image alone (a group of one beside a group of four) waits
+    // on its own lookups most of its time, and six tables side by side
+    // still came out faster than four.
     std::vector<bool> done(jobs.size(), false);
     std::vector<size_t> group;
     for (size_t from = 0; from < jobs.size(); ++from) {
         if (done[from]) continue;
         group.clear();
-        for (size_t k = from; k < jobs.size() && group.size() < 4; ++k)
+        for (size_t k = from; k < jobs.size() && group.size() < 6; ++k)
             if (!done[k] && jobs[k].pixels->size() == jobs[from].pixels->size()) group.push_back(k);
         std::vector<Encoder> encoders;
         encoders.reserve(group.size());
         for (size_t k = 0; k < group.size(); ++k) encoders.emplace_back(jobs[group[k]], TheTable(k));
         const size_t count = jobs[from].pixels->size();
-        std::array<int, 4> current{};
-        if (group.size() == 4) {
+        std::array<int, 6> current{};
+        if (group.size() == 6) {
+            const auto c = Together<6>(
+                {&encoders[0], &encoders[1], &encoders[2], &encoders[3], &encoders[4], &encoders[5]}, count);
+            std::copy(c.begin(), c.end(), current.begin());
+        } else if (group.size() == 5) {
+            const auto c = Together<5>({&encoders[0], &encoders[1], &encoders[2], &encoders[3], &encoders[4]}, count);
+            std::copy(c.begin(), c.end(), current.begin());
+        } else if (group.size() == 4) {
             const auto c = Together<4>({&encoders[0], &encoders[1], &encoders[2], &encoders[3]}, count);
             std::copy(c.begin(), c.end(), current.begin());
         } else if (group.size() == 3) {

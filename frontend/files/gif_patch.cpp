@@ -74,29 +74,42 @@ struct Mapping {
 };
 
 // `forced` with the unchanged pixels that carry on a run of a changed
-// pixel's colour, in its row, given that colour back.
-void Runs(const Area& area, const Mapping& map, const std::vector<uint8_t>& forced, std::vector<uint8_t>& out,
-          int width) {
+// pixel's colour, in its row, given that colour back: every unchanged pixel
+// of a stretch of one colour that a changed pixel is part of. Returns how
+// many were given it.
+size_t Runs(const Area& area, const Mapping& map, const std::vector<uint8_t>& forced, std::vector<uint8_t>& out,
+            int width) {
     out = forced;
     const size_t rows = out.size() / size_t(width);
     const std::array<int, kColours> index = map.index;
     const uint8_t* const keys = area.keys.data();
     uint8_t* const to = out.data();
+    size_t carried = 0;
     for (size_t y = 0; y < rows; ++y) {
-        const size_t row = y * size_t(width);
-        for (int pass = 0; pass < 2; ++pass) {
-            int run = -1;  // the colour a changed pixel began, while unchanged ones carry it on
-            for (int k = 0; k < width; ++k) {
-                const size_t i = row + size_t(pass == 0 ? k : width - 1 - k);
-                // Without a branch: which way each pixel goes is the picture's.
-                const int pixel = keys[i] & 15;
-                const bool changed = !(keys[i] & kSame);
-                const bool carried = !changed && run == pixel;
-                to[i] = carried ? uint8_t(index[size_t(pixel)]) : to[i];
-                run = changed || carried ? pixel : -1;
+        const uint8_t* const row = keys + y * size_t(width);
+        size_t k = 0;
+        while (k < size_t(width)) {
+            const uint8_t colour = row[k] & 15;
+            // The stretch, and whether a pixel of it changed and one did not.
+            size_t end = k;
+            uint8_t all = kSame, any = 0;
+            while (end < size_t(width) && (row[end] & 15) == colour) {
+                all &= row[end];
+                any |= row[end];
+                ++end;
             }
+            if (!(all & kSame) && (any & kSame)) {
+                for (size_t j = k; j < end; ++j) {
+                    if (row[j] & kSame) {
+                        to[y * size_t(width) + j] = uint8_t(index[colour]);
+                        ++carried;
+                    }
+                }
+            }
+            k = end;
         }
     }
+    return carried;
 }
 
 // A mapping's ways of writing the area's pixels: every unchanged pixel
@@ -130,7 +143,9 @@ void FillForced(const Area& area, const Mapping& map, Ways& ways) {
     ByKey(area, forced, ways.forced);
 }
 
-void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
+// The other ways; returns how many unchanged pixels the runs way gave a
+// changed pixel's colour back.
+size_t FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
     const uint8_t clear = uint8_t(map.transparent);
     std::array<uint8_t, 2 * kColours> drawn{}, own{}, alternative{};
     for (int c = 0; c < kColours; ++c) {
@@ -142,10 +157,22 @@ void FillOthers(const Area& area, const Mapping& map, Ways& ways, int width) {
             alternative[size_t(key)] = same && index != kAbsent ? clear : kNoAlternative;
         }
     }
-    ByKey(area, drawn, ways.drawn);
-    ByKey(area, own, ways.own);
-    ByKey(area, alternative, ways.alternative);
-    Runs(area, map, ways.forced, ways.runs, width);
+    // The three tables in one pass through the keys.
+    const size_t n = area.keys.size();
+    ways.drawn.resize(n);
+    ways.own.resize(n);
+    ways.alternative.resize(n);
+    const uint8_t* const keys = area.keys.data();
+    uint8_t* const toDrawn = ways.drawn.data();
+    uint8_t* const toOwn = ways.own.data();
+    uint8_t* const toAlternative = ways.alternative.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t key = keys[i];
+        toDrawn[i] = drawn[key];
+        toOwn[i] = own[key];
+        toAlternative[i] = alternative[key];
+    }
+    return Runs(area, map, ways.forced, ways.runs, width);
 }
 
 // `best` becomes `code` under `map` if that is smaller (or the first).
@@ -227,7 +254,21 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
         const uint8_t* const a = after + at;
         if (before) {
             const uint8_t* const b = before + at;
-            for (int x = 0; x < best.width; ++x) to[x] = uint8_t((a[x] & 15) | (b[x] == a[x] ? kSame : 0));
+            // Eight pixels a step in a word: a byte of the two pictures'
+            // difference that is zero has its top bit clear after this.
+            constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kTop = 0x8080808080808080ull;
+            constexpr uint64_t kColourBits = 0x0F0F0F0F0F0F0F0Full;
+            int x = 0;
+            for (; x + 8 <= best.width; x += 8) {
+                uint64_t wa, wb;
+                std::memcpy(&wa, a + x, 8);
+                std::memcpy(&wb, b + x, 8);
+                const uint64_t d = wa ^ wb;
+                const uint64_t differs = (((d & kLow7) + kLow7) | d) & kTop;
+                const uint64_t keys = (wa & kColourBits) | ((differs ^ kTop) >> 3);
+                std::memcpy(to + x, &keys, 8);
+            }
+            for (; x < best.width; ++x) to[x] = uint8_t((a[x] & 15) | (b[x] == a[x] ? kSame : 0));
         } else {
             for (int x = 0; x < best.width; ++x) to[x] = a[x] & 15;
         }
@@ -252,6 +293,8 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     size_t unchangedPixels = 0;
     for (size_t c = 0; c < kColours; ++c) unchangedPixels += area.sameCount[c];
     std::vector<Mapping> maps;
+    Mapping local;
+    bool tryLocal = false;
     if (unchangedPixels * kFewUnchanged < count) maps.push_back(Global(kNoTransparency, GifCodeBits(highest)));
     if (unchanged) {
         // The colour that stands for "unchanged" must be one no changed pixel
@@ -280,9 +323,8 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
             if (commonest == lowest) break;
         }
         // Its own table costs bytes besides: never smaller at bits tried.
-        Mapping local = Local(area);
-        if (local.bits < 4 && std::find(bitsTried.begin(), bitsTried.end(), local.bits) == bitsTried.end())
-            maps.push_back(std::move(local));
+        local = Local(area);
+        tryLocal = local.bits < 4 && std::find(bitsTried.begin(), bitsTried.end(), local.bits) == bitsTried.end();
     }
     thread_local std::vector<Ways> ways;
     if (ways.size() < maps.size()) ways.resize(maps.size());
@@ -290,11 +332,15 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     const auto otherWays = [&](size_t m, std::vector<LzwJob>& jobs) {
         const Mapping& map = maps[m];
         Ways& way = ways[m];
-        FillOthers(area, map, way, best.width);
-        // A way that came out as the plain one would give its code again,
-        // and only a smaller code is taken.
-        if (way.drawn != way.forced) jobs.push_back({&way.drawn, nullptr, map.bits});
-        if (way.runs != way.forced && way.runs != way.drawn) jobs.push_back({&way.runs, nullptr, map.bits});
+        const size_t carried = FillOthers(area, map, way, best.width);
+        // A way that came out as another would give its code again, and only
+        // a smaller code is taken. The drawn way differs from the plain one
+        // in the unchanged pixels of the changed colours, the runs way in
+        // those it carried, and from the drawn way unless it carried all.
+        size_t drawnBack = 0;
+        for (size_t c = 0; c < kColours; ++c) drawnBack += area.changedCount[c] ? area.sameCount[c] : 0;
+        if (drawnBack) jobs.push_back({&way.drawn, nullptr, map.bits});
+        if (carried && carried != drawnBack) jobs.push_back({&way.runs, nullptr, map.bits});
         // Without an unchanged pixel the image can show, none is free to choose.
         size_t free = 0;
         for (size_t c = 0; c < kColours; ++c) free += map.index[c] != kAbsent ? area.sameCount[c] : 0;
@@ -314,25 +360,48 @@ GifPatch SmallestPatch(const std::vector<uint8_t>& shown, const std::vector<uint
     // need not wait for its plain one: all are encoded at once.
     size_t transparentMaps = 0;
     for (const Mapping& map : maps) transparentMaps += map.transparent != kNoTransparency ? 1 : 0;
-    const bool together = transparentMaps == 1;
+    bool together = transparentMaps == 1;
     if (together) otherWays(guess, jobs);
     std::vector<std::vector<uint8_t>> codes = EncodeLzwAtOnce(jobs);
+    const auto bytes = [&](size_t m, const std::vector<uint8_t>& code) {
+        return code.size() + maps[m].colours.size() * 3;
+    };
     // The mapping whose plain way packs smallest is taken to pack smallest
     // its other ways too: only its other ways are encoded, not every
     // mapping's.
     size_t chosen = maps.size();
-    for (size_t m = 0; m < maps.size(); ++m)
-        if (maps[m].transparent != kNoTransparency &&
-            (chosen == maps.size() ||
-             codes[m].size() + maps[m].colours.size() * 3 < codes[chosen].size() + maps[chosen].colours.size() * 3))
+    size_t chosenBytes = 0;
+    for (size_t m = 0; m < maps.size(); ++m) {
+        if (maps[m].transparent == kNoTransparency) continue;
+        if (chosen == maps.size() || bytes(m, codes[m]) < chosenBytes) {
             chosen = m;
+            chosenBytes = bytes(m, codes[m]);
+        }
+    }
     bool first = true;
     for (size_t m = 0; m < maps.size(); ++m) Keep(maps[m], std::move(codes[m]), best, first);
-    if (chosen == maps.size()) return best;
-    if (together) {
-        for (size_t k = maps.size(); k < codes.size(); ++k) Keep(maps[chosen], std::move(codes[k]), best, first);
-        return best;
+    if (together)
+        for (size_t k = maps.size(); k < codes.size(); ++k) Keep(maps[guess], std::move(codes[k]), best, first);
+    // A table of the frame's own has codes 16 - 2^bits lower than the
+    // file's: each of the code's widths begins that many codes later, some
+    // bits saved at each width each time the string table fills (a fill
+    // being some 4,000 codes, 5 to 12 bits each). Only a code long enough for
+    // that to pay for the table is tried with one.
+    constexpr size_t kBytesAFill = 4000;
+    if (tryLocal && chosen != maps.size() &&
+        chosenBytes * size_t(kColours - (1 << local.bits)) >= local.colours.size() * 3 * kBytesAFill) {
+        maps.push_back(std::move(local));
+        const size_t m = maps.size() - 1;
+        if (ways.size() < maps.size()) ways.resize(maps.size());
+        FillForced(area, maps[m], ways[m]);
+        std::vector<uint8_t> code = std::move(EncodeLzwAtOnce({{&ways[m].forced, nullptr, maps[m].bits}})[0]);
+        if (bytes(m, code) < chosenBytes) {
+            chosen = m;
+            together = false;
+        }
+        Keep(maps[m], std::move(code), best, first);
     }
+    if (chosen == maps.size() || together) return best;
     jobs.clear();
     otherWays(chosen, jobs);
     if (jobs.empty()) return best;

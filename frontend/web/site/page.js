@@ -28,7 +28,10 @@
 
   const stage = document.getElementById("stage");
   const canvas = document.getElementById("screen");
-  const shown = canvas.getContext("2d", { alpha: false });
+  // Desynchronized: what is drawn goes to the screen as it is drawn, not
+  // through the page's own frames; the animating title costs the browser
+  // less so, and the picture is the same.
+  const shown = canvas.getContext("2d", { alpha: false, desynchronized: true });
   // The program's frame at its own pixels; the canvas shows it (showFrame).
   const frame = document.createElement("canvas");
   frame.width = canvas.width;

@@ -178,6 +178,13 @@ std::vector<platform::Frame> Changes() {
     frames.push_back(f);
     for (size_t i = 0; i < f.pixels.size(); i += 2) f.pixels[i] = 3;  // few colours: fewer bits a code
     frames.push_back(f);
+    // Noise of two colours past the first eight, then new noise of them,
+    // half its pixels unchanged: long enough that a table of the frame's
+    // own pays for itself.
+    for (int i = 0; i < 2; ++i) {
+        for (uint8_t& p : f.pixels) p = random() % 2 ? 9 : 13;
+        frames.push_back(f);
+    }
     return frames;
 }
 
