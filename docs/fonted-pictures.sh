@@ -30,6 +30,12 @@ cd "$work"
 
 shot fonted-console-font.png "$build/dorven-fonted" --headless --snapshots snaps "$name" \
     --keys "enter a enter down*12 right*9 ins down ins down ins right ins alt+r"
+# A run of glyphs by Shift with the arrows, made bold by Alt+B, under a
+# sample line typed; and A painted on the grid by the pointer's drags.
+shot fonted-run.png "$build/dorven-fonted" --headless --snapshots snaps \
+    --keys "enter tab enter H e l l o comma space w o r l d enter tab right*2 shift+right*5 shift+down alt+b"
+shot fonted-pointer.png "$build/dorven-fonted" --headless --snapshots snaps \
+    --keys "click:124,110 click:124,110 drag:20,110-76,110 drag:44,70-44,180"
 shot fonted-system.png "$build/dorven-fonted" --headless --mode 9 --snapshots snaps \
     --keys "right right enter"
 # The ROM 8 x 14 font with its e mirrored and its a upside down, saved for the
