@@ -61,6 +61,7 @@ int WaitForInput(platform::Machine& machine);
 /// Whether Shift was held when the key last read was typed, or at the
 /// pointer's last press, release or turn of the wheel (the BIOS shift flags).
 /// @param machine the program's machine
+/// @return true when either Shift key was held
 bool ShiftHeld(const platform::Machine& machine);
 
 /// @name The pointer
@@ -87,21 +88,26 @@ bool UsePointer(platform::Machine& machine);
 
 /// Where the pointer is and which buttons are held.
 /// @param machine the program's machine
+/// @return x and y in the mode's pixels, the buttons held (bit 0 left,
+///         bit 1 right, bit 2 middle)
 MouseState ReadPointer(const platform::Machine& machine);
 
 /// The presses of a button since the last call, and where the last was.
 /// @param machine the program's machine
 /// @param button the button (MouseButton::Left, ...)
+/// @return how many presses, and the place of the last (count 0: none)
 MouseClicks PointerPresses(platform::Machine& machine, MouseButton button = MouseButton::Left);
 
 /// The releases of a button since the last call, and where the last was.
 /// @param machine the program's machine
 /// @param button the button
+/// @return how many releases, and the place of the last (count 0: none)
 MouseClicks PointerReleases(platform::Machine& machine, MouseButton button = MouseButton::Left);
 
 /// The wheel's steps since the last call: negative up (away from the
 /// user), positive down.
 /// @param machine the program's machine
+/// @return the steps, 0 when it did not turn
 int PointerWheel(platform::Machine& machine);
 
 /// Tells the front end that the program now asks for a line of text (true)
