@@ -78,8 +78,9 @@ void WindowConsole::sleepPresenting(Machine& machine, int64_t ns) {
     presentIfDue(machine);
 }
 
-void WindowConsole::modeChanged(Machine&, int mode) {
+void WindowConsole::modeChanged(Machine& machine, int mode) {
     mode_ = mode;
+    fitToFrame(machine);
     screen_.invalidate();
     updateTitle();
 }

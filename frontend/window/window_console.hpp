@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/core/pacer.hpp"
@@ -144,6 +145,7 @@ private:
     void saveState();
     // The window's size and place out of full screen, kept up to date.
     void noteWindowedGeometry();
+    void fitToFrame(platform::Machine& machine);
     void screenshot(platform::Machine& machine);
     void toggleFullscreen();
     void pauseUntilKey(platform::Machine& machine, bool untilFocus = false);
@@ -175,6 +177,11 @@ private:
     std::string rendererName_;
     bool vsync_ = false;
     bool fullscreen_ = false;
+    // The frame the window's size was chosen for, the size given it, and
+    // whether that is still ours (not the user's, nor the last run's).
+    std::pair<int, int> sizedFor_{640, 350};
+    int givenW_ = 0, givenH_ = 0;
+    bool ownSize_ = false;
     bool paused_ = false;
     bool pausedForFocus_ = false;
     bool closed_ = false;

@@ -117,6 +117,11 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
         w->maxTextureH_ = info.max_texture_height;
     }
     // After the renderer, which may have made the window anew for OpenGL.
+    // A size of our own choosing follows the frame's shape when the program
+    // sets another mode (fitToFrame); one the user gave or kept does not.
+    w->sizedFor_ = {frameW, frameH};
+    w->ownSize_ = !sized;
+    SDL_GetWindowSize(w->window_.get(), &w->givenW_, &w->givenH_);
     if (!settings.fullscreen) {
         w->noteWindowedGeometry();
     } else {
@@ -169,6 +174,36 @@ std::unique_ptr<WindowConsole> WindowConsole::open(Machine& machine, const Windo
     return w;
 }
 
+// Square pixels make each mode its own shape: a window still of the size
+// we chose is made the size the new frame would have been given.
+void WindowConsole::fitToFrame(Machine& machine) {
+    if (!window_ || !ownSize_ || fullscreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) return;
+    int frameW = 0, frameH = 0;
+    platform::FrameConverter::frameSize(machine, frameW, frameH);
+    if (frameW <= 0 || frameH <= 0 || (frameW == sizedFor_.first && frameH == sizedFor_.second)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (w != givenW_ || h != givenH_) {
+        ownSize_ = false;  // the user's size since
+        return;
+    }
+    SDL_Rect usable{};
+    int fitW = 0, fitH = 0;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &usable) == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right);
+        fitW = usable.w - left - right;
+        fitH = usable.h - top - bottom;
+    }
+    InitialWindowSize(frameW, frameH, settings_.scale, settings_.aspect, fitW, fitH, w, h, settings_.strictScaling);
+    sizedFor_ = {frameW, frameH};
+    if (w == givenW_ && h == givenH_) return;
+    SDL_SetWindowSize(window_.get(), w, h);
+    SDL_GetWindowSize(window_.get(), &givenW_, &givenH_);
+    noteWindowedGeometry();
+    screen_.invalidate();
+}
+
 void WindowConsole::noteWindowedGeometry() {
     if (!window_ || fullscreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN)) return;
     SDL_GetWindowSize(window_.get(), &windowedW_, &windowedH_);
@@ -204,6 +239,10 @@ void WindowConsole::saveState() {
 WindowConsole::~WindowConsole() {
     saveState();
     RemoveInterruptHandler();
+    // What draws in the window goes first, as the handles would have it.
+    dropTextures();
+    renderer_.reset();
+    DestroyWindowQuietly(window_);
 }
 
 }  // namespace dorven::frontend

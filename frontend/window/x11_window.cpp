@@ -108,6 +108,23 @@ void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
 #endif
 }
 
+void DestroyWindowQuietly(SdlWindowHandle& window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    Display* display = X11Info(window.get(), info) ? info.info.x11.display : nullptr;
+    // Ours for the answers, whatever SDL has put in place since.
+    const XErrorHandler before = display ? XSetErrorHandler(ForgiveGoneWindows) : nullptr;
+    if (display && !previousHandler && before != ForgiveGoneWindows) previousHandler = before;
+    window.reset();
+    if (display) {
+        XSync(display, False);
+        XSetErrorHandler(before);
+    }
+#else
+    window.reset();
+#endif
+}
+
 void SetPlainWindowName(SDL_Window* window, const std::string& title) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;

@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "frontend/window/sdl_handles.hpp"
+
 namespace dorven::frontend {
 
 // The title in plain ASCII: a dash for the em dash, '?' for what else is
@@ -31,6 +33,10 @@ bool OnX11WithoutWindowManager(SDL_Window* window);
 // as Xvfb and Xvnc), or LIBGL_ALWAYS_SOFTWARE asks for it.
 bool X11DrawsWithProcessor(SDL_Window* window);
 
+// Destroys the window, and on X11 waits for the server's answers to what was
+// asked of it so far: Xlib's default handler, which SDL puts back as it
+// quits, would end the program over an error about the window now gone.
+void DestroyWindowQuietly(SdlWindowHandle& window);
 // Moves and sizes the X window at once (no manager to ask), and raises it.
 void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 

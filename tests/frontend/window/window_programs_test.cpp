@@ -6,6 +6,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "platform/ega_palette.hpp"
 #include "tests/frontend/window/window_end_to_end_fixture.hpp"
 
@@ -164,6 +166,36 @@ TEST_F(WindowEndToEnd, ASecondSigintWhileFinishingStopsAtOnce) {
 }
 
 #ifdef DORVEN_FONTED_PROGRAM
+// With square pixels each mode has its own shape: the window sized before
+// the program's first mode (640 x 350) takes the shape of the editor's mode
+// 12 (640 x 480) once it is set, in mode 9 it keeps the first, and a size the
+// last run left stays as it was.
+TEST_F(WindowEndToEnd, WithSquarePixelsTheWindowTakesTheShapeOfTheModeSet) {
+    struct Case {
+        const char* mode;
+        bool stateKept;
+        int height;  // at the width of 1280
+    };
+    for (const Case& c : {Case{"12", false, 960}, Case{"9", false, 700}, Case{"12", true, 700}}) {
+        fs::remove_all(dir_ / "state");
+        if (c.stateKept) {
+            fs::create_directories(dir_ / "state" / "dorven" / "dorven-fonted");
+            std::ofstream(dir_ / "state" / "dorven" / "dorven-fonted" / "window-state")
+                << "x=0\ny=0\nwidth=1280\nheight=700\n";
+        }
+        ASSERT_TRUE(program_.start({DORVEN_FONTED_PROGRAM, "--no-aspect", "--mode", c.mode, "--speed", "max"},
+                                   clientEnv(), dir_, dir_ / "fonted.out"));
+        const std::string window = waitForWindow("dorven-fonted");
+        ASSERT_FALSE(window.empty()) << ReadFile(dir_ / "fonted.out");
+        EXPECT_TRUE(waitUntil([&] { return geometry(window)[3] == c.height; }, 10000ms))
+            << c.mode << (c.stateKept ? " kept: " : ": ") << geometry(window)[2] << "x" << geometry(window)[3];
+        EXPECT_EQ(geometry(window)[2], 1280) << c.mode;
+        std::this_thread::sleep_for(300ms);
+        typeKeys({"Left", "Return"});  // Quit, from Edit
+        EXPECT_EQ(program_.wait(10000ms), 0) << ReadFile(dir_ / "fonted.out");
+    }
+}
+
 // A window-state file that is a FIFO would hold the start until a writer
 // came and the exit until a reader did: it is refused both times, and the
 // program runs to its end.
