@@ -35,6 +35,15 @@ bool ParsePoint(std::string_view text, int& x, int& y) {
 
 }  // namespace
 
+// Whether `word` begins with `prefix` ("wait:", "type:"), in any case, as
+// the key names are read.
+static bool HasPrefix(std::string_view word, std::string_view prefix) {
+    if (word.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(uint8_t(word[i])) != prefix[i]) return false;
+    return true;
+}
+
 bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions, std::string& error) {
     using Kind = PointerAction::Kind;
     bool shift = false;
@@ -175,9 +184,11 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
         const std::string_view word = text.substr(i, end - i);
         i = end;
 
-        if (word.substr(0, 5) == "wait:") {
+        if (HasPrefix(word, "wait:")) {
             double seconds = 0.0;
-            if (!ParseDuration(word.substr(5), seconds)) {
+            std::string duration(word.substr(5));
+            for (char& c : duration) c = char(std::tolower(uint8_t(c)));
+            if (!ParseDuration(duration, seconds)) {
                 return refuse("bad wait '" + std::string(word) + "' in the key script (use e.g. wait:500ms, wait:2s)");
             }
             pendingWait += seconds;
@@ -190,7 +201,7 @@ bool ParseKeyScript(std::string_view text, KeyScript& out, std::string& error, i
         }
         std::string_view name = word;
         bool typeAhead = false;
-        if (name.substr(0, 5) == "type:") {
+        if (HasPrefix(name, "type:")) {
             typeAhead = true;
             name.remove_prefix(5);
         }

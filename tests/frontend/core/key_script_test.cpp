@@ -91,6 +91,19 @@ TEST(KeyScript, ParsesKeysRepeatsWaitsAndTypeAhead) {
     EXPECT_DOUBLE_EQ(s.trailingWaitSeconds, 2.0);
 }
 
+// Words are read in any case, as the key names are: "WAIT:", "Type:", "1S".
+TEST(KeyScript, WaitAndTypeAheadInAnyCase) {
+    KeyScript s;
+    std::string error;
+    ASSERT_TRUE(ParseKeyScript("WAIT:1S Type:a Wait:250MS TYPE:Space", s, error)) << error;
+    ASSERT_EQ(s.keys.size(), 2u);
+    EXPECT_DOUBLE_EQ(s.keys[0].waitSeconds, 1.0);
+    EXPECT_TRUE(s.keys[0].typeAhead);
+    EXPECT_EQ(s.keys[0].key, (Key{'a', 0x1E}));
+    EXPECT_DOUBLE_EQ(s.keys[1].waitSeconds, 0.25);
+    EXPECT_TRUE(s.keys[1].typeAhead);
+}
+
 TEST(KeyScript, EmptyScriptHasNoKeys) {
     KeyScript s;
     std::string error;
