@@ -28,26 +28,21 @@ void Mouse::moveTo(int x, int y) {
     state_.y = y;
 }
 
-void Mouse::press(MouseButton button) {
-    const int bit = 1 << int(button);
-    if (state_.buttons & bit) return;
-    state_.buttons |= bit;
-    news_ = true;
-    MouseClicks& p = presses_[size_t(button)];
-    p.count = std::min(p.count + 1, 32767);
-    p.x = state_.x;
-    p.y = state_.y;
-}
+void Mouse::press(MouseButton button) { setButton(button, true); }
 
-void Mouse::release(MouseButton button) {
+void Mouse::release(MouseButton button) { setButton(button, false); }
+
+// A button that changes is counted, with the place, among its presses or
+// its releases; one already so is no change.
+void Mouse::setButton(MouseButton button, bool down) {
     const int bit = 1 << int(button);
-    if (!(state_.buttons & bit)) return;
-    state_.buttons &= ~bit;
+    if (bool(state_.buttons & bit) == down) return;
+    state_.buttons ^= bit;
     news_ = true;
-    MouseClicks& r = releases_[size_t(button)];
-    r.count = std::min(r.count + 1, 32767);
-    r.x = state_.x;
-    r.y = state_.y;
+    MouseClicks& c = (down ? presses_ : releases_)[size_t(button)];
+    c.count = std::min(c.count + 1, 32767);
+    c.x = state_.x;
+    c.y = state_.y;
 }
 
 void Mouse::turnWheel(int steps) {

@@ -69,6 +69,8 @@ public:
     int height() const { return height_; }
 
 private:
+    void setButton(MouseButton button, bool down);
+
     bool present_ = false;
     bool asked_ = false;
     int width_ = 640, height_ = 200;
