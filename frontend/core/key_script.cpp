@@ -46,13 +46,13 @@ static bool HasPrefix(std::string_view word, std::string_view prefix) {
 
 bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions, std::string& error) {
     using Kind = PointerAction::Kind;
-    bool shift = false;
+    uint8_t shifts = 0;
     // Case-insensitive, as the key names are ("Click:5,5", "Shift+Wheel:Up").
     std::string lower(word);
     for (char& c : lower) c = char(std::tolower(uint8_t(c)));
     std::string_view w = lower;
     if (w.substr(0, 6) == "shift+") {
-        shift = true;
+        shifts = 0x02;  // the left Shift
         w.remove_prefix(6);
     }
     const size_t colon = w.find(':');
@@ -69,7 +69,7 @@ bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions
     actions.clear();
     if (verb == "wheel") {
         if (rest != "up" && rest != "down") return error = usage, false;
-        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, shift});
+        actions.push_back({Kind::Wheel, 0, 0, platform::MouseButton::Left, rest == "up" ? -1 : 1, shifts});
         return true;
     }
     platform::MouseButton button = platform::MouseButton::Left;
@@ -85,7 +85,7 @@ bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions
             return error = usage, false;
         rest = rest.substr(0, c);
     }
-    auto act = [&](Kind kind, int x, int y) { actions.push_back({kind, x, y, button, 0, shift}); };
+    auto act = [&](Kind kind, int x, int y) { actions.push_back({kind, x, y, button, 0, shifts}); };
     int x = 0, y = 0;
     if (verb == "drag") {
         const size_t dash = rest.find('-');

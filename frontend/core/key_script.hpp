@@ -19,20 +19,10 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/core/pointer_action.hpp"
 #include "platform/keyboard.hpp"
-#include "platform/mouse.hpp"
 
 namespace dorven::frontend {
-
-// One thing the pointer does at one poll.
-struct PointerAction {
-    enum class Kind { Move, Press, Release, Wheel };
-    Kind kind = Kind::Move;
-    int x = 0, y = 0;  // the place it happens (Move, Press, Release)
-    platform::MouseButton button = platform::MouseButton::Left;
-    int wheel = 0;       // Wheel: -1 up, +1 down
-    bool shift = false;  // Shift held meanwhile
-};
 
 struct ScriptKey {
     std::string word;  // the key's name, for snapshot file names
@@ -40,7 +30,8 @@ struct ScriptKey {
     double waitSeconds = 0.0;  // run-clock time since the previous key (or the start)
     bool typeAhead = false;    // type:KEY: does not wait for the program to poll an empty buffer
     int repeat = 1;            // KEY*N: typed N times, no wait between (kept as a count)
-    // A pointer step instead of a key: its actions, one a poll.
+    // A pointer step instead of a key: its actions, one a poll (a wheel's
+    // -1 up or +1 down; shift+ holds the left Shift, 0x02).
     std::vector<PointerAction> pointer;
 };
 

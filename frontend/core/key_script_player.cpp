@@ -6,16 +6,10 @@ namespace dorven::frontend {
 
 namespace {
 
+// A script's step holds its Shift (or none) through every action, moves too.
 void Act(platform::Machine& machine, const PointerAction& a) {
-    using Kind = PointerAction::Kind;
-    platform::Mouse& mouse = machine.mouse;
-    machine.setShiftFlags(a.shift ? 0x02 : 0x00);
-    switch (a.kind) {
-    case Kind::Move: mouse.moveTo(a.x, a.y); break;
-    case Kind::Press: mouse.moveTo(a.x, a.y), mouse.press(a.button); break;
-    case Kind::Release: mouse.moveTo(a.x, a.y), mouse.release(a.button); break;
-    case Kind::Wheel: mouse.turnWheel(a.wheel); break;
-    }
+    machine.setShiftFlags(a.shifts);
+    ApplyPointerAction(machine, a);
 }
 
 }  // namespace

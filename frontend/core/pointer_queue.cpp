@@ -54,26 +54,12 @@ void PointerQueue::turnWheel(int steps, uint8_t shifts) {
 }
 
 void PointerQueue::deliver(platform::Machine& machine) {
-    platform::Mouse& mouse = machine.mouse;
     while (!entries_.empty()) {
         const Entry e = entries_.front();
         entries_.pop_front();
-        switch (e.kind) {
-        case Entry::Kind::Move: mouse.moveTo(e.x, e.y); break;
-        case Entry::Kind::Wheel:
-            machine.setShiftFlags(e.shifts);
-            mouse.turnWheel(e.wheel);
-            break;
-        case Entry::Kind::Press:
-        case Entry::Kind::Release:
-            mouse.moveTo(e.x, e.y);
-            machine.setShiftFlags(e.shifts);
-            if (e.kind == Entry::Kind::Press)
-                mouse.press(e.button);
-            else
-                mouse.release(e.button);
-            return;  // the next change of a button at the next poll
-        }
+        ApplyPointerAction(machine, e);
+        // The next change of a button at the next poll.
+        if (e.kind == Entry::Kind::Press || e.kind == Entry::Kind::Release) return;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "frontend/core/pointer_action.hpp"
 #include "platform/machine.hpp"
 #include "platform/mouse.hpp"
 
@@ -46,14 +47,7 @@ public:
     void deliver(platform::Machine& machine);
 
 private:
-    struct Entry {
-        enum class Kind { Move, Press, Release, Wheel };
-        Kind kind = Kind::Move;
-        int x = 0, y = 0;
-        platform::MouseButton button = platform::MouseButton::Left;
-        int wheel = 0;
-        uint8_t shifts = 0;
-    };
+    using Entry = PointerAction;
     std::deque<Entry> entries_;
     int held_ = 0;
     int lastX_ = 0, lastY_ = 0;

@@ -228,13 +228,13 @@ TEST(KeyScriptPointer, WordsGiveTheirActions) {
     KeyScript script;
     std::string error;
     ASSERT_TRUE(ParseKeyScript("shift+click:7,8:right", script, error)) << error;
-    EXPECT_TRUE(script.keys[0].pointer[1].shift);
+    EXPECT_EQ(script.keys[0].pointer[1].shifts, 0x02);
     EXPECT_EQ(script.keys[0].pointer[1].button, platform::MouseButton::Right);
     EXPECT_EQ(script.keys[0].pointer[1].x, 7);
     EXPECT_EQ(script.keys[0].word, "shift+click");
     // Any case, as the keys' names.
     ASSERT_TRUE(ParseKeyScript("Shift+Click:7,8:Right", script, error)) << error;
-    EXPECT_TRUE(script.keys[0].pointer[1].shift);
+    EXPECT_EQ(script.keys[0].pointer[1].shifts, 0x02);
     EXPECT_EQ(script.keys[0].pointer[1].button, platform::MouseButton::Right);
     EXPECT_EQ(script.keys[0].word, "shift+click");
     ASSERT_TRUE(ParseKeyScript("WHEEL:DOWN DRAG:0,0-0,2", script, error)) << error;
@@ -242,7 +242,7 @@ TEST(KeyScriptPointer, WordsGiveTheirActions) {
     EXPECT_EQ(script.keys[1].pointer.size(), 5u);
     // The wheel with Shift, as a window hands it over.
     ASSERT_TRUE(ParseKeyScript("shift+wheel:up", script, error)) << error;
-    EXPECT_TRUE(script.keys[0].pointer[0].shift);
+    EXPECT_EQ(script.keys[0].pointer[0].shifts, 0x02);
     EXPECT_EQ(script.keys[0].pointer[0].wheel, -1);
 }
 
