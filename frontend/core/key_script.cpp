@@ -33,16 +33,16 @@ bool ParsePoint(std::string_view text, int& x, int& y) {
     return true;
 }
 
-}  // namespace
-
 // Whether `word` begins with `prefix` ("wait:", "type:"), in any case, as
 // the key names are read.
-static bool HasPrefix(std::string_view word, std::string_view prefix) {
+bool HasPrefix(std::string_view word, std::string_view prefix) {
     if (word.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(uint8_t(word[i])) != prefix[i]) return false;
     return true;
 }
+
+}  // namespace
 
 bool ParsePointerWord(std::string_view word, std::vector<PointerAction>& actions, std::string& error) {
     using Kind = PointerAction::Kind;
