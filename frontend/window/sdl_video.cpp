@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "frontend/window/sdl_handles.hpp"
+#include "frontend/window/x11_window.hpp"
 
 namespace dorven::frontend {
 
@@ -18,6 +19,7 @@ bool SdlVideo::start(std::string& error) {
     const char* xDisplay = std::getenv("DISPLAY");
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY") && xDisplay && *xDisplay)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    ForgiveGoneX11Windows();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video") + (xDisplay ? std::string(" on display ") + xDisplay : "") +
                 ": " + SDL_GetError();

@@ -239,10 +239,6 @@ void WindowConsole::saveState() {
 WindowConsole::~WindowConsole() {
     saveState();
     RemoveInterruptHandler();
-    // What draws in the window goes first, as the handles would have it.
-    dropTextures();
-    renderer_.reset();
-    DestroyWindowQuietly(window_);
 }
 
 }  // namespace dorven::frontend

@@ -108,20 +108,10 @@ void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place) {
 #endif
 }
 
-void DestroyWindowQuietly(SdlWindowHandle& window) {
+void ForgiveGoneX11Windows() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    Display* display = X11Info(window.get(), info) ? info.info.x11.display : nullptr;
-    // Ours for the answers, whatever SDL has put in place since.
-    const XErrorHandler before = display ? XSetErrorHandler(ForgiveGoneWindows) : nullptr;
-    if (display && !previousHandler && before != ForgiveGoneWindows) previousHandler = before;
-    window.reset();
-    if (display) {
-        XSync(display, False);
-        XSetErrorHandler(before);
-    }
-#else
-    window.reset();
+    static const bool forgiving = (previousHandler = XSetErrorHandler(ForgiveGoneWindows), true);
+    (void)forgiving;
 #endif
 }
 
@@ -129,8 +119,6 @@ void SetPlainWindowName(SDL_Window* window, const std::string& title) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     if (!X11Info(window, info)) return;
-    static const bool forgiving = (previousHandler = XSetErrorHandler(ForgiveGoneWindows), true);
-    (void)forgiving;
     const std::string plain = PlainWindowName(title);
     XStoreName(info.info.x11.display, info.info.x11.window, plain.c_str());
     XFlush(info.info.x11.display);

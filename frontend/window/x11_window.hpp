@@ -10,17 +10,13 @@
 
 #include <string>
 
-#include "frontend/window/sdl_handles.hpp"
-
 namespace dorven::frontend {
 
 // The title in plain ASCII: a dash for the em dash, '?' for what else is
 // not ASCII.
 std::string PlainWindowName(const std::string& utf8);
 
-// Sets WM_NAME to PlainWindowName(title) when the window is on X11 (the
-// first call also stops a late X error about a window already gone from
-// ending the program); else
+// Sets WM_NAME to PlainWindowName(title) when the window is on X11; else
 // nothing.
 void SetPlainWindowName(SDL_Window* window, const std::string& title);
 
@@ -33,10 +29,11 @@ bool OnX11WithoutWindowManager(SDL_Window* window);
 // as Xvfb and Xvnc), or LIBGL_ALWAYS_SOFTWARE asks for it.
 bool X11DrawsWithProcessor(SDL_Window* window);
 
-// Destroys the window, and on X11 waits for the server's answers to what was
-// asked of it so far: Xlib's default handler, which SDL puts back as it
-// quits, would end the program over an error about the window now gone.
-void DestroyWindowQuietly(SdlWindowHandle& window);
+// Puts in, once and before SDL's video starts, a handler that forgives an X
+// error about a window already gone (a request racing the window's end)
+// and leaves every other to Xlib's own. SDL keeps the handler it finds and
+// puts it back as it quits, so it is in place to the display's close.
+void ForgiveGoneX11Windows();
 // Moves and sizes the X window at once (no manager to ask), and raises it.
 void X11PlaceWindow(SDL_Window* window, const SDL_Rect& place);
 
