@@ -3,12 +3,9 @@
 // where the window's shape differs. Pure arithmetic, no SDL.
 #pragma once
 
-namespace dorven::frontend {
+#include "frontend/core/view_rect.hpp"
 
-struct ViewRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const ViewRect&) const = default;
-};
+namespace dorven::frontend {
 
 // The picture's shape: 4:3 with the aspect on, else the frame's own pixels.
 void PictureShape(int frameW, int frameH, bool aspect, int& num, int& den);

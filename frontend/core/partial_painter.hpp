@@ -1,16 +1,18 @@
-// The frame into a window surface of 32-bit pixels, enlarged sharply into
-// the picture rectangle (by the largest whole multiple, then smoothly the
-// rest, so every pixel of the frame is as wide as the next: only where two
-// of them meet does a target pixel blend them), painting only the rows that
-// changed since the last paint. Where the processor draws the window, this is what
-// keeps an animation cheap: the rows a frame did not touch are neither
-// scaled nor sent to the display. Pure arithmetic on pixel buffers, no SDL.
+// The frame into a target of 32-bit pixels (a window surface, the page's
+// canvas), enlarged sharply into the picture rectangle (by the largest
+// whole multiple, then smoothly the rest, so every pixel of the frame is as
+// wide as the next: only where two of them meet does a target pixel blend
+// them), painting only what changed since the last paint: the rows, and of
+// them the columns. Where the processor draws the picture, this is what
+// keeps an animation cheap: what a frame did not touch is neither scaled nor
+// sent to the display. Pure arithmetic on pixel buffers: the channels are
+// blended alike, so 0xAARRGGBB words and R, G, B, A bytes both do.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "frontend/window/view_geometry.hpp"
+#include "frontend/core/view_rect.hpp"
 
 namespace dorven::frontend {
 
@@ -26,8 +28,9 @@ public:
     // the target, cut at its edges. With `full`, or when the frame's size,
     // the rectangle or the target's size changed, the whole target (black
     // around the picture); else the rows of the frame that differ from the
-    // last one painted. Returns the target's rectangles that changed, in
-    // order from the top; none when nothing did.
+    // last one painted, across the columns that differ. Returns the
+    // target's rectangles that changed, in order from the top; none when
+    // nothing did.
     std::vector<ViewRect> paint(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
                                 const PaintTarget& target, bool full);
 
@@ -42,8 +45,12 @@ public:
     static std::vector<Sample> SharpSamples(int source, int size);
 
 private:
-    void paintRows(const uint32_t* frame, int fy0, int fy1, const PaintTarget& t, ViewRect& band);
-    void scaleRow(const uint32_t* in, std::vector<uint32_t>& out) const;
+    // Frame rows fy0 .. fy1 - 1 and columns fx0 .. fx1 - 1, where the target shows them.
+    struct Span {
+        int fy0, fy1, fx0, fx1;
+    };
+    void paintSpan(const uint32_t* frame, const Span& span, const PaintTarget& t, ViewRect& band);
+    void scaleRow(const uint32_t* in, int x0, int x1, std::vector<uint32_t>& out) const;
 
     std::vector<uint32_t> last_;
     int lastW_ = 0, lastH_ = 0, targetW_ = 0, targetH_ = 0;

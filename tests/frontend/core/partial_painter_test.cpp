@@ -2,7 +2,7 @@
 // layout changed, else only the changed rows, and always the same pixels a
 // whole paint gives.
 
-#include "frontend/window/partial_painter.hpp"
+#include "frontend/core/partial_painter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +108,58 @@ TEST(PartialPainter, ANewLayoutOrAskingPaintsItAllAndManyBandsGoAsOne) {
     EXPECT_EQ(cut.paint(frame.data(), fw, fh, {-5, -5, 40, 20}, small.view(), false).size(), 1u);
     EXPECT_EQ(small.pixels[0], frame[size_t(5 * fw + 5)]);  // target 0,0 shows frame 5,5
     EXPECT_EQ(small.pixels[size_t(9 * 30 + 29)], frame[size_t(14 * fw + 34)]);
+}
+
+// A change in a few columns paints only the target columns that show them
+// (the page's canvas sends no more than that to the browser), and what is
+// painted is always what a whole paint gives; nothing outside the returned
+// rectangles moves.
+TEST(PartialPainter, PaintsOnlyTheChangedColumnsAndNothingOutsideItsRectangles) {
+    struct Case {
+        int fw, fh;
+        ViewRect rect;
+        int tw, th;
+    };
+    for (const Case& c : {Case{64, 35, {0, 0, 128, 105}, 128, 105},     // whole multiples
+                          Case{64, 35, {5, 3, 183, 137}, 190, 143},     // between them, with a border
+                          Case{40, 30, {-7, -4, 120, 90}, 100, 80}}) {  // cut at the edges
+        Target partial(c.tw, c.th);
+        PartialPainter painter;
+        std::vector<uint32_t> frame = Frame(c.fw, c.fh);
+        painter.paint(frame.data(), c.fw, c.fh, c.rect, partial.view(), false);
+        uint32_t seed = 1;
+        for (int round = 0; round < 12; ++round) {
+            // A rectangle of the frame changes (one column wide in round 0).
+            seed = seed * 1103515245u + 12345u;
+            const int x0 = int(seed >> 8) % c.fw, y0 = int(seed >> 16) % c.fh;
+            const int x1 = std::min(c.fw, x0 + (round == 0 ? 1 : 1 + int(seed >> 4) % 9));
+            const int y1 = std::min(c.fh, y0 + 1 + int(seed >> 12) % 7);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) frame[size_t(y * c.fw + x)] ^= 0x00A5A5A5u;
+            const std::vector<uint32_t> before = partial.pixels;
+            const std::vector<ViewRect> bands = painter.paint(frame.data(), c.fw, c.fh, c.rect, partial.view(), false);
+            ASSERT_LE(bands.size(), 1u) << round;  // none when the change is off the target
+            const ViewRect b = bands.empty() ? ViewRect{} : bands[0];
+            // At most the columns showing x0 - 1 .. x1 (the blends at each side).
+            const double across = double(c.rect.w) / c.fw;
+            if (!bands.empty()) {
+                EXPECT_LE(b.w, int((x1 - x0 + 2) * across) + 2) << round;
+                EXPECT_GE(b.x, std::max(0, c.rect.x + int((x0 - 1) * across) - 1)) << round;
+            }
+            Target whole(c.tw, c.th);
+            PartialPainter fresh;
+            fresh.paint(frame.data(), c.fw, c.fh, c.rect, whole.view(), true);
+            for (int y = 0; y < c.th; ++y)
+                for (int x = 0; x < c.tw; ++x) {
+                    const size_t i = size_t(y * c.tw + x);
+                    const bool inside = x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+                    ASSERT_EQ(partial.pixels[i], whole.pixels[i]) << round << " at " << x << "," << y;
+                    if (!inside) {
+                        ASSERT_EQ(partial.pixels[i], before[i]) << round << " at " << x << "," << y;
+                    }
+                }
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include "frontend/window/partial_painter.hpp"
+#include "frontend/core/partial_painter.hpp"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace dorven::frontend {
 
@@ -39,27 +40,40 @@ std::vector<PartialPainter::Sample> PartialPainter::SharpSamples(int source, int
     return samples;
 }
 
-void PartialPainter::scaleRow(const uint32_t* in, std::vector<uint32_t>& out) const {
+namespace {
+
+// The target pixels that show any of the source pixels `from` to `to`
+// (inclusive), as [first, end) of `samples`: empty (first >= end) if none.
+std::pair<int, int> Covering(const std::vector<PartialPainter::Sample>& samples, int from, int to) {
+    int first = int(samples.size()), end = 0;
+    for (int t = 0; t < int(samples.size()); ++t) {
+        const PartialPainter::Sample& s = samples[size_t(t)];
+        if (s.from <= to && std::max(s.from, s.to) >= from) first = std::min(first, t), end = t + 1;
+    }
+    return {first, end};
+}
+
+}  // namespace
+
+void PartialPainter::scaleRow(const uint32_t* in, int x0, int x1, std::vector<uint32_t>& out) const {
     out.resize(xMap_.size());
-    for (size_t x = 0; x < xMap_.size(); ++x) {
-        const Sample& s = xMap_[x];
-        out[x] = Blend(in[s.from], in[s.to], s.weight);
+    for (int x = x0; x < x1; ++x) {
+        const Sample& s = xMap_[size_t(x)];
+        out[size_t(x)] = Blend(in[s.from], in[s.to], s.weight);
     }
 }
 
-void PartialPainter::paintRows(const uint32_t* frame, int fy0, int fy1, const PaintTarget& t, ViewRect& band) {
+void PartialPainter::paintSpan(const uint32_t* frame, const Span& span, const PaintTarget& t, ViewRect& band) {
     const ViewRect& r = rect_;
-    // The target rows that show frame rows fy0..fy1-1, alone or blended.
-    int y0 = r.y + r.h, y1 = r.y;
-    for (int y = 0; y < r.h; ++y) {
-        const Sample& s = yMap_[size_t(y)];
-        if (s.from < fy1 && std::max(s.from, s.to) >= fy0) y0 = std::min(y0, r.y + y), y1 = std::max(y1, r.y + y + 1);
-    }
-    y0 = std::max(y0, 0);
-    y1 = std::min(y1, t.h);
-    const int x0 = std::max(r.x, 0), x1 = std::min(r.x + r.w, t.w);
+    // The target rows and columns that show the span, alone or blended.
+    const auto [ry0, ry1] = Covering(yMap_, span.fy0, span.fy1 - 1);
+    const auto [rx0, rx1] = Covering(xMap_, span.fx0, span.fx1 - 1);
+    // Within the target, and as columns of the picture (cx0 .. cx1 - 1).
+    const int y0 = std::max(r.y + ry0, 0), y1 = std::min(r.y + ry1, t.h);
+    const int x0 = std::max(r.x + rx0, 0), x1 = std::min(r.x + rx1, t.w);
     band = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (y0 >= y1 || x0 >= x1) return;
+    const int cx0 = x0 - r.x, cx1 = x1 - r.x;
     int rowA = -1, rowB = -1;  // the frame rows scaled into rowA_ and rowB_
     Sample shown{-1, -1, -1};
     for (int y = y0; y < y1; ++y) {
@@ -73,12 +87,13 @@ void PartialPainter::paintRows(const uint32_t* frame, int fy0, int fy1, const Pa
             if (rowB == s.from)
                 std::swap(rowA_, rowB_), std::swap(rowA, rowB);
             else
-                scaleRow(frame + size_t(s.from) * size_t(lastW_), rowA_), rowA = s.from;
+                scaleRow(frame + size_t(s.from) * size_t(lastW_), cx0, cx1, rowA_), rowA = s.from;
         }
-        if (s.weight > 0 && rowB != s.to) scaleRow(frame + size_t(s.to) * size_t(lastW_), rowB_), rowB = s.to;
-        for (int x = x0; x < x1; ++x) {
-            const size_t i = size_t(x - r.x);
-            out[x] = s.weight ? Blend(rowA_[i], rowB_[i], s.weight) : rowA_[i];
+        if (s.weight > 0 && rowB != s.to) scaleRow(frame + size_t(s.to) * size_t(lastW_), cx0, cx1, rowB_), rowB = s.to;
+        if (s.weight == 0) {
+            std::memcpy(out + x0, rowA_.data() + cx0, size_t(x1 - x0) * 4);
+        } else {
+            for (int x = cx0; x < cx1; ++x) out[r.x + x] = Blend(rowA_[size_t(x)], rowB_[size_t(x)], s.weight);
         }
         shown = s;
     }
@@ -103,26 +118,38 @@ std::vector<ViewRect> PartialPainter::paint(const uint32_t* frame, int frameW, i
         for (int y = 0; y < t.h; ++y) std::fill_n(t.pixels + size_t(y) * size_t(t.pitch), t.w, 0xFF000000u);
         last_.assign(frame, frame + frameSize);
         ViewRect band;
-        paintRows(frame, 0, frameH, t, band);
+        paintSpan(frame, {0, frameH, 0, frameW}, t, band);
         changed.push_back({0, 0, t.w, t.h});
         return changed;
     }
-    // Runs of changed frame rows.
-    std::vector<std::pair<int, int>> runs;
+    // Runs of changed frame rows, each with the columns that changed in it.
+    std::vector<Span> runs;
     for (int fy = 0; fy < frameH; ++fy) {
         const uint32_t* now = frame + size_t(fy) * size_t(frameW);
         uint32_t* before = last_.data() + size_t(fy) * size_t(frameW);
         if (std::memcmp(now, before, size_t(frameW) * 4) == 0) continue;
-        std::memcpy(before, now, size_t(frameW) * 4);
-        if (!runs.empty() && runs.back().second == fy)
-            runs.back().second = fy + 1;
-        else
-            runs.push_back({fy, fy + 1});
+        int first = 0, last = frameW - 1;
+        while (now[first] == before[first]) ++first;
+        while (now[last] == before[last]) --last;
+        std::memcpy(before + first, now + first, size_t(last + 1 - first) * 4);
+        if (!runs.empty() && runs.back().fy1 == fy) {
+            Span& run = runs.back();
+            run.fy1 = fy + 1;
+            run.fx0 = std::min(run.fx0, first);
+            run.fx1 = std::max(run.fx1, last + 1);
+        } else {
+            runs.push_back({fy, fy + 1, first, last + 1});
+        }
     }
-    if (int(runs.size()) > kMostBands) runs = {{runs.front().first, runs.back().second}};
-    for (const auto& [fy0, fy1] : runs) {
+    if (int(runs.size()) > kMostBands) {
+        Span all = runs.front();
+        for (const Span& run : runs)
+            all.fy1 = run.fy1, all.fx0 = std::min(all.fx0, run.fx0), all.fx1 = std::max(all.fx1, run.fx1);
+        runs = {all};
+    }
+    for (const Span& run : runs) {
         ViewRect band;
-        paintRows(frame, fy0, fy1, t, band);
+        paintSpan(frame, run, t, band);
         if (band.h > 0 && band.w > 0) changed.push_back(band);
     }
     return changed;
