@@ -99,28 +99,49 @@ void PartialPainter::paintSpan(const uint32_t* frame, const Span& span, const Pa
     }
 }
 
+bool PartialPainter::relayout(int frameW, int frameH, const ViewRect& rect, const PaintTarget& t) {
+    if (frameW == lastW_ && frameH == lastH_ && rect == rect_ && t.w == targetW_ && t.h == targetH_) return false;
+    lastW_ = frameW;
+    lastH_ = frameH;
+    targetW_ = t.w;
+    targetH_ = t.h;
+    rect_ = rect;
+    xMap_ = SharpSamples(frameW, rect.w);
+    yMap_ = SharpSamples(frameH, rect.h);
+    return true;
+}
+
+std::vector<ViewRect> PartialPainter::paintAll(const uint32_t* frame, const PaintTarget& t) {
+    for (int y = 0; y < t.h; ++y) std::fill_n(t.pixels + size_t(y) * size_t(t.pitch), t.w, 0xFF000000u);
+    ViewRect band;
+    paintSpan(frame, {0, lastH_, 0, lastW_}, t, band);
+    return {{0, 0, t.w, t.h}};
+}
+
+std::vector<ViewRect> PartialPainter::paintChanged(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
+                                                   const PaintTarget& t, const ViewRect& changed) {
+    if (!frame || !t.pixels || frameW <= 0 || frameH <= 0 || t.w <= 0 || t.h <= 0 || rect.w <= 0 || rect.h <= 0)
+        return {};
+    last_.clear();
+    if (relayout(frameW, frameH, rect, t)) return paintAll(frame, t);
+    const int x0 = std::max(changed.x, 0), x1 = std::min(changed.x + changed.w, frameW);
+    const int y0 = std::max(changed.y, 0), y1 = std::min(changed.y + changed.h, frameH);
+    if (x0 >= x1 || y0 >= y1) return {};
+    ViewRect band;
+    paintSpan(frame, {y0, y1, x0, x1}, t, band);
+    if (band.w <= 0 || band.h <= 0) return {};
+    return {band};
+}
+
 std::vector<ViewRect> PartialPainter::paint(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
                                             const PaintTarget& t, bool full) {
     std::vector<ViewRect> changed;
     if (!frame || !t.pixels || frameW <= 0 || frameH <= 0 || t.w <= 0 || t.h <= 0 || rect.w <= 0 || rect.h <= 0)
         return changed;
     const size_t frameSize = size_t(frameW) * size_t(frameH);
-    full = full || frameW != lastW_ || frameH != lastH_ || !(rect == rect_) || t.w != targetW_ || t.h != targetH_ ||
-           last_.size() != frameSize;
-    if (full) {
-        lastW_ = frameW;
-        lastH_ = frameH;
-        targetW_ = t.w;
-        targetH_ = t.h;
-        rect_ = rect;
-        xMap_ = SharpSamples(frameW, rect.w);
-        yMap_ = SharpSamples(frameH, rect.h);
-        for (int y = 0; y < t.h; ++y) std::fill_n(t.pixels + size_t(y) * size_t(t.pitch), t.w, 0xFF000000u);
+    if (relayout(frameW, frameH, rect, t) || full || last_.size() != frameSize) {
         last_.assign(frame, frame + frameSize);
-        ViewRect band;
-        paintSpan(frame, {0, frameH, 0, frameW}, t, band);
-        changed.push_back({0, 0, t.w, t.h});
-        return changed;
+        return paintAll(frame, t);
     }
     // Runs of changed frame rows, each with the columns that changed in it.
     std::vector<Span> runs;

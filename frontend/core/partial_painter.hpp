@@ -34,6 +34,14 @@ public:
     std::vector<ViewRect> paint(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
                                 const PaintTarget& target, bool full);
 
+    // For a caller that knows what changed: paints the target's part that
+    // shows `changed`, a rectangle of the frame, comparing nothing and
+    // keeping no copy of the frame (a paint() after it paints it all);
+    // the whole target, as paint() does, when the layout changed. Returns
+    // the target's rectangle that changed, if any.
+    std::vector<ViewRect> paintChanged(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
+                                       const PaintTarget& target, const ViewRect& changed);
+
     // At most this many bands a paint: more are sent as one.
     static constexpr int kMostBands = 8;
 
@@ -50,6 +58,10 @@ private:
         int fy0, fy1, fx0, fx1;
     };
     void paintSpan(const uint32_t* frame, const Span& span, const PaintTarget& t, ViewRect& band);
+    // Whether the layout differs from the last paint's (then taken).
+    bool relayout(int frameW, int frameH, const ViewRect& rect, const PaintTarget& t);
+    // All of the target, black around the picture.
+    std::vector<ViewRect> paintAll(const uint32_t* frame, const PaintTarget& t);
     void scaleRow(const uint32_t* in, int x0, int x1, std::vector<uint32_t>& out) const;
 
     std::vector<uint32_t> last_;
