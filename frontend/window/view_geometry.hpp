@@ -3,9 +3,12 @@
 // where the window's shape differs. Pure arithmetic, no SDL.
 #pragma once
 
-#include "frontend/core/view_rect.hpp"
-
 namespace dorven::frontend {
+
+struct ViewRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const ViewRect&) const = default;
+};
 
 // The picture's shape: 4:3 with the aspect on, else the frame's own pixels.
 void PictureShape(int frameW, int frameH, bool aspect, int& num, int& den);

@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "frontend/core/pacer.hpp"
-#include "frontend/core/partial_painter.hpp"
 #include "frontend/core/pointer_queue.hpp"
 #include "frontend/core/recorder.hpp"
 #include "frontend/core/run_options.hpp"
 #include "frontend/core/screen_watch.hpp"
 #include "frontend/core/window_front_end.hpp"
 #include "frontend/window/on_screen_message.hpp"
+#include "frontend/window/partial_painter.hpp"
 #include "frontend/window/sdl_handles.hpp"
 #include "frontend/window/view_geometry.hpp"
 #include "platform/console.hpp"

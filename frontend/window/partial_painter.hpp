@@ -1,18 +1,16 @@
-// The frame into a target of 32-bit pixels (a window surface, the page's
-// canvas), enlarged sharply into the picture rectangle (by the largest
-// whole multiple, then smoothly the rest, so every pixel of the frame is as
-// wide as the next: only where two of them meet does a target pixel blend
-// them), painting only what changed since the last paint: the rows, and of
+// The frame into a window surface of 32-bit pixels, enlarged sharply into
+// the picture rectangle (by the largest whole multiple, then smoothly the
+// rest, so every pixel of the frame is as wide as the next: only where two
+// of them meet does a target pixel blend them), painting only what changed since the last paint: the rows, and of
 // them the columns. Where the processor draws the picture, this is what
 // keeps an animation cheap: what a frame did not touch is neither scaled nor
-// sent to the display. Pure arithmetic on pixel buffers: the channels are
-// blended alike, so 0xAARRGGBB words and R, G, B, A bytes both do.
+// sent to the display. Pure arithmetic on pixel buffers, no SDL.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "frontend/core/view_rect.hpp"
+#include "frontend/window/view_geometry.hpp"
 
 namespace dorven::frontend {
 
@@ -33,14 +31,6 @@ public:
     // nothing did.
     std::vector<ViewRect> paint(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
                                 const PaintTarget& target, bool full);
-
-    // For a caller that knows what changed: paints the target's part that
-    // shows `changed`, a rectangle of the frame, comparing nothing and
-    // keeping no copy of the frame (a paint() after it paints it all);
-    // the whole target, as paint() does, when the layout changed. Returns
-    // the target's rectangle that changed, if any.
-    std::vector<ViewRect> paintChanged(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
-                                       const PaintTarget& target, const ViewRect& changed);
 
     // At most this many bands a paint: more are sent as one.
     static constexpr int kMostBands = 8;

@@ -1,4 +1,4 @@
-#include "frontend/core/partial_painter.hpp"
+#include "frontend/window/partial_painter.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -116,21 +116,6 @@ std::vector<ViewRect> PartialPainter::paintAll(const uint32_t* frame, const Pain
     ViewRect band;
     paintSpan(frame, {0, lastH_, 0, lastW_}, t, band);
     return {{0, 0, t.w, t.h}};
-}
-
-std::vector<ViewRect> PartialPainter::paintChanged(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,
-                                                   const PaintTarget& t, const ViewRect& changed) {
-    if (!frame || !t.pixels || frameW <= 0 || frameH <= 0 || t.w <= 0 || t.h <= 0 || rect.w <= 0 || rect.h <= 0)
-        return {};
-    last_.clear();
-    if (relayout(frameW, frameH, rect, t)) return paintAll(frame, t);
-    const int x0 = std::max(changed.x, 0), x1 = std::min(changed.x + changed.w, frameW);
-    const int y0 = std::max(changed.y, 0), y1 = std::min(changed.y + changed.h, frameH);
-    if (x0 >= x1 || y0 >= y1) return {};
-    ViewRect band;
-    paintSpan(frame, {y0, y1, x0, x1}, t, band);
-    if (band.w <= 0 || band.h <= 0) return {};
-    return {band};
 }
 
 std::vector<ViewRect> PartialPainter::paint(const uint32_t* frame, int frameW, int frameH, const ViewRect& rect,

@@ -2,7 +2,7 @@
 // layout changed, else only the changed rows, and always the same pixels a
 // whole paint gives.
 
-#include "frontend/core/partial_painter.hpp"
+#include "frontend/window/partial_painter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -160,37 +160,6 @@ TEST(PartialPainter, PaintsOnlyTheChangedColumnsAndNothingOutsideItsRectangles) 
                 }
         }
     }
-}
-
-// Told what changed, the painter compares nothing: it paints that, as a
-// whole paint would, and a paint() after it paints everything again (it
-// kept no copy of the frame to compare with).
-TEST(PartialPainter, ToldWhatChangedItPaintsThatAndNothingElse) {
-    const int fw = 64, fh = 35;
-    const ViewRect rect{0, 0, 183, 137};
-    Target partial(183, 137);
-    PartialPainter painter;
-    std::vector<uint32_t> frame = Frame(fw, fh);
-    EXPECT_EQ(painter.paintChanged(frame.data(), fw, fh, rect, partial.view(), {5, 5, 1, 1}),
-              std::vector<ViewRect>{(ViewRect{0, 0, 183, 137})});  // a new layout: all of it
-    for (int y = 10; y < 14; ++y)
-        for (int x = 20; x < 23; ++x) frame[size_t(y * fw + x)] ^= 0x00FFFFFFu;
-    frame[0] ^= 0xFFu;  // changed, but not said: stays as it was
-    const std::vector<uint32_t> before = partial.pixels;
-    const std::vector<ViewRect> bands =
-        painter.paintChanged(frame.data(), fw, fh, rect, partial.view(), {20, 10, 3, 4});
-    ASSERT_EQ(bands.size(), 1u);
-    EXPECT_LE(bands[0].w, 4 * 3 + 2);
-    EXPECT_EQ(partial.pixels[0], before[0]);
-    Target whole(183, 137);
-    PartialPainter().paint(frame.data(), fw, fh, rect, whole.view(), true);
-    const ViewRect b = bands[0];
-    for (int y = b.y; y < b.y + b.h; ++y)
-        for (int x = b.x; x < b.x + b.w; ++x)
-            ASSERT_EQ(partial.pixels[size_t(y * 183 + x)], whole.pixels[size_t(y * 183 + x)]) << x << "," << y;
-    EXPECT_EQ(painter.paint(frame.data(), fw, fh, rect, partial.view(), false),
-              std::vector<ViewRect>{(ViewRect{0, 0, 183, 137})});
-    EXPECT_EQ(partial.pixels, whole.pixels);
 }
 
 }  // namespace
