@@ -5,11 +5,6 @@
 // The page's side is Module.page (site/page.js).
 EM_JS(void, dorven_page_blit, (const uint8_t* rgba, int w, int h, int left, int top, int columns, int rows),
       { Module.page.blit(HEAPU8.subarray(rgba, rgba + w * rows * 4), w, h, left, top, columns, rows); });
-EM_JS(void, dorven_page_show_picture, (const uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
-    Module.page.showPicture(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height, x, y, w, h);
-});
-EM_JS(int, dorven_page_picture_width, (), { return Module.page.pictureWidth(); });
-EM_JS(int, dorven_page_picture_height, (), { return Module.page.pictureHeight(); });
 EM_JS(void, dorven_page_yield, (), { Asyncify.handleSleep(function(wakeUp) { Module.page.yieldOnce(wakeUp); }); });
 EM_JS(void, dorven_page_wait_for_key, (double ms),
       { Asyncify.handleSleep(function(wakeUp) { Module.page.waitForKey(ms, wakeUp); }); });
@@ -38,13 +33,6 @@ namespace dorven::frontend::page {
 double NowMs() { return emscripten_get_now(); }
 void Blit(const uint8_t* rgba, int w, int h, int left, int top, int columns, int rows) {
     dorven_page_blit(rgba, w, h, left, top, columns, rows);
-}
-void ShowPicture(const uint8_t* rgba, int width, int height, int x, int y, int w, int h) {
-    dorven_page_show_picture(rgba, width, height, x, y, w, h);
-}
-void PictureSize(int& width, int& height) {
-    width = dorven_page_picture_width();
-    height = dorven_page_picture_height();
 }
 void Yield() { dorven_page_yield(); }
 void WaitForKey(double ms) { dorven_page_wait_for_key(ms); }

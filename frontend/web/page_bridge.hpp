@@ -14,11 +14,6 @@ double NowMs();
 // a w x h picture on the canvas (its size becomes w x h; a new size draws it
 // whole). `rgba` is those rows, whole.
 void Blit(const uint8_t* rgba, int w, int h, int left, int top, int columns, int rows);
-// Puts columns x .. x + w - 1 of rows y .. y + h - 1 of `rgba`, a picture
-// of the canvas's size (width x height), on the canvas, pixel for pixel.
-void ShowPicture(const uint8_t* rgba, int width, int height, int x, int y, int w, int h);
-// The canvas's size in its own pixels, as the page last fitted it.
-void PictureSize(int& width, int& height);
 // Lets the browser run its pending tasks (input, rendering) and comes back
 // at once: a MessageChannel round trip, not a timer.
 void Yield();

@@ -9,7 +9,6 @@
 #include "frontend/core/machine_time.hpp"
 #include "frontend/web/dom_keys.hpp"
 #include "frontend/web/page_bridge.hpp"
-#include "frontend/web/page_picture.hpp"
 #include "frontend/web/page_pointer.hpp"
 #include "platform/address_space.hpp"
 
@@ -230,20 +229,14 @@ void WebConsole::drawFrame(Machine& machine) {
         }
     }
     if (right > left) {
-        // The changed rectangle's 0xAARRGGBB words -> the canvas's R, G, B, A
-        // bytes, into the picture's frame, whose other pixels are as they were.
-        PagePicture& picture = PagePicture::Page();
-        uint32_t* rgba = picture.frame(w, h);
-        for (int y = top; y < bottom; ++y) {
-            const size_t row = size_t(y) * size_t(w);
-            for (size_t i = row + size_t(left), end = row + size_t(right); i < end; ++i) {
-                const uint32_t p = pixels_[i];
-                rgba[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-            }
+        // The band's 0xAARRGGBB words -> the canvas's R, G, B, A bytes.
+        const size_t from = size_t(top) * size_t(w), count = size_t(bottom - top) * size_t(w);
+        rgba_.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t p = pixels_[from + i];
+            rgba_[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
         }
-        page::Blit(reinterpret_cast<const uint8_t*>(rgba + size_t(top) * size_t(w)), w, h, left, top, right - left,
-                   bottom - top);
-        picture.show({left, top, right - left, bottom - top});
+        page::Blit(reinterpret_cast<const uint8_t*>(rgba_.data()), w, h, left, top, right - left, bottom - top);
     }
     shownPixels_.swap(pixels_);
     shownW_ = w;

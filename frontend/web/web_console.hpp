@@ -82,6 +82,7 @@ private:
     platform::FrameConverter converter_;
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> shownPixels_;  // what the canvas has, to send it only what changed
+    std::vector<uint32_t> rgba_;         // the changed rows in the canvas's byte order
     int shownW_ = 0, shownH_ = 0;
     double lastDrawMs_ = -1e9;
     double lastYieldMs_ = 0;

@@ -1,64 +1,50 @@
 // Sharp at every size: at a real 1366 x 768 browser window's inside (1366 x
-// 657) no whole multiple of 640 fits. The program enlarges the frame itself
-// (by whole multiples, then smoothly the rest, so every pixel of the mode
-// comes out the same width: its C++ tests hold it to that) into a canvas of
-// the picture's own size in device pixels. Here: the canvas has that size,
-// shows the frame where each of the mode's pixels lies (in its colours, in
-// their order), and the browser puts it on the screen as it is.
+// 657) no whole multiple of 640 fits, and still every pixel of the mode
+// comes out the same width: the frame is enlarged by whole multiples and
+// the browser smooths the rest.
 import { check, closePage, openPage, waitForScreen } from "./browser.mjs";
 
-// The canvas's pixels against the frame's: at the middle of each frame
-// pixel whose neighbours all have its colour, the canvas has that colour.
-async function canvasShowsFrame(page) {
-  return page.evaluate(() => {
-    const c = document.getElementById("screen");
-    const shown = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    const fw = window.dorven.frameWidth, fh = window.dorven.frameHeight, frame = window.dorven.framePixels();
-    const at = (x, y) => (y * fw + x) * 4;
-    let looked = 0, wrong = 0;
-    for (let fy = 1; fy + 1 < fh; ++fy)
-      for (let fx = 1; fx + 1 < fw; ++fx) {
-        const i = at(fx, fy);
-        let uniform = true;
-        for (const [dx, dy] of [[-1, 0], [1, 0], [0, -1], [0, 1], [-1, -1], [1, 1], [-1, 1], [1, -1]]) {
-          const j = at(fx + dx, fy + dy);
-          if (frame[j] !== frame[i] || frame[j + 1] !== frame[i + 1] || frame[j + 2] !== frame[i + 2]) uniform = false;
-        }
-        if (!uniform) continue;
-        const tx = Math.floor(((fx + 0.5) * c.width) / fw), ty = Math.floor(((fy + 0.5) * c.height) / fh);
-        const k = (ty * c.width + tx) * 4;
-        ++looked;
-        if (shown[k] !== frame[i] || shown[k + 1] !== frame[i + 1] || shown[k + 2] !== frame[i + 2]) ++wrong;
-      }
-    return { looked, wrong };
+// The light each white column of a one-on, one-off frame gives a row of
+// the picture, in device pixels: with every pixel the same width, the same.
+async function columnLight(page) {
+  await page.evaluate(() => {
+    const w = window.dorven.frameWidth, h = window.dorven.frameHeight;
+    const rgba = new Uint8Array(w * h * 4);
+    for (let i = 0; i < w * h; ++i) {
+      const on = (i % w) % 2 === 0 ? 255 : 0;
+      rgba.set([on, on, on, 255], i * 4);
+    }
+    Module.page.blit(rgba, w, h);
   });
-}
-
-// The share of the canvas's pixels that the screen shows unchanged.
-async function shownAsItIs(page) {
+  await page.waitForTimeout(200);
   const box = await page.evaluate(() => {
     const r = document.getElementById("screen").getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   });
-  const png = await page.screenshot({ clip: box });
-  return page.evaluate(async (data) => {
+  const png = await page.screenshot({ clip: { x: Math.floor(box.x), y: Math.floor(box.y + box.height / 2), width: Math.ceil(box.width) + 1, height: 1 } });
+  return page.evaluate(async ({ data, box }) => {
     const picture = new Image();
     picture.src = "data:image/png;base64," + data;
     await picture.decode();
-    const c = document.getElementById("screen");
-    if (picture.width !== c.width || picture.height !== c.height) return 0;
-    const copy = document.createElement("canvas");
-    copy.width = picture.width;
-    copy.height = picture.height;
-    const g = copy.getContext("2d");
+    const c = document.createElement("canvas");
+    c.width = picture.width;
+    c.height = 1;
+    const g = c.getContext("2d");
     g.drawImage(picture, 0, 0);
-    const screen = g.getImageData(0, 0, copy.width, copy.height).data;
-    const own = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    let same = 0;
-    for (let i = 0; i < own.length; i += 4)
-      if (screen[i] === own[i] && screen[i + 1] === own[i + 1] && screen[i + 2] === own[i + 2]) ++same;
-    return same / (own.length / 4);
-  }, png.toString("base64"));
+    const row = g.getImageData(0, 0, c.width, 1).data;
+    const s = box.width / window.dorven.frameWidth, start = box.x - Math.floor(box.x);
+    const light = [];
+    // Column i's light lies between the middles of its dark neighbours.
+    for (let i = 2; i < window.dorven.frameWidth - 2; i += 2) {
+      let sum = 0;
+      for (let x = 0; x < c.width; ++x) {
+        const middle = x + 0.5 - start;
+        if (middle > (i - 0.5) * s && middle <= (i + 1.5) * s) sum += row[x * 4 + 1] / 255;
+      }
+      light.push(sum);
+    }
+    return { light, s };
+  }, { data: png.toString("base64"), box });
 }
 
 export async function checkSharp(browser, url) {
@@ -66,17 +52,18 @@ export async function checkSharp(browser, url) {
   await waitForScreen(page, "title");
   await page.keyboard.press("Space");
   await waitForScreen(page, "introduction");
-  await page.waitForTimeout(200);
   const m = await page.evaluate(() => {
     const c = document.getElementById("screen");
     const r = c.getBoundingClientRect();
-    return { w: r.width, h: r.height, backingW: c.width, backingH: c.height };
+    return { w: r.width, h: r.height, backingW: c.width, backingH: c.height, frameW: window.dorven.frameWidth,
+             frameH: window.dorven.frameHeight };
   });
-  check(Math.abs(m.w * 3 - m.h * 4) <= 4 && m.w > 700 && Math.abs(m.backingW - m.w) <= 1 && Math.abs(m.backingH - m.h) <= 1,
-        `at 1366 x 657 the picture is ${m.w.toFixed(1)} x ${m.h.toFixed(1)}, drawn at its own ${m.backingW} x ${m.backingH} pixels`);
-  const { looked, wrong } = await canvasShowsFrame(page);
-  check(looked > 10000 && wrong === 0, `the canvas shows the frame: ${looked - wrong} of ${looked} frame pixels' middles`);
-  const same = await shownAsItIs(page);
-  check(same > 0.99, `the screen shows the canvas as it is: ${(same * 100).toFixed(1)} % of its pixels unchanged`);
+  const { light, s } = await columnLight(page);
+  const mean = light.reduce((a, b) => a + b, 0) / light.length;
+  const spread = (Math.max(...light) - Math.min(...light)) / mean;
+  check(Math.abs(m.w * 3 - m.h * 4) <= 4 && m.w > 700 && m.backingW % m.frameW === 0 && m.backingH % m.frameH === 0 &&
+        spread < 0.3,
+        `at 1366 x 657 the picture is ${m.w.toFixed(1)} x ${m.h.toFixed(1)} (${s.toFixed(2)} device pixels a pixel), ` +
+        `and every pixel gives the same light within ${(spread * 100).toFixed(0)} % (${mean.toFixed(2)} a column)`);
   await closePage(page);
 }

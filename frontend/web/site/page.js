@@ -32,7 +32,7 @@
   // through the page's own frames; the animating title costs the browser
   // less so, and the picture is the same.
   const shown = canvas.getContext("2d", { alpha: false, desynchronized: true });
-  // The program's frame at its own pixels, for snapshots, screenshots and tests.
+  // The program's frame at its own pixels; the canvas shows it (showFrame).
   const frame = document.createElement("canvas");
   frame.width = canvas.width;
   frame.height = canvas.height;
@@ -56,22 +56,31 @@
   state.framePixels = () => context.getImageData(0, 0, frame.width, frame.height).data;
 
   // --- The canvas: its size as the room changes (page_start.js) ---------
-  // The canvas has the picture's size in device pixels, and the program
-  // draws the frame into it already enlarged (frontend/web/page_picture.hpp):
-  // sharp at every size (the largest whole multiple that fits each way, then
-  // smoothly the rest, so every pixel has the same width), and only what
-  // changed. The browser shows the canvas as it is.
-  canvas.dataset.frameWidth = frame.width;
-  let programStarted = false;
+  // Sharp at every size: the frame is enlarged by the largest whole
+  // multiple that fits, each way, and the browser smooths the rest (the
+  // sharp-bilinear way), so every pixel has the same width; where the whole
+  // multiple is the size, nothing is smoothed.
+  let times = { x: 1, y: 1 };
   function fit() {
     const size = start.fit();
-    const width = Math.max(1, Math.round(size.width)), height = Math.max(1, Math.round(size.height));
-    if (canvas.width === width && canvas.height === height) return;
-    canvas.width = width;   // and blank: the program draws it all again
-    canvas.height = height;
-    // Once the program has given the browser its turn, not from inside it
-    // (a new frame's size is fitted from its blit).
-    queueMicrotask(() => { if (programStarted) Module._dorven_page_repaint(); });
+    times = { x: Math.max(1, Math.floor(size.width / frame.width)), y: Math.max(1, Math.floor(size.height / frame.height)) };
+    const exact = size.width === frame.width * times.x && size.height === frame.height * times.y;
+    canvas.classList.toggle("smoothed", !exact);
+    showFrame();
+  }
+  // The frame's rectangle left, top, columns x rows (all of it by default)
+  // onto the canvas, enlarged by the whole multiples: only what changed is
+  // drawn again, and the browser scales the canvas the rest of the way.
+  function showFrame(left = 0, top = 0, columns = frame.width, rows = frame.height) {
+    const width = frame.width * times.x, height = frame.height * times.y;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      left = 0, top = 0, columns = frame.width, rows = frame.height;
+    }
+    if (columns <= 0 || rows <= 0) return;
+    shown.imageSmoothingEnabled = false;
+    shown.drawImage(frame, left, top, columns, rows, left * times.x, top * times.y, columns * times.x, rows * times.y);
   }
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
@@ -363,16 +372,8 @@
       image.data.set(rgba, top * width * 4);
       context.putImageData(image, 0, 0, left, top, columns, rows);
       if (resized) fit();
+      else showFrame(left, top, columns, rows);
     },
-    // The enlarged picture's rectangle x, y, w x h (frontend/web/
-    // page_picture.hpp), from `rgba`, a picture of the canvas's size. One
-    // of a size the canvas has just left is not put: it is drawn again.
-    showPicture(rgba, width, height, x, y, w, h) {
-      if (canvas.width !== width || canvas.height !== height) return;
-      shown.putImageData(new ImageData(rgba, width, height), 0, 0, x, y, w, h);
-    },
-    pictureWidth() { return canvas.width; },
-    pictureHeight() { return canvas.height; },
     yieldOnce(wake) {
       yieldWaiter = wake;
       channel.port2.postMessage(0);
@@ -466,10 +467,7 @@
           });
       }
     }],
-    onRuntimeInitialized() {
-      programStarted = true;
-      document.getElementById("loading-text").textContent = "Starting\u2026";
-    },
+    onRuntimeInitialized() { document.getElementById("loading-text").textContent = "Starting\u2026"; },
     onAbort(what) {
       document.getElementById("loading-text").textContent = "The program could not start: " + what;
       loading.hidden = false;
