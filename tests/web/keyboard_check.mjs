@@ -34,6 +34,14 @@ async function checkTabAndEnter(browser, url) {
   await page.keyboard.press("Escape");
   check(await focused(page) === "screen" && await page.evaluate(() => window.dorven.keysTyped) === typed,
         "Esc on a control gives the picture the keyboard, and the program no key");
+  // Its focus ring lies beneath the canvas: an outline, drawn over it, made
+  // the browser draw that layer again at every frame of an animation.
+  const ring = await page.evaluate(() => {
+    const c = document.getElementById("screen"), s = getComputedStyle(c);
+    return { visible: c.matches(":focus-visible"), outline: s.outlineStyle, shadow: s.boxShadow };
+  });
+  check(ring.visible && ring.outline === "none" && ring.shadow !== "none",
+        `the picture's focus ring is a shadow beneath the canvas, not an outline over it (${JSON.stringify(ring)})`);
   await closePage(page);
 }
 
