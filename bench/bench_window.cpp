@@ -262,7 +262,7 @@ void MeasureTitle(benchmark::State& state, dorven::frontend::ScalePath path, boo
         state.counters["frames/s"] = watch.framesPerSecond;
         static const char* const kPaths[] = {"by renderer", "two steps", "direct"};
         state.SetLabel(driver + ", " + window->rendererName() + (window->softwareRenderer() ? " (software)" : "") +
-                       ", " + (window->drawsToSurface() ? "changed rows" : kPaths[int(window->scalePath())]) +
+                       ", " + (window->drawsToSurface() ? "changed rectangles" : kPaths[int(window->scalePath())]) +
                        (aspect ? ", 4:3" : ", square") + (window->vsync() ? ", vsync" : ""));
     }
 }
@@ -281,7 +281,7 @@ BENCHMARK(BM_TitleAnimation)
 
 // Side by side in the default 1280 x 960 window: the whole window through
 // SDL's renderer each frame (presenter 1, the path before the window's
-// surface was used), the changed rows into the window's surface
+// surface was used), the changed rectangles into the window's surface
 // (presenter 2), and what the window picks by itself (0: the surface where
 // the renderer draws with the processor).
 void BM_TitleAnimationPresenters(benchmark::State& state) {

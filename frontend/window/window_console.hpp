@@ -58,7 +58,7 @@ enum class ScalePath {
 enum class Presenter {
     Auto,      // Surface where the renderer draws with the processor, else Renderer
     Renderer,  // SDL's renderer: the whole window each frame
-    Surface,   // the window's surface: only the rows that changed
+    Surface,   // the window's surface: only the rectangles that changed
 };
 
 struct WindowSettings {
@@ -116,7 +116,7 @@ public:
     // The renderer draws with the processor (SDL's own, or OpenGL in software).
     bool softwareRenderer() const { return software_; }
     const std::string& rendererName() const { return rendererName_; }
-    // Frames go to the window's surface, changed rows only (Presenter::Surface).
+    // Frames go to the window's surface, changed rectangles only (Presenter::Surface).
     bool drawsToSurface() const { return surfaceMode_; }
     // The path a frame that is no exact multiple takes now.
     ScalePath scalePath() const;

@@ -1,6 +1,6 @@
 // The window's surface path, for a display the processor draws: no renderer,
 // the frame enlarged into the window's own surface by PartialPainter, and
-// only the bands of rows that changed sent to the display. The notes and the
+// only the rectangles that changed sent to the display. The notes and the
 // pause mark are drawn over it, and while they show each frame is whole.
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The surface path's painter: the whole target when asked or when the
-// layout changed, else only the changed rows, and always the same pixels a
+// layout changed, else only the changed rectangles, and always the same pixels a
 // whole paint gives.
 
 #include "frontend/window/partial_painter.hpp"
