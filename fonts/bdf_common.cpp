@@ -1,34 +1,21 @@
 #include "fonts/bdf_common.hpp"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "fonts/font_files.hpp"
+#include "fonts/unicode_code_text.hpp"
 
 namespace dorven::fonts::bdf {
 
 namespace {
 
-std::string Code(char32_t c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", unsigned(c));
-    return buf;
-}
-
 // "U+XXXX", at most U+10FFFF.
 bool ParseCode(const std::string& s, char32_t& c) {
-    if (s.size() < 3 || s.size() > 8 || s[0] != 'U' || s[1] != '+') return false;
-    unsigned long v = 0;
-    for (size_t i = 2; i < s.size(); ++i) {
-        const char d = s[i];
-        const int x = d >= '0' && d <= '9' ? d - '0' : d >= 'A' && d <= 'F' ? d - 'A' + 10 : -1;
-        if (x < 0) return false;
-        v = v * 16 + unsigned(x);
-    }
-    if (v > 0x10FFFF) return false;
-    c = char32_t(v);
+    char32_t v = 0;
+    if (!ParseUnicodeCodeText(s, false, v) || v > 0x10FFFF) return false;
+    c = v;
     return true;
 }
 
@@ -78,10 +65,10 @@ bool HeaderCell(const std::vector<std::string>& lines, int64_t cell[4]) {
 
 std::string FormatUnicode(const GlyphUnicode& u) {
     std::string s;
-    for (char32_t c : u.values) s += " " + Code(c);
+    for (char32_t c : u.values) s += " " + UnicodeCodeText(c);
     for (const auto& seq : u.sequences) {
         s += " {";
-        for (size_t i = 0; i < seq.size(); ++i) s += (i ? "," : "") + Code(seq[i]);
+        for (size_t i = 0; i < seq.size(); ++i) s += (i ? "," : "") + UnicodeCodeText(seq[i]);
         s += "}";
     }
     return s;

@@ -10,6 +10,7 @@
 #include "fonts/font_baseline.hpp"
 #include "fonts/font_codecs.hpp"
 #include "fonts/font_files.hpp"
+#include "fonts/unicode_code_text.hpp"
 #include "fonts/utf8.hpp"
 
 namespace dorven::fonts {
@@ -106,10 +107,10 @@ void ResizeBdfText(Font& f, const int64_t old[4], const int64_t cell[4], int adv
             line = Numbers("FONTBOUNDINGBOX", {cell[0], cell[1], cell[2], cell[3]});
         else if (!inProperties && k == "SIZE" && bdf::ParseNumbers(rest, 3, v) && v[0] == oldPixels)
             line = Numbers("SIZE", {pixels, v[1], v[2]});
-        else if (!inProperties && k == "FONT" &&
-                 RenamedXlfd(rest, oldPixels, pixels, oldAdvance * 10, int64_t(advance) * 10) != rest)
-            line = "FONT " + RenamedXlfd(rest, oldPixels, pixels, oldAdvance * 10, int64_t(advance) * 10);
-        else if (inProperties && k == "FONT_ASCENT" && bdf::ParseNumbers(rest, 1, v))
+        else if (!inProperties && k == "FONT") {
+            const std::string renamed = RenamedXlfd(rest, oldPixels, pixels, oldAdvance * 10, int64_t(advance) * 10);
+            if (renamed != rest) line = "FONT " + renamed;
+        } else if (inProperties && k == "FONT_ASCENT" && bdf::ParseNumbers(rest, 1, v))
             line = Numbers("FONT_ASCENT", {std::max<int64_t>(0, v[0] + ascentStep)});
         else if (inProperties && k == "FONT_DESCENT" && bdf::ParseNumbers(rest, 1, v))
             line = Numbers("FONT_DESCENT", {std::max<int64_t>(0, v[0] + descentStep)});
@@ -197,28 +198,6 @@ void GainBdfTable(Font& f) {
 bool Fail(std::string& error, const std::string& why) {
     error = why;
     return false;
-}
-
-bool ParseCodeWord(std::string_view word, char32_t& c) {
-    if (word.size() < 3 || word.size() > 8) return false;
-    unsigned long v = 0;
-    for (size_t i = 2; i < word.size(); ++i) {
-        const char d = word[i];
-        const int x = d >= '0' && d <= '9'   ? d - '0'
-                      : d >= 'A' && d <= 'F' ? d - 'A' + 10
-                      : d >= 'a' && d <= 'f' ? d - 'a' + 10
-                                             : -1;
-        if (x < 0) return false;
-        v = v * 16 + unsigned(x);
-    }
-    c = char32_t(v);
-    return true;
-}
-
-std::string CodeText(char32_t c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", unsigned(c));
-    return buf;
 }
 
 }  // namespace
@@ -357,7 +336,7 @@ bool ParseUnicodeValues(std::string_view text, std::vector<char32_t>& values, st
         std::vector<char32_t> found;
         if (word.size() >= 2 && (word[0] == 'U' || word[0] == 'u') && word[1] == '+') {
             char32_t c = 0;
-            if (!ParseCodeWord(word, c))
+            if (!ParseUnicodeCodeText(word, true, c))
                 return Fail(error, "\"" + files::Printable(word.substr(0, 12)) + "\" is not U+ and 1 to 6 hex digits");
             found.push_back(c);
         } else {
@@ -370,8 +349,9 @@ bool ParseUnicodeValues(std::string_view text, std::vector<char32_t>& values, st
             }
         }
         for (char32_t c : found) {
-            if (c > 0x10FFFF) return Fail(error, CodeText(c) + " is beyond U+10FFFF, the last Unicode character");
-            if (c >= 0xD800 && c <= 0xDFFF) return Fail(error, CodeText(c) + " is a surrogate, not a character");
+            if (c > 0x10FFFF)
+                return Fail(error, UnicodeCodeText(c) + " is beyond U+10FFFF, the last Unicode character");
+            if (c >= 0xD800 && c <= 0xDFFF) return Fail(error, UnicodeCodeText(c) + " is a surrogate, not a character");
             if (values.size() >= kMaxGlyphValues)
                 return Fail(error, "more than " + std::to_string(kMaxGlyphValues) + " values for one glyph");
             values.push_back(c);
@@ -386,14 +366,15 @@ bool SetUnicodeValues(Font& font, size_t glyph, const std::vector<char32_t>& val
     if (values.size() > kMaxGlyphValues)
         return Fail(error, "more than " + std::to_string(kMaxGlyphValues) + " values for one glyph");
     for (char32_t c : values)
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return Fail(error, CodeText(c) + " is not a character");
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return Fail(error, UnicodeCodeText(c) + " is not a character");
     if (font.origin == FontFormat::Raw)
         return Fail(error, "a raw font has no Unicode table: Save As PSF (.psf) or BDF first");
     if (font.origin == FontFormat::Psf1)
         for (char32_t c : values)
             if (c > 0xFFFD)
-                return Fail(
-                    error, "a PSF1 font holds values up to U+FFFD, not " + CodeText(c) + ": Save As PSF2 (.psf) first");
+                return Fail(error, "a PSF1 font holds values up to U+FFFD, not " + UnicodeCodeText(c) +
+                                       ": Save As PSF2 (.psf) first");
     GlyphUnicode u = font.unicode[glyph];
     u.values = values;
     if (values.empty()) u.sequences.clear();
@@ -416,7 +397,8 @@ bool SetUnicodeValues(Font& font, size_t glyph, const std::vector<char32_t>& val
         if (values.size() > 1 || !u.sequences.empty())
             return Fail(error, "a glyph of an 8-bit BDF font shows one character, its code's");
         const int32_t code = values.empty() ? -1 : CodeOfUnicode(font.charset, values[0]);
-        if (!values.empty() && code < 0) return Fail(error, "the font's character set has no " + CodeText(values[0]));
+        if (!values.empty() && code < 0)
+            return Fail(error, "the font's character set has no " + UnicodeCodeText(values[0]));
         font.codes[glyph] = code;
         KeepEncodingLine(font, glyph);
         return true;

@@ -5,13 +5,13 @@
 // the font's format cannot hold; here each is one step of the undo history,
 // the font before and after it kept whole (font_steps.hpp), and the screen
 // is laid out again for the font as it is now.
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "codepage/cp437.hpp"
 #include "fonts/font_baseline.hpp"
 #include "fonts/font_shape.hpp"
+#include "fonts/unicode_code_text.hpp"
 #include "fonts/utf8.hpp"
 #include "programs/fonted/editor.hpp"
 #include "programs/fonted/message_text.hpp"
@@ -69,11 +69,7 @@ std::string Utf8OfTyped(const std::string& typed) {
 
 std::string ValuesText(const std::vector<char32_t>& values) {
     std::string s;
-    char buf[16];
-    for (char32_t v : values) {
-        std::snprintf(buf, sizeof buf, "%sU+%04X", s.empty() ? "" : " ", unsigned(v));
-        s += buf;
-    }
+    for (char32_t v : values) s += (s.empty() ? "" : " ") + fonts::UnicodeCodeText(v);
     return s;
 }
 

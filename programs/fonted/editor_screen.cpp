@@ -7,6 +7,7 @@
 
 #include "codepage/cp437.hpp"
 #include "fonts/charset.hpp"
+#include "fonts/unicode_code_text.hpp"
 #include "lib/dorven.hpp"
 #include "programs/fonted/editor.hpp"
 #include "programs/fonted/message_text.hpp"
@@ -23,16 +24,10 @@ std::string Clip(std::string_view text, size_t chars) { return std::string(text.
 
 std::string UnicodeText(const fonts::GlyphUnicode& u) {
     std::string out;
-    char buffer[16];
-    for (char32_t v : u.values) {
-        std::snprintf(buffer, sizeof buffer, "U+%04X ", unsigned(v));
-        out += buffer;
-    }
+    for (char32_t v : u.values) out += fonts::UnicodeCodeText(v) + ' ';
     for (const auto& sequence : u.sequences) {
-        for (size_t i = 0; i < sequence.size(); ++i) {
-            std::snprintf(buffer, sizeof buffer, i ? "+%04X" : "U+%04X", unsigned(sequence[i]));
-            out += buffer;
-        }
+        // U+0041+0300: the sequence's values after the first without "U".
+        for (size_t i = 0; i < sequence.size(); ++i) out += fonts::UnicodeCodeText(sequence[i]).substr(i ? 1 : 0);
         out += ' ';
     }
     return out;
