@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace dorven::frontend {
 
@@ -215,6 +216,19 @@ std::array<int, N> Together(const std::array<Encoder*, N>& e, size_t count) {
     return current;
 }
 
+// Images of one size encoded side by side, at most this many.
+constexpr size_t kMostAtOnce = 6;
+
+// The first sizeof...(I) encoders together; their current codes, the rest 0.
+template <size_t... I>
+std::array<int, kMostAtOnce> GroupTogether(std::vector<Encoder>& encoders, size_t count, std::index_sequence<I...>) {
+    static_assert(sizeof...(I) <= kMostAtOnce);
+    const auto c = Together<sizeof...(I)>({&encoders[I]...}, count);
+    std::array<int, kMostAtOnce> current{};
+    std::copy(c.begin(), c.end(), current.begin());
+    return current;
+}
+
 }  // namespace
 
 std::vector<std::vector<uint8_t>> EncodeLzwAtOnce(const std::vector<LzwJob>& jobs) {
@@ -228,31 +242,20 @@ std::vector<std::vector<uint8_t>> EncodeLzwAtOnce(const std::vector<LzwJob>& job
     for (size_t from = 0; from < jobs.size(); ++from) {
         if (done[from]) continue;
         group.clear();
-        for (size_t k = from; k < jobs.size() && group.size() < 6; ++k)
+        for (size_t k = from; k < jobs.size() && group.size() < kMostAtOnce; ++k)
             if (!done[k] && jobs[k].pixels->size() == jobs[from].pixels->size()) group.push_back(k);
         std::vector<Encoder> encoders;
         encoders.reserve(group.size());
         for (size_t k = 0; k < group.size(); ++k) encoders.emplace_back(jobs[group[k]], TheTable(k));
         const size_t count = jobs[from].pixels->size();
-        std::array<int, 6> current{};
-        if (group.size() == 6) {
-            const auto c = Together<6>(
-                {&encoders[0], &encoders[1], &encoders[2], &encoders[3], &encoders[4], &encoders[5]}, count);
-            std::copy(c.begin(), c.end(), current.begin());
-        } else if (group.size() == 5) {
-            const auto c = Together<5>({&encoders[0], &encoders[1], &encoders[2], &encoders[3], &encoders[4]}, count);
-            std::copy(c.begin(), c.end(), current.begin());
-        } else if (group.size() == 4) {
-            const auto c = Together<4>({&encoders[0], &encoders[1], &encoders[2], &encoders[3]}, count);
-            std::copy(c.begin(), c.end(), current.begin());
-        } else if (group.size() == 3) {
-            const auto c = Together<3>({&encoders[0], &encoders[1], &encoders[2]}, count);
-            std::copy(c.begin(), c.end(), current.begin());
-        } else if (group.size() == 2) {
-            const auto c = Together<2>({&encoders[0], &encoders[1]}, count);
-            std::copy(c.begin(), c.end(), current.begin());
-        } else {
-            current[0] = Together<1>({&encoders[0]}, count)[0];
+        std::array<int, kMostAtOnce> current{};
+        switch (group.size()) {
+        case 6: current = GroupTogether(encoders, count, std::make_index_sequence<6>{}); break;
+        case 5: current = GroupTogether(encoders, count, std::make_index_sequence<5>{}); break;
+        case 4: current = GroupTogether(encoders, count, std::make_index_sequence<4>{}); break;
+        case 3: current = GroupTogether(encoders, count, std::make_index_sequence<3>{}); break;
+        case 2: current = GroupTogether(encoders, count, std::make_index_sequence<2>{}); break;
+        default: current = GroupTogether(encoders, count, std::make_index_sequence<1>{}); break;
         }
         for (size_t k = 0; k < group.size(); ++k) {
             codes[group[k]] = encoders[k].finish(current[k]);
