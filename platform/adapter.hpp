@@ -107,6 +107,8 @@ public:
 
     // Direct plane access for the display, tests and snapshots (not counted).
     uint32_t packed(uint16_t offset) const { return planes_->cell[offset]; }
+    // All kAddresses of them, for a display that compares rows of them.
+    const uint32_t* packedCells() const { return planes_->cell; }
     void setPacked(uint16_t offset, uint32_t lanes) { planes_->cell[offset] = lanes; }
     uint8_t planeByte(int plane, uint16_t offset) const;
     void setPlaneByte(int plane, uint16_t offset, uint8_t value);

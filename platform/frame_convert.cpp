@@ -1,5 +1,6 @@
 #include "platform/frame_convert.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ega_palette.hpp"
@@ -95,25 +96,68 @@ const PairBits kPairBits;
 
 }  // namespace
 
-void FrameConverter::convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels, int pitch) const {
-    const DisplayMode& mode = adapter.mode();
-    const int bytesPerRow = mode.width / 8;
+void FrameConverter::convertRow(const uint32_t* cells, const PairTable& table, int x0, int x1, uint8_t* row) {
     const uint64_t* t = table.data();
     const uint32_t* bits = kPairBits.of;
-    auto* row = static_cast<uint8_t*>(pixels);
-    uint32_t offset = 0;
-    for (int y = 0; y < mode.height; ++y, row += pitch) {
-        uint8_t* out = row;
-        for (int x = 0; x < bytesPerRow; ++x, ++offset, out += 32) {
-            const uint32_t w = adapter.packed(uint16_t(offset));
-            const uint32_t keys =
-                bits[w & 0xFF] | bits[(w >> 8) & 0xFF] << 2 | bits[(w >> 16) & 0xFF] << 4 | bits[w >> 24] << 6;
-            Store(out, t[keys & 0xFF], t[(keys >> 8) & 0xFF], t[(keys >> 16) & 0xFF], t[keys >> 24]);
-        }
+    uint8_t* out = row + size_t(x0) * 32;
+    for (int x = x0; x < x1; ++x, out += 32) {
+        const uint32_t w = cells[x];
+        const uint32_t keys =
+            bits[w & 0xFF] | bits[(w >> 8) & 0xFF] << 2 | bits[(w >> 16) & 0xFF] << 4 | bits[w >> 24] << 6;
+        Store(out, t[keys & 0xFF], t[(keys >> 8) & 0xFF], t[(keys >> 16) & 0xFF], t[keys >> 24]);
     }
 }
 
+void FrameConverter::convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels, int pitch) const {
+    const DisplayMode& mode = adapter.mode();
+    const int bytesPerRow = mode.width / 8;
+    const uint32_t* cells = adapter.packedCells();
+    auto* row = static_cast<uint8_t*>(pixels);
+    for (int y = 0; y < mode.height; ++y, row += pitch)
+        convertRow(cells + size_t(y) * size_t(bytesPerRow), table, 0, bytesPerRow, row);
+}
+
+FrameConverter::Rect FrameConverter::convertChanged(const Machine& machine, void* pixels, int pitch) {
+    const DisplayMode& mode = machine.adapter.mode();
+    int w = 0, h = 0;
+    frameSize(machine, w, h);
+    const bool planes = !mode.text && !machine.host.onDosScreen() && mode.number >= 0 && mode.number < kModeNumbers;
+    const int bytesPerRow = mode.width / 8;
+    const size_t cells = planes ? size_t(bytesPerRow) * size_t(mode.height) : 0;
+    const uint32_t* now = machine.adapter.packedCells();
+    if (!planes || mode.number != shownMode_ || shownCells_.size() != cells || pixels != shownPixels_ ||
+        pitch != shownPitch_) {
+        convert(machine, pixels, pitch);
+        if (planes) {
+            shownCells_.assign(now, now + cells);
+            shownMode_ = mode.number;
+            shownPixels_ = pixels;
+            shownPitch_ = pitch;
+        }
+        return {0, 0, w, h};
+    }
+    const PairTable& table = planes_[size_t(mode.number)];
+    int left = bytesPerRow, right = 0, top = mode.height, bottom = 0;
+    auto* row = static_cast<uint8_t*>(pixels);
+    for (int y = 0; y < mode.height; ++y, row += pitch, now += bytesPerRow) {
+        uint32_t* was = shownCells_.data() + size_t(y) * size_t(bytesPerRow);
+        if (std::memcmp(now, was, size_t(bytesPerRow) * 4) == 0) continue;
+        int first = 0, last = bytesPerRow - 1;
+        while (now[first] == was[first]) ++first;
+        while (now[last] == was[last]) --last;
+        std::memcpy(was + first, now + first, size_t(last + 1 - first) * 4);
+        convertRow(now, table, first, last + 1, row);
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left) return {};
+    return {left * 8, top, (right - left) * 8, bottom - top};
+}
+
 void FrameConverter::convert(const Machine& machine, void* pixels, int pitch) {
+    shownMode_ = -1;  // convertChanged compares with nothing now
     const DisplayMode& mode = machine.adapter.mode();
     if (mode.text || machine.host.onDosScreen()) {
         RenderFrame(machine, text_);

@@ -28,12 +28,27 @@ public:
     // (frameSize rows of `pitch` bytes).
     void convert(const Machine& machine, void* pixels, int pitch);
 
+    // A rectangle of the frame, in its pixels.
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const Rect&) const = default;
+    };
+    // As convert(), for a caller that keeps its frame: into the `pixels` of
+    // the last call, writing only the eight-pixel groups whose planes
+    // changed since then, and returning the rectangle they make (empty when
+    // none did). All of the frame, and all of it as the rectangle, at the
+    // first call, after a convert(), at a new mode, size, buffer or pitch,
+    // and on a text screen (text is not compared).
+    Rect convertChanged(const Machine& machine, void* pixels, int pitch);
+
     // One frame of indices into rows of 32-bit pixels.
     void convertIndices(const uint8_t* indices, int w, int h, void* pixels, int pitch) const;
 
 private:
     using PairTable = std::array<uint64_t, 256>;
     void convertPlanes(const Adapter& adapter, const PairTable& table, void* pixels, int pitch) const;
+    // Bytes x0 .. x1 - 1 of the mode's row y (eight pixels each) into `row`.
+    static void convertRow(const uint32_t* cells, const PairTable& table, int x0, int x1, uint8_t* row);
 
     // Two neighbouring indices (first | second << 4) -> both pixels, the
     // first in the low word: one 64-bit store for two pixels.
@@ -44,6 +59,13 @@ private:
     static constexpr int kModeNumbers = 13;
     std::array<PairTable, kModeNumbers> planes_{};
     Frame text_;  // text mode
+
+    // What convertChanged last wrote, to compare with: the planes of the
+    // mode's rows, and where they went (no mode: nothing kept).
+    std::vector<uint32_t> shownCells_;
+    int shownMode_ = -1;
+    const void* shownPixels_ = nullptr;
+    int shownPitch_ = 0;
 };
 
 }  // namespace dorven::platform

@@ -204,12 +204,22 @@ void WebConsole::drawFrame(Machine& machine) {
     lastDrawMs_ = page::NowMs();
     int w, h;
     platform::FrameConverter::frameSize(machine, w, h);
-    pixels_.resize(size_t(w) * size_t(h));
-    converter_.convert(machine, pixels_.data(), w * 4);
+    const size_t size = size_t(w) * size_t(h);
+    pixels_.resize(size);
+    // The planes are compared, and only what changed is converted.
+    const platform::FrameConverter::Rect changed = converter_.convertChanged(machine, pixels_.data(), w * 4);
     // Only the rectangle that changed goes to the canvas: the browser then
-    // redraws (and scales to the page) only that part.
-    int left = 0, top = 0, right = w, bottom = h;
-    if (w == shownW_ && h == shownH_) {
+    // redraws (and scales to the page) only that part. Where the converter
+    // gave all of it (a new mode, a text screen), the pixels are compared.
+    int left = changed.x, top = changed.y, right = changed.x + changed.w, bottom = changed.y + changed.h;
+    const bool same = w == shownW_ && h == shownH_ && shownPixels_.size() == size && rgba_.size() == size;
+    if (!same) {
+        shownPixels_.assign(size, 0);
+        rgba_.assign(size, 0);
+        left = top = 0;
+        right = w;
+        bottom = h;
+    } else if (changed.w == w && changed.h == h) {
         left = w;
         right = 0;
         top = h;
@@ -228,17 +238,20 @@ void WebConsole::drawFrame(Machine& machine) {
             bottom = y + 1;
         }
     }
-    if (right > left) {
-        // The band's 0xAARRGGBB words -> the canvas's R, G, B, A bytes.
-        const size_t from = size_t(top) * size_t(w), count = size_t(bottom - top) * size_t(w);
-        rgba_.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const uint32_t p = pixels_[from + i];
-            rgba_[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    if (right > left && bottom > top) {
+        // The rectangle's 0xAARRGGBB words -> the canvas's R, G, B, A bytes,
+        // kept for the whole frame, so the rows handed over are whole.
+        for (int y = top; y < bottom; ++y) {
+            const size_t row = size_t(y) * size_t(w);
+            std::memcpy(shownPixels_.data() + row + left, pixels_.data() + row + left, size_t(right - left) * 4);
+            for (size_t i = row + size_t(left), end = row + size_t(right); i < end; ++i) {
+                const uint32_t p = pixels_[i];
+                rgba_[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
         }
-        page::Blit(reinterpret_cast<const uint8_t*>(rgba_.data()), w, h, left, top, right - left, bottom - top);
+        page::Blit(reinterpret_cast<const uint8_t*>(rgba_.data() + size_t(top) * size_t(w)), w, h, left, top,
+                   right - left, bottom - top);
     }
-    shownPixels_.swap(pixels_);
     shownW_ = w;
     shownH_ = h;
     screen_.shown(machine);

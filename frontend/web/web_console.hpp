@@ -80,9 +80,9 @@ private:
     double startMs_ = 0;
     Pacer pacer_;
     platform::FrameConverter converter_;
-    std::vector<uint32_t> pixels_;
-    std::vector<uint32_t> shownPixels_;  // what the canvas has, to send it only what changed
-    std::vector<uint32_t> rgba_;         // the changed rows in the canvas's byte order
+    std::vector<uint32_t> pixels_;       // the frame, kept: the converter writes only what changed
+    std::vector<uint32_t> shownPixels_;  // what the canvas has, to compare a whole frame with
+    std::vector<uint32_t> rgba_;         // the same in the canvas's byte order, whole rows of it sent
     int shownW_ = 0, shownH_ = 0;
     double lastDrawMs_ = -1e9;
     double lastYieldMs_ = 0;

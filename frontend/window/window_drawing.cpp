@@ -61,8 +61,10 @@ bool WindowConsole::uploadFrame(Machine& machine) {
     int w, h;
     platform::FrameConverter::frameSize(machine, w, h);
     if (surfaceMode_) {
+        // Kept from frame to frame: only the planes that changed are
+        // converted (the painter finds the rows and columns).
         framePixels_.resize(size_t(w) * size_t(h));
-        converter_.convert(machine, framePixels_.data(), w * 4);
+        converter_.convertChanged(machine, framePixels_.data(), w * 4);
         frameW_ = w;
         frameH_ = h;
         return true;

@@ -2,6 +2,7 @@
 // straight from the adapter's planes, row pitch respected.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -108,6 +109,66 @@ TEST(FrameConvert, TextModeIsTheCellsInTheRomFont) {
     converter.convert(*m, out.data(), w * 4);
     EXPECT_EQ(PixelAt(out, w * 4, 3, 8), 0xFFFFFF55u);
     EXPECT_EQ(PixelAt(out, w * 4, 7, 15), 0xFFFFFF55u);
+}
+
+// Kept from frame to frame, only what changed is converted: after any
+// writes the frame is what a whole conversion gives, the rectangle returned
+// holds every pixel that differs from the frame before, in eight-pixel
+// groups; a new mode, a new buffer, a convert() between or a text screen
+// give the whole frame.
+TEST(FrameConvert, ConvertingWhatChangedGivesTheWholeConversionAndItsRectangle) {
+    auto m = std::make_unique<Machine>();
+    FrameConverter converter, whole;
+    uint32_t seed = 99;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int mode : {9, 12, 10}) {
+        m->host.SetScreenMode(mode);
+        const DisplayMode& d = m->adapter.mode();
+        const int pitch = d.width * 4 + 12;  // rows with room after them
+        std::vector<uint8_t> kept(size_t(pitch) * size_t(d.height));
+        EXPECT_EQ(converter.convertChanged(*m, kept.data(), pitch), (FrameConverter::Rect{0, 0, d.width, d.height}));
+        EXPECT_EQ(converter.convertChanged(*m, kept.data(), pitch), FrameConverter::Rect{});  // nothing changed
+        for (int round = 0; round < 20; ++round) {
+            const std::vector<uint8_t> before = kept;
+            // A few bytes of one row, a column down several rows, or none.
+            const int kind = round % 3, bytes = d.width / 8;
+            const int x = int(next() >> 8) % bytes, y = int(next() >> 8) % d.height;
+            for (int i = 0; kind < 2 && i < 4; ++i) {
+                const int ox = kind == 0 ? std::min(bytes - 1, x + i) : x,
+                          oy = kind == 0 ? y : std::min(d.height - 1, y + 3 * i);
+                m->adapter.setPacked(uint16_t(oy * bytes + ox), next());
+            }
+            const FrameConverter::Rect r = converter.convertChanged(*m, kept.data(), pitch);
+            std::vector<uint8_t> fresh(kept.size());
+            whole.convert(*m, fresh.data(), pitch);
+            for (int py = 0; py < d.height; ++py)
+                for (int px = 0; px < d.width; ++px) {
+                    ASSERT_EQ(PixelAt(kept, pitch, px, py), PixelAt(fresh, pitch, px, py))
+                        << mode << " " << px << "," << py;
+                    const bool inside = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+                    if (!inside) {
+                        ASSERT_EQ(PixelAt(kept, pitch, px, py), PixelAt(before, pitch, px, py))
+                            << mode << " " << px << "," << py;
+                    }
+                }
+            EXPECT_EQ(r.x % 8, 0);
+            EXPECT_EQ(r.w % 8, 0);
+            if (kind == 2) {
+                EXPECT_EQ(r, FrameConverter::Rect{});
+            } else if (kind == 0) {
+                EXPECT_EQ(r.h, 1);
+            }
+        }
+        // Another buffer, or a whole conversion between: all of it again.
+        std::vector<uint8_t> other(kept.size());
+        EXPECT_EQ(converter.convertChanged(*m, other.data(), pitch), (FrameConverter::Rect{0, 0, d.width, d.height}));
+        converter.convert(*m, other.data(), pitch);
+        EXPECT_EQ(converter.convertChanged(*m, other.data(), pitch), (FrameConverter::Rect{0, 0, d.width, d.height}));
+    }
+    m->host.SetScreenMode(0);
+    std::vector<uint8_t> text(size_t(640) * 4 * 400);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(converter.convertChanged(*m, text.data(), 640 * 4), (FrameConverter::Rect{0, 0, 640, 400}));
 }
 
 }  // namespace
