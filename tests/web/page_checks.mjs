@@ -84,10 +84,12 @@ export async function checkReach(browser, url) {
 }
 
 // The picture: 4:3, the largest that fits the room the page's lines leave,
-// a whole multiple of the mode's width when one is within a few per cent.
+// a whole multiple of the mode's width when one is within a few per cent,
+// with room for its focus ring all round.
 export async function checkSize(browser, url) {
   const sizes = [{ width: 1366, height: 768, dpr: 1.25, minHeightShare: 0.8 },
                  { width: 1400, height: 1000, dpr: 1 }, { width: 1920, height: 1080, dpr: 1 },
+                 { width: 2560, height: 1440, dpr: 1 },
                  { width: 390, height: 844, dpr: 3, touch: true }];
   for (const s of sizes) {
     const device = { viewport: { width: s.width, height: s.height }, deviceScaleFactor: s.dpr,
@@ -97,15 +99,22 @@ export async function checkSize(browser, url) {
     const m = await page.evaluate(() => {
       const c = document.getElementById("screen").getBoundingClientRect();
       const stage = document.getElementById("stage");
+      const room = stage.getBoundingClientRect();
+      // The focus ring (2 px all round) is inside the stage, which clips.
+      const ringInside = c.left - 2 >= room.left - 0.5 && c.right + 2 <= room.right + 0.5 &&
+                         c.top - 2 >= room.top - 0.5 && c.bottom + 2 <= room.bottom + 0.5;
+      // On whole device pixels: half a pixel off, every pixel is smoothed.
+      const whole = (v) => Math.abs(v * devicePixelRatio - Math.round(v * devicePixelRatio)) < 0.02;
       return { w: c.width, h: c.height, roomW: stage.clientWidth, roomH: stage.clientHeight, viewH: innerHeight,
-               snug: stage.classList.contains("snug") };
+               snug: stage.classList.contains("snug"), ringInside, onPixels: whole(c.left + scrollX) && whole(c.top + scrollY) };
     });
     // A stage snug around the picture was bounded by its width.
     const fill = m.snug ? m.w / m.roomW : Math.max(m.w / m.roomW, m.h / m.roomH);
     const ok = Math.abs(m.w * 3 - m.h * 4) <= 4 && m.w <= m.roomW + 0.5 && m.h <= m.roomH + 0.5 && fill >= 0.94 &&
-               (!s.minHeightShare || m.h >= s.minHeightShare * m.viewH);
+               (!s.minHeightShare || m.h >= s.minHeightShare * m.viewH) && m.ringInside && m.onPixels;
     check(ok, `at ${s.width} x ${s.height} (dpr ${s.dpr}) the picture is ${m.w.toFixed(0)} x ${m.h.toFixed(0)}, 4:3, ` +
-              `${(fill * 100).toFixed(0)} % of its room (${m.roomW} x ${m.roomH})` +
+              `${(fill * 100).toFixed(0)} % of its room (${m.roomW} x ${m.roomH}), its focus ring ` +
+              `${m.ringInside ? "inside" : "cut off by"} the room's edges, ${m.onPixels ? "on" : "between"} device pixels` +
               (s.minHeightShare ? `, ${((m.h / m.viewH) * 100).toFixed(0)} % of the window's height` : ""));
     await closePage(page);
   }

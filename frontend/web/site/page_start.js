@@ -54,6 +54,9 @@ window.dorvenStart = (function () {
   // stage shrinks to it, and the lines below follow the picture, not the
   // window's foot.
   const WHOLE_MULTIPLE_WITHIN = 0.06;
+  // The focus ring's width (style.css), kept free all round: the stage
+  // clips what reaches past its edges.
+  const RING = 2;
   start.fit = function () {
     const stage = document.getElementById("stage");
     const canvas = document.getElementById("screen");
@@ -61,7 +64,7 @@ window.dorvenStart = (function () {
     const ratio = window.devicePixelRatio || 1;
     stage.classList.remove("snug");
     stage.style.height = "";
-    const roomWidth = stage.clientWidth, roomHeight = stage.clientHeight;
+    const roomWidth = Math.max(1, stage.clientWidth - 2 * RING), roomHeight = Math.max(1, stage.clientHeight - 2 * RING);
     const room = Math.floor(Math.min(roomWidth * ratio, (roomHeight * ratio * 4) / 3));
     const times = Math.floor(room / frameWidth);
     const whole = times * frameWidth;
@@ -71,8 +74,17 @@ window.dorvenStart = (function () {
     canvas.style.height = height / ratio + "px";
     if (!document.fullscreenElement && roomWidth * 3 < roomHeight * 4) {
       stage.classList.add("snug");
-      stage.style.height = height / ratio + "px";
+      stage.style.height = height / ratio + 2 * RING + "px";
     }
+    // Centred on whole device pixels, by hand: centred by the layout, half
+    // a pixel off, the browser would smooth every pixel of the picture.
+    const box = stage.getBoundingClientRect();
+    const place = (edge, size, picture) => {
+      const at = (edge + (size - picture / ratio) / 2) * ratio;
+      return (Math.round(at) / ratio - edge) + "px";
+    };
+    canvas.style.left = place(box.left + window.scrollX, box.width, width);
+    canvas.style.top = place(box.top + window.scrollY, box.height, height);
     return { width, height };
   };
 
