@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/changed_words.hpp"
 #include "platform/ega_palette.hpp"
 
 namespace dorven::platform {
@@ -141,14 +142,11 @@ FrameConverter::Rect FrameConverter::convertChanged(const Machine& machine, void
     auto* row = static_cast<uint8_t*>(pixels);
     for (int y = 0; y < mode.height; ++y, row += pitch, now += bytesPerRow) {
         uint32_t* was = shownCells_.data() + size_t(y) * size_t(bytesPerRow);
-        if (std::memcmp(now, was, size_t(bytesPerRow) * 4) == 0) continue;
-        int first = 0, last = bytesPerRow - 1;
-        while (now[first] == was[first]) ++first;
-        while (now[last] == was[last]) --last;
-        std::memcpy(was + first, now + first, size_t(last + 1 - first) * 4);
-        convertRow(now, table, first, last + 1, row);
-        left = std::min(left, first);
-        right = std::max(right, last + 1);
+        const ChangedWords changed = TakeChangedWords(now, was, bytesPerRow);
+        if (changed.empty()) continue;
+        convertRow(now, table, changed.first, changed.end, row);
+        left = std::min(left, changed.first);
+        right = std::max(right, changed.end);
         top = std::min(top, y);
         bottom = y + 1;
     }

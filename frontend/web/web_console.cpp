@@ -11,6 +11,7 @@
 #include "frontend/web/page_bridge.hpp"
 #include "frontend/web/page_pointer.hpp"
 #include "platform/address_space.hpp"
+#include "platform/changed_words.hpp"
 
 namespace dorven::frontend {
 
@@ -225,15 +226,11 @@ void WebConsole::drawFrame(Machine& machine) {
         top = h;
         bottom = 0;
         for (int y = 0; y < h; ++y) {
-            const uint32_t* now = pixels_.data() + ptrdiff_t(y) * w;
-            const uint32_t* was = shownPixels_.data() + ptrdiff_t(y) * w;
-            if (std::memcmp(now, was, size_t(w) * 4) == 0) continue;
-            int first = 0;
-            while (now[first] == was[first]) ++first;
-            int last = w - 1;
-            while (now[last] == was[last]) --last;
-            left = std::min(left, first);
-            right = std::max(right, last + 1);
+            const platform::ChangedWords changed = platform::FindChangedWords(
+                pixels_.data() + ptrdiff_t(y) * w, shownPixels_.data() + ptrdiff_t(y) * w, w);
+            if (changed.empty()) continue;
+            left = std::min(left, changed.first);
+            right = std::max(right, changed.end);
             top = std::min(top, y);
             bottom = y + 1;
         }

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/changed_words.hpp"
+
 namespace dorven::frontend {
 
 namespace {
@@ -133,18 +135,15 @@ std::vector<ViewRect> PartialPainter::paint(const uint32_t* frame, int frameW, i
     for (int fy = 0; fy < frameH; ++fy) {
         const uint32_t* now = frame + size_t(fy) * size_t(frameW);
         uint32_t* before = last_.data() + size_t(fy) * size_t(frameW);
-        if (std::memcmp(now, before, size_t(frameW) * 4) == 0) continue;
-        int first = 0, last = frameW - 1;
-        while (now[first] == before[first]) ++first;
-        while (now[last] == before[last]) --last;
-        std::memcpy(before + first, now + first, size_t(last + 1 - first) * 4);
+        const platform::ChangedWords changed = platform::TakeChangedWords(now, before, frameW);
+        if (changed.empty()) continue;
         if (!runs.empty() && runs.back().fy1 == fy) {
             Span& run = runs.back();
             run.fy1 = fy + 1;
-            run.fx0 = std::min(run.fx0, first);
-            run.fx1 = std::max(run.fx1, last + 1);
+            run.fx0 = std::min(run.fx0, changed.first);
+            run.fx1 = std::max(run.fx1, changed.end);
         } else {
-            runs.push_back({fy, fy + 1, first, last + 1});
+            runs.push_back({fy, fy + 1, changed.first, changed.end});
         }
     }
     if (int(runs.size()) > kMostBands) {
