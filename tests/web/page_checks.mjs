@@ -83,6 +83,24 @@ export async function checkReach(browser, url) {
   }
 }
 
+// The picture's size and its room, in CSS pixels.
+function measurePicture(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById("screen").getBoundingClientRect();
+    const stage = document.getElementById("stage");
+    const room = stage.getBoundingClientRect();
+    // The focus ring (2 px all round) is inside the stage, which clips
+    // (the layout's own rounding is 1/64 px).
+    const ringInside = c.left - 2 >= room.left - 0.02 && c.right + 2 <= room.right + 0.02 &&
+                       c.top - 2 >= room.top - 0.02 && c.bottom + 2 <= room.bottom + 0.02;
+    // On whole device pixels: half a pixel off, every pixel is smoothed.
+    const whole = (v) => Math.abs(v * devicePixelRatio - Math.round(v * devicePixelRatio)) < 0.1;
+    return { w: c.width, h: c.height, roomW: stage.clientWidth, roomH: stage.clientHeight, viewH: innerHeight,
+             snug: stage.classList.contains("snug"), ringInside,
+             onPixels: whole(c.left + scrollX) && whole(c.top + scrollY) && whole(c.width) && whole(c.height) };
+  });
+}
+
 // The picture: 4:3, the largest that fits the room the page's lines leave,
 // a whole multiple of the mode's width when one is within a few per cent,
 // with room for its focus ring all round.
@@ -96,18 +114,7 @@ export async function checkSize(browser, url) {
                      ...(s.touch ? { hasTouch: true, isMobile: true } : {}) };
     const page = await openPage(browser, url, device);
     await page.waitForFunction(() => window.dorven.firstFrameMs !== null, null, { timeout: 20000 });
-    const m = await page.evaluate(() => {
-      const c = document.getElementById("screen").getBoundingClientRect();
-      const stage = document.getElementById("stage");
-      const room = stage.getBoundingClientRect();
-      // The focus ring (2 px all round) is inside the stage, which clips.
-      const ringInside = c.left - 2 >= room.left - 0.5 && c.right + 2 <= room.right + 0.5 &&
-                         c.top - 2 >= room.top - 0.5 && c.bottom + 2 <= room.bottom + 0.5;
-      // On whole device pixels: half a pixel off, every pixel is smoothed.
-      const whole = (v) => Math.abs(v * devicePixelRatio - Math.round(v * devicePixelRatio)) < 0.02;
-      return { w: c.width, h: c.height, roomW: stage.clientWidth, roomH: stage.clientHeight, viewH: innerHeight,
-               snug: stage.classList.contains("snug"), ringInside, onPixels: whole(c.left + scrollX) && whole(c.top + scrollY) };
-    });
+    const m = await measurePicture(page);
     // A stage snug around the picture was bounded by its width.
     const fill = m.snug ? m.w / m.roomW : Math.max(m.w / m.roomW, m.h / m.roomH);
     const ok = Math.abs(m.w * 3 - m.h * 4) <= 4 && m.w <= m.roomW + 0.5 && m.h <= m.roomH + 0.5 && fill >= 0.94 &&

@@ -84,6 +84,12 @@
   }
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", fit);
+  // A new device pixel ratio alone (the window moved to another screen)
+  // is no resize: its media query says so.
+  (function fitAtNewRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
+      .addEventListener("change", () => { fit(); fitAtNewRatio(); }, { once: true });
+  })();
   new ResizeObserver(fit).observe(document.querySelector("header"));   // its lines wrap or unwrap
 
   // --- Keys: queued for the program, kept from the browser -----------------

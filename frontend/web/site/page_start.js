@@ -64,24 +64,29 @@ window.dorvenStart = (function () {
     const ratio = window.devicePixelRatio || 1;
     stage.classList.remove("snug");
     stage.style.height = "";
-    const roomWidth = Math.max(1, stage.clientWidth - 2 * RING), roomHeight = Math.max(1, stage.clientHeight - 2 * RING);
+    // Less a device pixel, for the stage's edges may lie between two.
+    const stageBox = stage.getBoundingClientRect();
+    const roomWidth = Math.max(1, stageBox.width - 2 * RING - 1 / ratio);
+    const roomHeight = Math.max(1, stageBox.height - 2 * RING - 1 / ratio);
     const room = Math.floor(Math.min(roomWidth * ratio, (roomHeight * ratio * 4) / 3));
     const times = Math.floor(room / frameWidth);
     const whole = times * frameWidth;
     const width = times >= 1 && whole >= room * (1 - WHOLE_MULTIPLE_WITHIN) ? whole : room;
-    const height = Math.round((width * 3) / 4);
+    const height = Math.max(1, Math.min(Math.round((width * 3) / 4), Math.floor(roomHeight * ratio)));
     canvas.style.width = width / ratio + "px";
     canvas.style.height = height / ratio + "px";
     if (!document.fullscreenElement && roomWidth * 3 < roomHeight * 4) {
       stage.classList.add("snug");
-      stage.style.height = height / ratio + 2 * RING + "px";
+      stage.style.height = (height + 1) / ratio + 2 * RING + "px";
     }
     // Centred on whole device pixels, by hand: centred by the layout, half
     // a pixel off, the browser would smooth every pixel of the picture.
+    // Never into the ring's room (the spare pixel above leaves it).
     const box = stage.getBoundingClientRect();
     const place = (edge, size, picture) => {
-      const at = (edge + (size - picture / ratio) / 2) * ratio;
-      return (Math.round(at) / ratio - edge) + "px";
+      const first = Math.ceil((edge + RING) * ratio), last = Math.floor((edge + size - RING) * ratio - picture);
+      const at = Math.round((edge + (size - picture / ratio) / 2) * ratio);
+      return (first <= last ? Math.min(Math.max(at, first), last) : at) / ratio - edge + "px";
     };
     canvas.style.left = place(box.left + window.scrollX, box.width, width);
     canvas.style.top = place(box.top + window.scrollY, box.height, height);
