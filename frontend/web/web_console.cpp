@@ -213,8 +213,8 @@ void WebConsole::drawFrame(Machine& machine) {
     // redraws (and scales to the page) only that part. Where the converter
     // gave all of it (a new mode, a text screen), the pixels are compared.
     int left = changed.x, top = changed.y, right = changed.x + changed.w, bottom = changed.y + changed.h;
-    const bool same = w == shownW_ && h == shownH_ && shownPixels_.size() == size && rgba_.size() == size;
-    if (!same) {
+    // The kept copies are made whenever the size is new.
+    if (w != shownW_ || h != shownH_) {
         shownPixels_.assign(size, 0);
         rgba_.assign(size, 0);
         left = top = 0;
@@ -226,11 +226,11 @@ void WebConsole::drawFrame(Machine& machine) {
         top = h;
         bottom = 0;
         for (int y = 0; y < h; ++y) {
-            const platform::ChangedWords changed = platform::FindChangedWords(
-                pixels_.data() + ptrdiff_t(y) * w, shownPixels_.data() + ptrdiff_t(y) * w, w);
-            if (changed.empty()) continue;
-            left = std::min(left, changed.first);
-            right = std::max(right, changed.end);
+            const platform::ChangedWords words = platform::FindChangedWords(pixels_.data() + ptrdiff_t(y) * w,
+                                                                            shownPixels_.data() + ptrdiff_t(y) * w, w);
+            if (words.empty()) continue;
+            left = std::min(left, words.first);
+            right = std::max(right, words.end);
             top = std::min(top, y);
             bottom = y + 1;
         }
